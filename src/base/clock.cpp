@@ -1,0 +1,101 @@
+#include "base/clock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+namespace gb {
+namespace {
+
+struct FrameTimes {
+  float delta = 0;
+  float realDelta = 0;
+  double time = 0;
+  double realTime = 0;
+  std::int64_t frame = 0;
+  float scale = 1;
+  float fixedDelta = 0.02f;
+  bool inFixedStep = false;
+};
+
+FrameTimes times;
+std::atomic<bool> wallIsSimulated = false;
+/// The simulated date, or else the distance from the system's.
+std::atomic<std::int64_t> wallTicks = 0;
+
+DateTime SystemNow() {
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return {DateTime::kUnixEpochTicks + std::chrono::duration_cast<Ticks>(sinceEpoch).count()};
+}
+
+}  // namespace
+
+float Clock::DeltaTime() {
+  return times.inFixedStep ? times.fixedDelta : times.delta;
+}
+
+float Clock::RealDeltaTime() {
+  return times.realDelta;
+}
+
+double Clock::Time() {
+  return times.time;
+}
+
+double Clock::RealTime() {
+  return times.realTime;
+}
+
+std::int64_t Clock::Frame() {
+  return times.frame;
+}
+
+float Clock::TimeScale() {
+  return times.scale;
+}
+
+void Clock::SetTimeScale(float scale) {
+  times.scale = std::max(0.0f, scale);
+}
+
+float Clock::FixedDeltaTime() {
+  return times.fixedDelta;
+}
+
+void Clock::SetFixedDeltaTime(float seconds) {
+  constexpr float kShortestStep = 0.001f;
+  times.fixedDelta = std::max(kShortestStep, seconds);
+}
+
+DateTime Clock::UtcNow() {
+  return (wallIsSimulated ? DateTime{} : SystemNow()) + TimeSpan{wallTicks};
+}
+
+void Clock::Reset(std::optional<DateTime> simulatedStart) {
+  times = {};
+  wallIsSimulated = simulatedStart.has_value();
+  wallTicks = simulatedStart.value_or(DateTime{}).ticks;
+}
+
+void Clock::BeginFrame(double realSeconds) {
+  const double gameSeconds = std::min<double>(realSeconds, kMaxDeltaTime) * times.scale;
+  times.delta = static_cast<float>(gameSeconds);
+  times.realDelta = static_cast<float>(realSeconds);
+  times.time += gameSeconds;
+  times.realTime += realSeconds;
+  ++times.frame;
+  if (wallIsSimulated) {
+    ShiftWallClock(TimeSpan::FromSeconds(realSeconds));
+  }
+}
+
+void Clock::SetInFixedStep(bool inFixedStep) {
+  times.inFixedStep = inFixedStep;
+}
+
+void Clock::ShiftWallClock(TimeSpan span) {
+  wallTicks = SaturatingAdd(wallTicks.load(), span.ticks);
+}
+
+}  // namespace gb

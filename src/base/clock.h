@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/date_time.h"
+
+namespace gb {
+
+/// The one source of time. Game and real time move only when the world steps, so they are the same
+/// all through a frame. `UtcNow` and `LocalNow` may be called on any thread, the rest on the main.
+class Clock {
+ public:
+  /// Game time never takes a longer step than this, so that a hitch does not fling things about.
+  static constexpr float kMaxDeltaTime = 0.1f;
+
+  /// Seconds of game time that this frame covers; within a fixed step, that step's length.
+  static float DeltaTime();
+  static float RealDeltaTime();
+  /// Seconds of game time, and of real time, since the start.
+  static double Time();
+  static double RealTime();
+  static std::int64_t Frame();
+
+  static float TimeScale();
+  static void SetTimeScale(float scale);
+  static float FixedDeltaTime();
+  static void SetFixedDeltaTime(float seconds);
+
+  static DateTime UtcNow();
+  static DateTime LocalNow() { return UtcNow().ToLocal(); }
+
+  // For whoever runs the frames.
+
+  /// Starts over at frame 0. Given a date, the wall clock is simulated: it starts there and moves
+  /// with real time. Otherwise it follows the system's.
+  static void Reset(std::optional<DateTime> simulatedStart = std::nullopt);
+  static void BeginFrame(double realSeconds);
+  static void SetInFixedStep(bool inFixedStep);
+  /// Moves the wall clock alone.
+  static void ShiftWallClock(TimeSpan span);
+};
+
+}  // namespace gb
