@@ -1,0 +1,80 @@
+#include "platform/device/device.h"
+
+#include <fmt/core.h>
+
+#include <cassert>
+#include <filesystem>
+
+#include "base/diagnostics.h"
+#include "base/files.h"
+#include "platform/device/folder_lock.h"
+
+namespace gb::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+Device* current = nullptr;
+
+std::optional<fs::path> FindIgnoringExtension(const fs::path& path) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), ignored)) {
+    if (entry.path().stem() == path.filename() && entry.is_regular_file(ignored)) {
+      return entry.path();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Device>> Device::Open(DeviceOptions options) {
+  for (const std::string& folder : {options.paths.persistentData, options.paths.cache}) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+      return Error{fmt::format("The folder {} cannot be created: {}.", folder, error.message())};
+    }
+  }
+  auto lock = FolderLock::Acquire(options.paths.persistentData);
+  if (!lock) {
+    return lock.GetError();
+  }
+  auto prefs = KeyValueStore::Open(options.paths.StoreFile());
+  if (!prefs) {
+    return prefs.GetError();
+  }
+  return std::unique_ptr<Device>(
+      new Device(std::move(options), std::move(*lock), std::move(*prefs)));
+}
+
+Device& Device::Current() {
+  assert(current != nullptr && "no device is open");
+  return *current;
+}
+
+Device::Device(DeviceOptions options, std::unique_ptr<FolderLock> lock,
+               std::unique_ptr<KeyValueStore> prefs)
+    : options_(std::move(options)), lock_(std::move(lock)), prefs_(std::move(prefs)) {
+  assert(current == nullptr && "only one device can be open");
+  current = this;
+}
+
+Device::~Device() {
+  current = nullptr;
+}
+
+std::optional<std::string> Device::LoadResource(std::string_view name) const {
+  const auto file = FindIgnoringExtension(fs::path(Paths().Resources()) / name);
+  if (!file) {
+    return std::nullopt;
+  }
+  auto bytes = ReadFile(file->string());
+  if (!bytes) {
+    LogError("{}", bytes.GetError().message);
+    return std::nullopt;
+  }
+  return std::move(*bytes);
+}
+
+}  // namespace gb::platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/result.h"
+
+namespace gb::platform {
+
+/// Keeps every other game out of a folder until it is destroyed or its process ends, however it
+/// ends.
+class FolderLock {
+ public:
+  static Result<std::unique_ptr<FolderLock>> Acquire(const std::string& folder);
+
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+
+  int descriptor_;
+};
+
+}  // namespace gb::platform

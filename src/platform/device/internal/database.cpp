@@ -1,0 +1,112 @@
+#include "platform/device/internal/database.h"
+
+#include <limits>
+
+namespace gb::platform {
+namespace {
+
+// Long enough for a tool that looks into the file to let go, short enough not to freeze a frame.
+constexpr int kBusyTimeoutMs = 100;
+
+void Check(sqlite3* connection, int status) {
+  if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
+    throw DatabaseError(sqlite3_errmsg(connection));
+  }
+}
+
+void Check(sqlite3_stmt* statement, int status) {
+  Check(sqlite3_db_handle(statement), status);
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* connection, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+  statement_.reset(statement);
+}
+
+Statement& Statement::BindText(int parameter, std::string_view text) {
+  sqlite3_stmt* statement = statement_.get();
+  Check(statement, sqlite3_bind_text64(statement, parameter, text.data(), text.size(),
+                                       SQLITE_STATIC, SQLITE_UTF8));
+  return *this;
+}
+
+Statement& Statement::BindValue(int parameter, const KeyValueStore::Value& value) {
+  sqlite3_stmt* statement = statement_.get();
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    Check(statement, sqlite3_bind_int64(statement, parameter, *integer));
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    Check(statement, sqlite3_bind_double(statement, parameter, *real));
+  } else {
+    BindText(parameter, std::get<std::string>(value));
+  }
+  return *this;
+}
+
+bool Statement::Step() {
+  if (sqlite3_step(statement_.get()) == SQLITE_ROW) {
+    return true;
+  }
+  // Resetting repeats the status of the step.
+  Check(statement_.get(), sqlite3_reset(statement_.get()));
+  return false;
+}
+
+std::string Statement::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+  if (text == nullptr) {
+    return {};
+  }
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+KeyValueStore::Value Statement::Value(int column) const {
+  switch (sqlite3_column_type(statement_.get(), column)) {
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_column_int64(statement_.get(), column)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement_.get(), column);
+    case SQLITE_TEXT:
+      return Text(column);
+    case SQLITE_NULL:
+      // This is how SQLite stores a NaN.
+      return std::numeric_limits<double>::quiet_NaN();
+    default:
+      throw DatabaseError("a value is neither a number nor a text");
+  }
+}
+
+Database::Database(const std::string& path) {
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open_v2(path.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  connection_.reset(connection);
+  Check(connection, status);
+  if (sqlite3_db_readonly(connection, "main") != 0) {
+    throw DatabaseError("the file is read-only");
+  }
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  SetCheckpointOnClose(false);
+}
+
+void Database::Execute(const char* sql) {
+  Check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+std::string Database::QueryText(const char* sql) {
+  Statement query = Prepare(sql);
+  return query.Step() ? query.Text(0) : std::string();
+}
+
+void Database::RollBack() noexcept {
+  // Fails harmlessly when the error has already ended the transaction.
+  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::SetCheckpointOnClose(bool allowed) {
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, allowed ? 0 : 1, nullptr);
+}
+
+}  // namespace gb::platform

@@ -1,0 +1,119 @@
+#include "platform/device/key_value_store.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "base/diagnostics.h"
+#include "platform/device/internal/database.h"
+
+namespace gb::platform {
+
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& path) {
+  try {
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore(path, std::make_unique<Database>(path)));
+    store->Load();
+    return store;
+  } catch (const DatabaseError& error) {
+    return Error{fmt::format(
+        "The saved game {0} cannot be used ({1}). To start over, move {0}* out of its folder.",
+        path, error.what())};
+  }
+}
+
+KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> database)
+    : path_(std::move(path)), database_(std::move(database)) {}
+
+KeyValueStore::~KeyValueStore() = default;
+
+// Nothing is written to an existing file until all of it has been read.
+void KeyValueStore::Load() {
+  if (database_->QueryText("PRAGMA quick_check(1)") != "ok") {
+    throw DatabaseError("the file is damaged");
+  }
+  if (database_->QueryText("SELECT count(*) FROM sqlite_master") == "0") {
+    database_->Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+  }
+  for (Statement rows = database_->Prepare("SELECT key, value FROM prefs"); rows.Step();) {
+    values_.emplace(rows.Text(0), rows.Value(1));
+  }
+  database_->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+  database_->AllowCheckpointOnClose();
+}
+
+const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
+  const auto entry = values_.find(key);
+  return entry == values_.end() ? nullptr : &entry->second;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+  const auto* integer = std::get_if<std::int64_t>(Find(key));
+  return integer != nullptr && std::in_range<int>(*integer) ? static_cast<int>(*integer) : fallback;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+  const Value* value = Find(key);
+  if (const auto* real = std::get_if<double>(value)) {
+    return static_cast<float>(*real);
+  }
+  const auto* integer = std::get_if<std::int64_t>(value);
+  return integer != nullptr ? static_cast<float>(*integer) : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* text = std::get_if<std::string>(Find(key));
+  return text != nullptr ? *text : std::string(fallback);
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+  if (const Value* current = Find(key); current != nullptr && *current == value) {
+    return;
+  }
+  changedKeys_.emplace(key);
+  values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+  if (const auto entry = values_.find(key); entry != values_.end()) {
+    changedKeys_.insert(entry->first);
+    values_.erase(entry);
+  }
+}
+
+void KeyValueStore::DeleteAll() {
+  for (const auto& [key, value] : values_) {
+    changedKeys_.insert(key);
+  }
+  values_.clear();
+}
+
+bool KeyValueStore::Save() {
+  if (!HasUnsavedChanges()) {
+    return true;
+  }
+  try {
+    WriteChanges();
+  } catch (const DatabaseError& error) {
+    LogError("Saving {} failed: {}", path_, error.what());
+    database_->RollBack();
+    return false;
+  }
+  changedKeys_.clear();
+  return true;
+}
+
+void KeyValueStore::WriteChanges() {
+  Statement write = database_->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+  Statement erase = database_->Prepare("DELETE FROM prefs WHERE key = ?");
+  database_->Execute("BEGIN IMMEDIATE");
+  for (const std::string& key : changedKeys_) {
+    if (const Value* value = Find(key)) {
+      write.BindText(1, key).BindValue(2, *value).Step();
+    } else {
+      erase.BindText(1, key).Step();
+    }
+  }
+  database_->Execute("COMMIT");
+}
+
+}  // namespace gb::platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "base/result.h"
+
+namespace gb::platform {
+
+class Database;
+
+/// The device's preferences: numbers and texts by key, kept in one SQLite file.
+///
+/// Reads and writes work on memory. Only `Save` touches the disk, and whatever was not saved is
+/// gone when the store is. Main thread only.
+class KeyValueStore {
+ public:
+  using Value = std::variant<std::int64_t, double, std::string>;
+
+  /// Reads the file, or creates it. A file that is not a sound store is refused and left as it is.
+  static Result<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
+  ~KeyValueStore();
+
+  bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+  /// The value as it is stored, or null. Valid until that key is next changed.
+  const Value* Find(std::string_view key) const;
+
+  /// A missing key, or a value of another type, reads as `fallback`. An integer reads as a float.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+  void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes the changed keys in one durable transaction, and costs nothing when there are none.
+  /// A failure is logged, and the changes are kept for the next save.
+  bool Save();
+  bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
+
+ private:
+  KeyValueStore(std::string path, std::unique_ptr<Database> database);
+
+  void Load();
+  void WriteChanges();
+  void Set(std::string_view key, Value value);
+
+  std::string path_;
+  std::unique_ptr<Database> database_;
+  std::map<std::string, Value, std::less<>> values_;
+  /// Keys whose row is out of date; one that is not in `values_` was deleted.
+  std::set<std::string> changedKeys_;
+};
+
+}  // namespace gb::platform
