@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/color.h"
+#include "base/math.h"
+#include "base/result.h"
+#include "engine/render/image.h"
+#include "engine/scene/system.h"
+
+namespace gb {
+
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+
+namespace gl {
+class FrameRenderer;
+}
+
+/// The light of the world. The interface's meshes have a fixed light of their own.
+struct Lighting {
+  /// Towards the key light, which also casts the shadow.
+  Vec3 keyDirection{-0.42f, 0.85f, -0.32f};
+  Color key{0.56f, 0.51f, 0.42f, 1};
+  /// The fill from above and the bounce from below.
+  Color sky{0.55f, 0.59f, 0.68f, 1};
+  Color ground{0.40f, 0.35f, 0.36f, 1};
+  Color rim{0.26f, 0.30f, 0.36f, 1};
+  /// Shadows fall only inside this sphere; the smaller it is, the sharper they are.
+  Vec3 shadowCenter{};
+  float shadowRadius = 1;
+};
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Knows the world's enabled cameras and renderers, and draws them when asked.
+class Graphics : public System {
+ public:
+  static constexpr int kQualityLevels = 4;
+
+  static Graphics& Current();
+  Graphics();
+  ~Graphics() override;
+
+  /// 0 has no shadow and hard edges, 1 adds the shadow, 2 smooths the edges, 3 refines both.
+  int QualityLevel() const { return qualityLevel_; }
+  void SetQualityLevel(int level);
+
+  Lighting& Light() { return lighting_; }
+
+  /// Draws the scene as it is now and returns the display's picture. Fails if no window is open,
+  /// not even a headless one.
+  Result<Image> Capture();
+  /// Of the last frame drawn.
+  DrawStats Stats() const { return stats_; }
+
+  /// In the order they were enabled.
+  const std::vector<Camera*>& Cameras() const { return cameras_; }
+
+  void OnLateUpdate() override;
+
+ private:
+  friend class Camera;
+  friend class MeshRenderer;
+  friend class ParticleSystem;
+  friend class Window;
+
+  Result<> DrawFrame();
+
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<ParticleSystem*> particles_;
+  Lighting lighting_;
+  int qualityLevel_ = 2;
+  DrawStats stats_;
+};
+
+}  // namespace gb

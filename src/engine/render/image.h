@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "engine/render/color32.h"
+
+namespace gb {
+
+/// A rectangle of whole pixels. Where it is used says whether y counts from the top or the bottom.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b);
+/// The smallest rectangle around both; an empty one does not count.
+PixelRect Union(const PixelRect& a, const PixelRect& b);
+
+/// Pixels in memory: RGBA with straight alpha, rows from the top.
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+  /// Reads PNG, JPEG or SVG. The error of `Load` names the file.
+  static Result<Image> Load(const std::string& path);
+  static Result<Image> Decode(std::string_view bytes);
+
+  Result<std::string> EncodePng() const;
+  Result<> SavePng(const std::string& path) const;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Color32& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  const Color32& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  std::span<Color32> Pixels() { return pixels_; }
+  std::span<const Color32> Pixels() const { return pixels_; }
+
+  /// Copies `source` with its top left corner at (x, y); what falls outside is dropped.
+  void Paste(const Image& source, int x, int y);
+  /// Parts of `area` (from the top) that lie outside the image come back as `outside`.
+  Image Cropped(const PixelRect& area, Color32 outside = {0, 0, 0, 0}) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace gb
