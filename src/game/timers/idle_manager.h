@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_instance.h"
+
+namespace gb {
+
+/// Works out what the machine earned while the player was away or did not touch the game, and has
+/// the welcome-back popup pay it.
+class IdleManager : public Component, public SceneInstance<IdleManager> {
+ public:
+  enum class TimerState : int { Active, Idle };
+
+  void Init();
+
+  /// The length and the gold of the last absence that earned anything.
+  TimeSpan LastOfflineTime() const { return lastOfflineTime_; }
+  int LastBaseVcValue() const { return lastBaseVcValue_; }
+
+  TimerState CurrentState() const { return currentState_; }
+  void OnActive();
+  void OnIdle();
+  void GiveReward(TimeSpan span);
+  static int GetBonusByTime(int minutes);
+
+ protected:
+  void OnUpdate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+ private:
+  bool TryShowWelcomeBack();
+  void ScheduleNotification();
+
+  TimerState currentState_ = TimerState::Idle;
+  float idleTimer_ = 0;
+  TimeSpan lastOfflineTime_;
+  int lastBaseVcValue_ = 0;
+};
+
+}  // namespace gb
