@@ -6,8 +6,8 @@ namespace gb {
 
 /// An axis-aligned rectangle between two corners.
 struct Rect {
-  Vec2 min;
-  Vec2 max;
+  Vec2 min{0};
+  Vec2 max{0};
 
   static Rect FromSize(Vec2 corner, Vec2 size) { return {corner, corner + size}; }
   static Rect Around(Vec2 center, Vec2 size) { return FromSize(center - size * 0.5f, size); }
