@@ -9,7 +9,7 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(DeviceTest, RefusesASecondGameOnTheSameFolderUntilTheFirstEnds) {
+TEST(Device, RefusesASecondGameOnTheSameFolderUntilTheFirstEnds) {
   test::TemporaryDevice device;
   const auto second = Device::Open(device.Options());
   ASSERT_FALSE(second);
@@ -17,7 +17,7 @@ TEST(DeviceTest, RefusesASecondGameOnTheSameFolderUntilTheFirstEnds) {
   EXPECT_NO_THROW(device.Reopen());
 }
 
-TEST(DeviceTest, NamesAFolderItCannotUse) {
+TEST(Device, NamesAFolderItCannotUse) {
   const test::TemporaryFolder folder;
   WriteFile(folder / "file", "").OrThrow();
   const auto device = Device::Open({.paths = DevicePaths::Under(folder / "file/data/")});
@@ -25,7 +25,7 @@ TEST(DeviceTest, NamesAFolderItCannotUse) {
   EXPECT_THAT(device.GetError().message, HasSubstr(folder / "file/data "));
 }
 
-TEST(DeviceTest, FindsAResourceByItsWholeNameWithoutTheExtension) {
+TEST(Device, FindsAResourceByItsWholeNameWithoutTheExtension) {
   test::TemporaryDevice device;
   device.WriteResource("test/dataCheaper.json", "cheap");
   EXPECT_EQ(device->LoadResource("test/dataCheaper"), "cheap");
@@ -33,7 +33,7 @@ TEST(DeviceTest, FindsAResourceByItsWholeNameWithoutTheExtension) {
   EXPECT_EQ(device->LoadResource("nowhere/data"), std::nullopt);
 }
 
-TEST(LocaleTest, ReadsPosixNames) {
+TEST(Locale, ReadsPosixNames) {
   const std::pair<const char*, Locale> cases[] = {
       {"pt_BR.UTF-8", {"pt", "BR"}}, {"de_DE@euro", {"de", "DE"}}, {"pl", {"pl", ""}},
       {"C.UTF-8", {"en", "US"}},     {"POSIX", {"en", "US"}},      {"", {"en", "US"}},
