@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "base/color.h"
+#include "base/date_time.h"
+#include "base/math.h"
+#include "base/number.h"
+#include "base/ordered_map.h"
+#include "base/text.h"
+#include "base/url.h"
+
+namespace gb {
+namespace {
+
+TEST(Number, ParsesOnlyWholeFiniteTexts) {
+  EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
+  EXPECT_EQ(ParseNumber<float>("-1.5e2"), -150.0f);
+  for (const char* text : {"", "1x", "1.5", "+-1", "2147483648"}) {
+    EXPECT_FALSE(ParseNumber<int>(text)) << text;
+  }
+  EXPECT_FALSE(ParseNumber<float>("nan"));
+}
+
+TEST(Number, ConversionsSaturateAndHalvesPrintUpwards) {
+  EXPECT_EQ(Truncate<int>(3e9f), INT32_MAX);
+  EXPECT_EQ(Truncate<std::int64_t>(-1e30), INT64_MIN);
+  EXPECT_EQ(Truncate<int>(std::nanf("")), 0);
+  EXPECT_EQ(SaturatingAdd(INT32_MAX, 1), INT32_MAX);
+  EXPECT_EQ(FormatDecimal(1.005, 2), "1.01");
+  EXPECT_EQ(FormatDecimal(99.96, 1), "100");
+}
+
+TEST(Text, Utf8RoundTripsAndSurvivesGarbage) {
+  const std::string text = "aé€😀";
+  EXPECT_EQ(DecodeUtf8(text), U"aé€😀");
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
+  EXPECT_EQ(DecodeUtf8("\xC0\x80x\xE2\x82"), U"\uFFFD\uFFFDx\uFFFD\uFFFD");
+}
+
+TEST(OrderedMap, KeepsItsOrderThroughReplacementAndRemoval) {
+  OrderedMap<std::string, int> map{{"c", 1}, {"a", 2}, {"b", 3}};
+  map.Set("a", 4);
+  map.Remove("c");
+  map["c"] = 5;
+  EXPECT_EQ(map.Keys(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(*map.Find("b"), 3);
+}
+
+TEST(DateTime, LocalMidnightsHoldAcrossADaylightSavingChange) {
+  setenv("TZ", "Europe/Warsaw", 1);
+  tzset();
+  const DateTime noon = *DateTime::ParseIso("2030-03-30T12:00:00Z");
+  EXPECT_EQ(noon, DateTime::FromUnixSeconds(1'901'102'400));
+  const DateTime midnight = noon.ToLocal().Date();
+  EXPECT_EQ(midnight.AddDays(1).ToUtc().ToIso(), "2030-03-30T23:00:00Z");
+  EXPECT_EQ(midnight.AddDays(2).ToUtc().ToIso(), "2030-03-31T22:00:00Z");
+  EXPECT_EQ(noon.AddDays(1e30).ticks, DateTime::kMaxTicks);
+  EXPECT_FALSE(DateTime::ParseIso("2030-02-30T12:00:00Z"));
+}
+
+TEST(Math, EulerAnglesComeBack) {
+  for (const Vec3 angles : {Vec3(50, 270, 10), Vec3(300, 20, 200), Vec3(90, 45, 0)}) {
+    EXPECT_NEAR(glm::distance(EulerAnglesOf(Euler(angles)), angles), 0, 0.01);
+  }
+}
+
+TEST(Color, ParsesShortAndLongForms) {
+  EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800");
+  EXPECT_EQ(Color::Parse("10203000")->Pack(), 0x00302010U);
+  EXPECT_FALSE(Color::Parse("#12345g"));
+}
+
+TEST(Url, OnlyKnownSchemesPass) {
+  EXPECT_TRUE(IsWebUrl("HTTPS://a/b"));
+  EXPECT_TRUE(IsOpenableUrl("market://details?id=x"));
+  for (const char* url : {"file:///etc/passwd", "a/http://b", " http://a", ""}) {
+    EXPECT_FALSE(IsOpenableUrl(url)) << url;
+  }
+}
+
+}  // namespace
+}  // namespace gb
