@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/diagnostics.h"
-#include "platform/device/internal/database.h"
+#include "platform/database/database.h"
 
 namespace gb::platform {
 
@@ -28,17 +28,16 @@ KeyValueStore::~KeyValueStore() = default;
 
 // Nothing is written to an existing file until all of it has been read.
 void KeyValueStore::Load() {
-  if (database_->QueryText("PRAGMA quick_check(1)") != "ok") {
+  if (database_->Run("PRAGMA quick_check(1)") != "ok") {
     throw DatabaseError("the file is damaged");
   }
-  if (database_->QueryText("SELECT count(*) FROM sqlite_master") == "0") {
-    database_->Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+  if (database_->Run("SELECT count(*) FROM sqlite_master") == "0") {
+    database_->Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
   }
   for (Statement rows = database_->Prepare("SELECT key, value FROM prefs"); rows.Step();) {
     values_.emplace(rows.Text(0), rows.Value(1));
   }
-  database_->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
-  database_->AllowCheckpointOnClose();
+  database_->MakeDurable();
 }
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
@@ -92,10 +91,9 @@ bool KeyValueStore::Save() {
     return true;
   }
   try {
-    WriteChanges();
+    database_->InTransaction([this] { WriteChanges(); });
   } catch (const DatabaseError& error) {
     LogError("Saving {} failed: {}", path_, error.what());
-    database_->RollBack();
     return false;
   }
   changedKeys_.clear();
@@ -105,15 +103,13 @@ bool KeyValueStore::Save() {
 void KeyValueStore::WriteChanges() {
   Statement write = database_->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
   Statement erase = database_->Prepare("DELETE FROM prefs WHERE key = ?");
-  database_->Execute("BEGIN IMMEDIATE");
   for (const std::string& key : changedKeys_) {
     if (const Value* value = Find(key)) {
-      write.BindText(1, key).BindValue(2, *value).Step();
+      write.Bind(1, key).Bind(2, *value).Step();
     } else {
-      erase.BindText(1, key).Step();
+      erase.Bind(1, key).Step();
     }
   }
-  database_->Execute("COMMIT");
 }
 
 }  // namespace gb::platform

@@ -1,4 +1,6 @@
-#include "platform/device/internal/database.h"
+#include "platform/database/database.h"
+
+#include <sqlite3.h>
 
 #include <limits>
 
@@ -20,27 +22,22 @@ void Check(sqlite3_stmt* statement, int status) {
 
 }  // namespace
 
-Statement::Statement(sqlite3* connection, const char* sql) {
+Statement::Statement(sqlite3* connection, const char* sql) : statement_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
   Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
   statement_.reset(statement);
 }
 
-Statement& Statement::BindText(int parameter, std::string_view text) {
-  sqlite3_stmt* statement = statement_.get();
-  Check(statement, sqlite3_bind_text64(statement, parameter, text.data(), text.size(),
-                                       SQLITE_STATIC, SQLITE_UTF8));
-  return *this;
-}
-
-Statement& Statement::BindValue(int parameter, const KeyValueStore::Value& value) {
+Statement& Statement::Bind(int parameter, const SqlValue& value) {
   sqlite3_stmt* statement = statement_.get();
   if (const auto* integer = std::get_if<std::int64_t>(&value)) {
     Check(statement, sqlite3_bind_int64(statement, parameter, *integer));
   } else if (const auto* real = std::get_if<double>(&value)) {
     Check(statement, sqlite3_bind_double(statement, parameter, *real));
   } else {
-    BindText(parameter, std::get<std::string>(value));
+    const auto& text = std::get<std::string>(value);
+    Check(statement, sqlite3_bind_text64(statement, parameter, text.data(), text.size(),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8));
   }
   return *this;
 }
@@ -62,10 +59,14 @@ std::string Statement::Text(int column) const {
   return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
 }
 
-KeyValueStore::Value Statement::Value(int column) const {
+std::int64_t Statement::Integer(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
+
+SqlValue Statement::Value(int column) const {
   switch (sqlite3_column_type(statement_.get(), column)) {
     case SQLITE_INTEGER:
-      return std::int64_t{sqlite3_column_int64(statement_.get(), column)};
+      return Integer(column);
     case SQLITE_FLOAT:
       return sqlite3_column_double(statement_.get(), column);
     case SQLITE_TEXT:
@@ -78,7 +79,7 @@ KeyValueStore::Value Statement::Value(int column) const {
   }
 }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
   const int status = sqlite3_open_v2(path.c_str(), &connection,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -91,18 +92,37 @@ Database::Database(const std::string& path) {
   SetCheckpointOnClose(false);
 }
 
-void Database::Execute(const char* sql) {
-  Check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+void Database::MakeDurable() {
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = FULL");
+  SetCheckpointOnClose(true);
 }
 
-std::string Database::QueryText(const char* sql) {
-  Statement query = Prepare(sql);
-  return query.Step() ? query.Text(0) : std::string();
+Statement Database::Prepare(const char* sql, std::initializer_list<SqlValue> parameters) {
+  Statement statement(connection_.get(), sql);
+  int position = 1;
+  for (const SqlValue& value : parameters) {
+    statement.Bind(position++, value);
+  }
+  return statement;
 }
 
-void Database::RollBack() noexcept {
-  // Fails harmlessly when the error has already ended the transaction.
-  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+std::optional<std::string> Database::Run(const char* sql,
+                                         std::initializer_list<SqlValue> parameters) {
+  Statement statement = Prepare(sql, parameters);
+  return statement.Step() ? std::optional(statement.Text(0)) : std::nullopt;
+}
+
+void Database::InTransaction(const Action& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    // Fails harmlessly when the error has already ended the transaction.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 void Database::SetCheckpointOnClose(bool allowed) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "base/callback.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace gb::platform {
+
+using SqlValue = std::variant<std::int64_t, double, std::string>;
+
+/// Carries SQLite's own description of what failed.
+struct DatabaseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A prepared statement. It must not outlive its database.
+class Statement {
+ public:
+  Statement(sqlite3* connection, const char* sql);
+
+  /// Parameters count from 1.
+  Statement& Bind(int parameter, const SqlValue& value);
+
+  /// Moves to the next row. After the last one it answers false and is ready to run again.
+  bool Step();
+
+  /// Columns count from 0.
+  std::string Text(int column) const;
+  std::int64_t Integer(int column) const;
+  SqlValue Value(int column) const;
+
+ private:
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+};
+
+/// One writable connection to an SQLite file. Every failure throws a `DatabaseError`.
+class Database {
+ public:
+  /// Until `MakeDurable`, reading and closing leave the files exactly as they were found.
+  explicit Database(const std::string& path);
+
+  /// From now on, a transaction that has ended survives a crash or a power cut.
+  void MakeDurable();
+
+  Statement Prepare(const char* sql, std::initializer_list<SqlValue> parameters = {});
+  /// Runs one statement. Gives the first column of its first row, if it has one.
+  std::optional<std::string> Run(const char* sql, std::initializer_list<SqlValue> parameters = {});
+  /// Keeps all that `work` writes, or none of it if anything throws.
+  void InTransaction(const Action& work);
+
+ private:
+  void SetCheckpointOnClose(bool allowed);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace gb::platform
