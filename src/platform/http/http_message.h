@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/date_time.h"
+
+namespace gb::platform {
+
+/// In order; names are compared without regard to case.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
+/// Adds the header, or replaces its value.
+void SetHeader(HttpHeaders& headers, std::string name, std::string value);
+
+struct HttpRequest {
+  /// Only http and https are fetched, also after a redirect.
+  std::string url;
+  std::string method = "GET";
+  HttpHeaders headers;
+  std::optional<std::string> body;
+  /// For the whole exchange; zero for none.
+  TimeSpan timeout = TimeSpan::FromSeconds(100);
+  /// For connecting, and for any stretch in which nothing arrives; zero for none.
+  TimeSpan idleTimeout;
+  bool followRedirects = true;
+  /// Asks for a compressed answer, and unpacks it.
+  bool acceptCompression = false;
+
+  static HttpRequest PostJson(std::string url, std::string json) {
+    return {std::move(url), "POST", {{"Content-Type", "application/json"}}, std::move(json)};
+  }
+};
+
+/// Why no answer came.
+enum class HttpFailure { None, InvalidRequest, Network, Timeout, Aborted };
+
+struct HttpResponse {
+  HttpFailure failure = HttpFailure::None;
+  /// Says what went wrong unless `IsSuccess`, be it the exchange or the status.
+  std::string error;
+  /// 0 when no answer came.
+  int status = 0;
+  /// Those of the last answer, when redirects were followed.
+  HttpHeaders headers;
+  std::string body;
+
+  bool HasAnswer() const { return failure == HttpFailure::None; }
+  bool IsSuccess() const { return status >= 200 && status <= 299; }
+  std::optional<std::string> Header(std::string_view name) const {
+    return FindHeader(headers, name);
+  }
+};
+
+}  // namespace gb::platform

@@ -1,0 +1,18 @@
+#include "standins/server/local_services.h"
+
+#include "standins/server/ad_endpoints.h"
+
+namespace gb::standins {
+
+Result<std::unique_ptr<LocalServices>> LocalServices::Start(
+    [[maybe_unused]] const std::string& dataFolder, int port, CallLog& calls) {
+  auto services = std::make_unique<LocalServices>();
+  LocalServer& server = services->server_;
+  AddAdEndpoints(server, calls);
+  if (const Result<> started = server.Start(port); !started) {
+    return started.GetError();
+  }
+  return services;
+}
+
+}  // namespace gb::standins

@@ -1,0 +1,150 @@
+#include "platform/http/http_client.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "base/files.h"
+#include "support/stand_ins_fixture.h"
+
+namespace gb::platform {
+namespace {
+
+using standins::ServerRequest;
+using standins::ServerResponse;
+
+const std::string kHost = "http://services.localhost";
+
+class HttpClientTest : public StandInsTest {
+ protected:
+  ~HttpClientTest() override { release_.set_value(); }
+
+  HttpResponse Fetch(HttpRequest request) {
+    const Completion<HttpResponse> answer = client.SendAsync(std::move(request));
+    EXPECT_FALSE(answer.IsDone());
+    FinishRequests();
+    return answer.await_resume();
+  }
+
+  /// Adds a route that answers only when the test is over.
+  std::string SilentUrl() {
+    Server().Get("/silent", [released = release_.get_future().share()](const ServerRequest&) {
+      released.wait();
+      return ServerResponse{};
+    });
+    return kHost + "/silent";
+  }
+
+  HttpClient& client = HttpClient::Current();
+
+ private:
+  std::promise<void> release_;
+};
+
+TEST_F(HttpClientTest, CarriesALargeFormToTheServicesHostAndBringsTheAnswerBack) {
+  Server().Post("/echo", [](const ServerRequest& request) {
+    return ServerResponse{
+        201,
+        "text/plain",
+        request.Form()["data"],
+        {{"X-Seen", *FindHeader(request.headers, "x-sent") + request.query.at("q")}}};
+  });
+  const std::string data(100'000, 'x');
+
+  const HttpResponse answer =
+      Fetch({.url = kHost + "/echo?q=a%20b",
+             .method = "POST",
+             .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"X-Sent", "1"}},
+             .body = "data=" + data,
+             .acceptCompression = true});
+
+  EXPECT_EQ(answer.status, 201);
+  EXPECT_EQ(answer.Header("x-seen"), "1a b");
+  EXPECT_EQ(answer.Header("Content-Encoding"), "gzip");
+  EXPECT_EQ(answer.body, data);
+  EXPECT_EQ(answer.error, "");
+}
+
+TEST_F(HttpClientTest, AnErrorStatusIsAnAnswer) {
+  const HttpResponse answer = Fetch({kHost + "/nowhere"});
+  EXPECT_TRUE(answer.HasAnswer());
+  EXPECT_EQ(answer.status, 404);
+  EXPECT_EQ(answer.body, "Not found");
+  EXPECT_NE(answer.error, "");
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsUnlessToldNotTo) {
+  Server().Get("/old", [](const ServerRequest&) { return ServerResponse::Redirect("/probe"); });
+
+  const HttpResponse followed = Fetch({kHost + "/old"});
+  EXPECT_EQ(followed.status, 200);
+  EXPECT_EQ(followed.Header("Location"), std::nullopt);
+  EXPECT_EQ(Fetch({.url = kHost + "/old", .followRedirects = false}).Header("Location"), "/probe");
+}
+
+TEST_F(HttpClientTest, RefusesOtherSchemesAndSmuggledHeaders) {
+  const std::string file = "file://" + device->Paths().StoreFile();
+  Server().Get("/trap", [&](const ServerRequest&) { return ServerResponse::Redirect(file); });
+
+  for (const HttpRequest& request :
+       {HttpRequest{file}, HttpRequest{"services.localhost/probe"}, HttpRequest{kHost + "/trap"},
+        HttpRequest{.url = kHost + "/probe", .headers = {{"A", "1\r\nB: 2"}}}}) {
+    const HttpResponse answer = Fetch(request);
+    EXPECT_EQ(answer.failure, HttpFailure::InvalidRequest) << request.url;
+    EXPECT_EQ(answer.body, "");
+  }
+}
+
+TEST_F(HttpClientTest, TimesOut) {
+  const HttpResponse answer = Fetch({.url = SilentUrl(), .timeout = TimeSpan::FromSeconds(0.05)});
+  EXPECT_EQ(answer.failure, HttpFailure::Timeout);
+}
+
+TEST_F(HttpClientTest, AnAbortWinsEvenOverAnAnswerThatHasArrived) {
+  std::vector<HttpFailure> ends;
+  const auto note = [&](const HttpResponse& answer) { ends.push_back(answer.failure); };
+  const auto arrived = client.Send(client, {kHost + "/probe"}, note);
+  client.WaitForTransfers(TimeSpan::FromSeconds(10));
+  const auto waiting = client.Send(client, {SilentUrl()}, note);
+  EXPECT_EQ(client.RequestsInFlight(), 2);
+
+  client.Abort(arrived);
+  client.Abort(waiting);
+  FinishRequests();
+
+  EXPECT_THAT(ends, testing::ElementsAre(HttpFailure::Aborted, HttpFailure::Aborted));
+}
+
+TEST_F(HttpClientTest, ADeadOwnerIsNotCalledBackThoughItsRequestArrives) {
+  LifetimeScope owner;
+  client.Send(owner, HttpRequest::PostJson(kHost + "/impressions/send-data/v1", "{}"),
+              [](const HttpResponse&) { ADD_FAILURE(); });
+  owner.Reset();
+  FinishRequests();
+  EXPECT_EQ(Calls("impressionCollector", "/impressions/send-data/v1").size(), 1u);
+}
+
+TEST_F(HttpClientTest, FollowsTheNetworkSwitch) {
+  outside->SetSwitch("network", "off").OrThrow();
+  EXPECT_EQ(Fetch({kHost + "/probe"}).failure, HttpFailure::Network);
+  outside->SetSwitch("network", "on").OrThrow();
+  EXPECT_TRUE(Fetch({kHost + "/probe"}).IsSuccess());
+}
+
+TEST_F(HttpClientTest, AServedFolderGivesItsFilesAndNothingAboveThem) {
+  const std::string folder = device->Paths().cache;
+  WriteFile(folder + "/public/a.png", "picture").OrThrow();
+  WriteFile(folder + "/private.txt", "secret").OrThrow();
+  Server().ServeFolder("/files/", folder + "/public");
+
+  EXPECT_EQ(Fetch({kHost + "/files/a.png"}).Header("Content-Type"), "image/png");
+  EXPECT_EQ(Fetch({kHost + "/files/%2e%2e%2fprivate.txt"}).status, 404);
+}
+
+TEST_F(HttpClientTest, ASecondServerIsRefusedAPortThatIsTaken) {
+  const std::string address = Server().Address();
+  EXPECT_FALSE(standins::LocalServer().Start(std::stoi(address.substr(address.find(':') + 1))));
+}
+
+}  // namespace
+}  // namespace gb::platform
