@@ -56,7 +56,7 @@ class Input : public System {
   /// What was typed since the last frame, in UTF-8.
   const std::string& TypedText() const { return frame_.text; }
 
-  void OnFrameBegin() override;
+  void BeginFrame() override;
 
  private:
   struct FrameEvents {
