@@ -34,7 +34,7 @@ World::World()
 
 World::~World() {
   // The emptied roots stay for whatever still asks for them on its way out.
-  DestroyTree(std::exchange(root_, std::unique_ptr<Node>(new Node("", nullptr, false))));
+  UnloadScene();
   DestroyTree(std::exchange(persistentRoot_, std::unique_ptr<Node>(new Node("", nullptr, false))));
   scheduler_ = std::make_unique<Scheduler>();
   while (!systems_.empty()) {
@@ -95,6 +95,11 @@ void World::LoadScene(std::string_view name) {
     throw std::invalid_argument(fmt::format("There is no scene \"{}\"", name));
   }
   nextScene_ = name;
+}
+
+void World::UnloadScene() {
+  DestroyTree(std::exchange(root_, std::unique_ptr<Node>(new Node("", nullptr, false))));
+  sceneName_.clear();
 }
 
 void World::SetPaused(bool paused) {
@@ -224,7 +229,7 @@ void World::ForgetDestroyedComponents() {
 }
 
 void World::ReplaceScene(const std::string& name) {
-  DestroyTree(std::exchange(root_, std::unique_ptr<Node>(new Node("", nullptr, false))));
+  UnloadScene();
   sceneName_ = name;
   // Not logged and survived like a callback: half a scene is of no use to anybody.
   (*scenes_.Find(name))(*root_);

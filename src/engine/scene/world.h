@@ -70,6 +70,8 @@ class World {
   void RegisterScene(std::string name, SceneBuilder builder);
   /// Replaces the scene at the end of the frame. Throws for a name that is not registered.
   void LoadScene(std::string_view name);
+  /// Destroys the scene at once. Only between frames.
+  void UnloadScene();
   const std::string& SceneName() const { return sceneName_; }
 
   // The application's state. The scene's components hear of a change before the persistent ones.
