@@ -41,8 +41,8 @@ class Input : public System {
   static Input& Current();
 
   /// The one door for events, whether a window or a script made them. They show from the next
-  /// frame on, in order. A frame takes at most one press or release of the pointer and one press
-  /// of each key, so even the quickest click is seen as a press and then a release.
+  /// frame on, in order. A frame takes at most one press or release of the pointer and one key,
+  /// so even the quickest click is seen as a press and then a release.
   void Submit(InputEvent event);
 
   Vec2 PointerPosition() const { return pointer_; }

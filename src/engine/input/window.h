@@ -4,10 +4,9 @@
 #include <string>
 
 #include "base/result.h"
+#include "engine/render/image.h"
 
 namespace gb {
-
-class Image;
 
 struct WindowOptions {
   std::string title;
@@ -53,6 +52,8 @@ class Window {
   /// Draws the world's cameras and shows the result. Headless, it returns once the frame is
   /// really finished, so that it can be timed.
   Result<> Draw();
+  /// Draws, and returns the whole window with its letterbox bars.
+  Result<Image> Screenshot();
 
  private:
   struct State;

@@ -9,12 +9,6 @@
 
 namespace gb {
 
-class RigidBody;
-
-namespace physics {
-class Simulation;
-}
-
 struct BoxShape {
   Vec3 size{1, 1, 1};
   Vec3 center{};
@@ -44,7 +38,8 @@ class Collider : public Component {
   /// A trigger stops nothing, and reports what is inside the box around its shape.
   bool IsTrigger() const { return trigger_; }
   void SetTrigger(bool trigger) { trigger_ = trigger; }
-  /// A contact's friction is the mean of its two colliders'. The default is 0.6.
+  /// A contact's friction is the geometric mean of its two sides'; a body has that of its first
+  /// collider.
   float Friction() const { return friction_; }
   void SetFriction(float friction) { friction_ = friction; }
 
@@ -59,8 +54,6 @@ class Collider : public Component {
   void OnDisable() override;
 
  private:
-  friend class physics::Simulation;
-
   Shape shape_;
   bool trigger_ = false;
   float friction_ = 0.6f;

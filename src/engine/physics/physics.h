@@ -28,9 +28,8 @@ class Physics : public System {
   Physics();
   ~Physics() override;
 
-  /// 6 by default.
-  int SolverIterations() const;
-  void SetSolverIterations(int iterations);
+  int SolverIterations() const { return solverIterations_; }
+  void SetSolverIterations(int iterations) { solverIterations_ = iterations; }
 
   /// All layers collide until told otherwise. A body is on the layers of its colliders' nodes.
   void SetLayersCollide(int first, int second, bool collide);
@@ -41,14 +40,15 @@ class Physics : public System {
   /// Enabled bodies that are not kinematic.
   int DynamicBodyCount() const;
 
-  void OnFixedUpdate() override;
-  void OnUpdate() override;
+  void FixedStep(float seconds) override;
+  void LateUpdate() override;
 
  private:
   friend class Collider;
   friend class RigidBody;
 
   std::unique_ptr<physics::Simulation> simulation_;
+  int solverIterations_ = 6;
 };
 
 }  // namespace gb

@@ -7,7 +7,7 @@
 namespace gb {
 
 namespace physics {
-class Simulation;
+class Body;
 }
 
 /// World axes along or about which a body may not move.
@@ -63,7 +63,7 @@ class RigidBody : public Component {
   void OnDisable() override;
 
  private:
-  friend class physics::Simulation;
+  friend class physics::Body;
 
   BodySettings settings_;
   Vec3 velocity_{};

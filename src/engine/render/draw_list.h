@@ -20,10 +20,8 @@ struct FlatVertex {
   Vec2 uv{};
   /// Straight alpha; multiplies the texture.
   Color32 color;
-  /// A distance-field texture covers clamp(alpha * alphaScale + alphaBias, 0, 1) of a pixel.
-  /// Other textures ignore both.
-  float alphaScale = 1;
-  float alphaBias = 0;
+  /// From -1 (near) to 1 (far). Only the particles of the world are tested against it.
+  float depth = 0;
 };
 
 enum class Blend : std::uint8_t { Normal, Additive };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "base/color.h"
+#include "base/handle.h"
 #include "base/math.h"
 #include "base/result.h"
+#include "engine/render/draw_stats.h"
 #include "engine/render/image.h"
 #include "engine/scene/system.h"
 
@@ -34,9 +34,10 @@ struct Lighting {
   float shadowRadius = 1;
 };
 
-struct DrawStats {
-  int drawCalls = 0;
-  int triangles = 0;
+/// Provides the graphics context: the window.
+class Surface : public virtual Trackable {
+ public:
+  virtual Result<gl::FrameRenderer*> Acquire() = 0;
 };
 
 /// Knows the world's enabled cameras and renderers, and draws them when asked.
@@ -45,34 +46,35 @@ class Graphics : public System {
   static constexpr int kQualityLevels = 4;
 
   static Graphics& Current();
-  Graphics();
-  ~Graphics() override;
 
   /// 0 has no shadow and hard edges, 1 adds the shadow, 2 smooths the edges, 3 refines both.
   int QualityLevel() const { return qualityLevel_; }
   void SetQualityLevel(int level);
 
   Lighting& Light() { return lighting_; }
+  const Lighting& Light() const { return lighting_; }
 
-  /// Draws the scene as it is now and returns the display's picture. Fails if no window is open,
-  /// not even a headless one.
+  void SetSurface(Surface& surface) { surface_ = surface; }
+  /// Draws the scene as it is now. Fails if no window is open, not even a headless one.
+  Result<> Draw();
+  /// Draws, and returns the display's picture.
   Result<Image> Capture();
   /// Of the last frame drawn.
   DrawStats Stats() const { return stats_; }
 
   /// In the order they were enabled.
   const std::vector<Camera*>& Cameras() const { return cameras_; }
+  const std::vector<MeshRenderer*>& Meshes() const { return meshes_; }
+  const std::vector<ParticleSystem*>& Particles() const { return particles_; }
 
-  void OnLateUpdate() override;
+  void LateUpdate() override;
 
  private:
   friend class Camera;
   friend class MeshRenderer;
   friend class ParticleSystem;
-  friend class Window;
 
-  Result<> DrawFrame();
-
+  Handle<Surface> surface_;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshes_;
   std::vector<ParticleSystem*> particles_;

@@ -11,6 +11,9 @@
 
 namespace gb {
 
+class Camera;
+class DrawList;
+
 /// The built-in pictures of particles. They are white and share a texture, so they batch.
 enum class ParticleShape { Glow, Disc, Ring, Sparkle, Star, Chip, Confetti, Streak };
 
@@ -80,15 +83,6 @@ struct ParticleSettings {
 /// effects never change what the game's seed produces. Disabling it stops and clears it.
 class ParticleSystem : public Renderer {
  public:
-  /// A live particle, ready to draw, in the world.
-  struct Sprite {
-    Vec3 position;
-    Vec3 velocity;
-    float size;
-    float radians;
-    Color color;
-  };
-
   explicit ParticleSystem(ParticleSettings settings = {});
 
   /// May be changed at any time.
@@ -104,7 +98,8 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return playing_; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
-  void AppendSprites(std::vector<Sprite>& sprites) const;
+  /// Adds the live particles as the camera sees them, to a list whose view runs from -1 to 1.
+  void Paint(const Camera& camera, float alpha, DrawList& list) const;
 
  protected:
   void OnEnable() override;
@@ -129,7 +124,7 @@ class ParticleSystem : public Renderer {
   void Emit(int count);
   Vec3 DrawDirection();
   float Draw(ParticleRange range);
-  float WorldScale() const;
+  Color ColorNow(const Particle& particle) const;
 
   ParticleSettings settings_;
   std::vector<Particle> particles_;

@@ -20,8 +20,6 @@ struct TextureOptions {
   bool repeat = false;
   /// For pictures drawn at less than half their size. Costs a little on every pixel drawn.
   bool mipmaps = false;
-  /// Only the alpha counts, as a distance to an outline: see `FlatVertex::alphaScale`.
-  bool distanceField = false;
 };
 
 /// A picture that can be drawn; (0, 0) is its top left and (1, 1) its bottom right. The pixels
