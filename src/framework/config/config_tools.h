@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/config/config.h"
+
+namespace gb::Vorlen {
+
+/// Loads the packaged configuration and keeps remote patches of it across launches.
+///
+/// A stored patch has a counter-patch beside it, which holds what the patch replaced. The next
+/// patch is applied over that counter-patch, so patches replace each other instead of piling up.
+class ConfigTools {
+ public:
+  static constexpr const char* kLastPatchFilename = "lastPatch.json";
+  static constexpr const char* kLastCounterPatchFilename = "lastCounterPatch.json";
+  static constexpr const char* kPatchedConfigHashKey = "Core_PatchedConfigHash";
+  static constexpr const char* kLastPatchIdKey = "Core_LastPatchId";
+
+  /// The process's configuration, loaded on the first call.
+  /// @throws InvalidJsonFormatException if the packaged text is corrupted.
+  static Config& LoadConfig();
+  /// A configuration of that text, with the stored patch applied. Not kept.
+  static std::shared_ptr<Config> LoadConfig(const NullableString& configText);
+  static void ResetConfigCache();
+
+  /// The text of the resource "Core/config", or else of the gzip "Core/compressed_config".
+  static NullableString LoadConfigText(bool checkStreamingAssets = false);
+
+  /// The MD5 of the configuration that this program was built with.
+  static std::string GetConfigHash();
+  /// Whether the last text loaded had that hash.
+  static bool IsConfigFileUnchanged();
+
+  /// Patches the process's configuration and its live nodes. A permanent patch is also stored, and
+  /// is in force from the start of later launches. A patch that cannot be applied is logged.
+  static void ApplyPatch(std::string_view patchText, bool permanent);
+
+  /// A tree of the shape of `source` with the values of `firstCheck`, or else of `secondCheck`, or
+  /// else null. Either may be missing.
+  static std::shared_ptr<PropertyTree> ThreeWayMerge(const PropertyTree& source,
+                                                     const PropertyTree* firstCheck,
+                                                     const PropertyTree* secondCheck);
+};
+
+}  // namespace gb::Vorlen

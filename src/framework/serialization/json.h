@@ -1,0 +1,78 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "framework/property/property_tree.h"
+#include "framework/serialization/json_deserializer.h"
+
+namespace gb::Vorlen {
+
+enum class JsonObjectType { String, Object, Number, Boolean, Array, Null };
+
+/// A scalar as the parser read it: its exact text, and whether it is written back in quotes.
+class JsonProperty final : public PropertyTree::Property {
+ public:
+  explicit JsonProperty(std::string value, JsonObjectType objectType = JsonObjectType::String)
+      : SmartProperty(std::move(value)), objectType_(objectType) {}
+
+  JsonObjectType ObjectType() const { return objectType_; }
+  bool EnquoteValue() const { return objectType_ == JsonObjectType::String; }
+
+ private:
+  JsonObjectType objectType_;
+};
+
+class InvalidJsonFormatException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The framework's dialect of JSON, in which the configuration, saves and server messages are
+/// written. Stored data relies on its oddities: a node's scalars come before its nested entries,
+/// text that stops early is no error, and a field whose text is "null", quoted or not, is null.
+class Json {
+ public:
+  static constexpr std::string_view kEncodedTypeKey = "core_InstanceType";
+  static constexpr std::string_view kEncodedValueKey = "core_InstanceValue";
+  /// Deeper documents are refused, in reading and in writing.
+  static constexpr int kMaxDepth = 128;
+
+  /// Never null. @throws InvalidJsonFormatException
+  static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input);
+  static std::string GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint = false);
+
+  template <class T>
+  static std::string SerializeToString(const T& value, bool prettyPrint = false) {
+    return Serialize(RefTo(value), prettyPrint);
+  }
+
+  template <class T>
+  static std::shared_ptr<PropertyTree> SerializeToPropertyTree(const T& value) {
+    return GetPropertyTreeFromJson(SerializeToString(value));
+  }
+
+  /// Unknown members are ignored, missing ones keep their defaults, and one that cannot be
+  /// converted is logged and left empty. Ask for a `std::shared_ptr` to allow a derived type.
+  /// @throws InvalidJsonFormatException
+  template <class T>
+  static T DeserializeFromString(std::string_view input) {
+    return DeserializeFromPropertyTree<T>(*GetPropertyTreeFromJson(input));
+  }
+
+  template <class T>
+  static T DeserializeFromPropertyTree(const PropertyTree& propertyTree) {
+    T value{};
+    JsonDeserializer::Read({&TypeOf<T>(), &value}, propertyTree);
+    return value;
+  }
+
+  static std::string Serialize(ValueRef value, bool prettyPrint = false);
+
+  static std::string Enquote(std::string_view text);
+  static std::string Escape(std::string_view text);
+  static bool IsValidJsonNumber(std::string_view text);
+  /// Indents with tabs.
+  static std::string PrettyPrintJson(std::string_view json);
+};
+
+}  // namespace gb::Vorlen
