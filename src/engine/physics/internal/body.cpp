@@ -1,7 +1,5 @@
 #include "engine/physics/internal/body.h"
 
-#include <LinearMath/btTransformUtil.h>
-
 #include <algorithm>
 
 namespace gb::physics {
@@ -16,6 +14,14 @@ Vec3 FreeAxes(FrozenAxes frozen) {
 Vec3 Limited(Vec3 vector, float longest) {
   const float length = glm::length(vector);
   return length > longest ? vector * (longest / length) : vector;
+}
+
+/// The shortest turn from one rotation to the other: its axis, times its angle in radians.
+Vec3 TurnBetween(Quat from, Quat to) {
+  Quat turn = to * glm::conjugate(from);
+  turn = turn.w < 0 ? -turn : turn;
+  const Vec3 axis(turn.x, turn.y, turn.z);
+  return DirectionOf(axis) * (2 * std::atan2(glm::length(axis), turn.w));
 }
 
 float VolumeOf(const Part& part) {
@@ -42,16 +48,16 @@ bool Body::Meets(const Body& other) const {
          (filter_.metLayers & other.filter_.layers) != 0;
 }
 
-void Body::BeforeStep(float seconds, double sceneTime, const IgnoredLayers& ignored) {
+void Body::BeforeStep(const StepTime& time, const IgnoredLayers& ignored) {
   if (!bullet_.isInWorld()) {
     pose_ = previous_ = shown_ = Pose::Of(node_);
-    shownTime_ = sceneTime;
+    shownTime_ = time.scene;
   }
   UpdateShape(ignored);
   if (IsDynamic()) {
     PrepareDynamic();
   } else {
-    PrepareKinematic(seconds, sceneTime);
+    PrepareKinematic(time);
   }
   Place(pose_);
 }
@@ -89,18 +95,15 @@ btTransform Body::WorldTransformOf(const Part& part) const {
 }
 
 void Body::UpdateShape(const IgnoredLayers& ignored) {
-  const bool otherParts = claimed_ != parts_;
+  bool reshaped = claimed_ != parts_ || !bullet_.isInWorld();
   parts_.swap(claimed_);
   claimed_.clear();
-  bool reshaped = otherParts || !bullet_.isInWorld();
   for (Part* part : parts_) {
     reshaped |= part->MeasureWithin(node_);
   }
   const Filter filter = FilterOfParts(ignored);
-  // A lone solid that merely shrinks keeps its contacts. For anything more, Bullet has to forget
-  // what it knew of the body.
-  const bool renewed = otherParts || (reshaped && compound_) || filter != filter_;
-  if (renewed && bullet_.isInWorld()) {
+  // Bullet has to forget the pairs and contact points that it found for the body as it was.
+  if ((reshaped || filter != filter_) && bullet_.isInWorld()) {
     world_.removeRigidBody(&bullet_);
   }
   if (reshaped) {
@@ -163,11 +166,8 @@ btCollisionShape* Body::BuildShape() {
   if (parts_.empty()) {
     return &empty_;
   }
-  if (parts_.size() == 1 && !compound_ && &parts_.front()->GetCollider().GetNode() == &node_) {
+  if (parts_.size() == 1 && &parts_.front()->GetCollider().GetNode() == &node_) {
     return &parts_.front()->Solid();
-  }
-  if (bullet_.isInWorld()) {
-    world_.removeRigidBody(&bullet_);
   }
   compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(parts_.size()));
   for (const Part* part : parts_) {
@@ -203,33 +203,29 @@ void Body::PrepareDynamic() {
 }
 
 // Nodes move in frames, which do not keep time with the steps. So the speed is taken over the
-// frames' own time, and carries the body on through further steps of the same frame.
-void Body::PrepareKinematic(float seconds, double sceneTime) {
+// frames' own time, and the body is put where that speed has it at the start of the step.
+void Body::PrepareKinematic(const StepTime& time) {
   const Pose now = Pose::Of(node_);
-  const auto elapsed = static_cast<float>(sceneTime - std::exchange(shownTime_, sceneTime));
-  if (now == shown_ && elapsed <= 0) {
-    btTransform carried;
-    btTransformUtil::integrateTransform(pose_.Shifted(centerOfMass_).Transform(),
-                                        bullet_.getLinearVelocity(), bullet_.getAngularVelocity(),
-                                        seconds, carried);
-    pose_ = Pose::Of(carried).Shifted(-centerOfMass_);
+  if (!source_) {
+    pose_ = now;
     return;
   }
-  Vec3 linear(0);
-  Vec3 angular(0);
-  if (source_) {
-    const float span = elapsed > 0 ? elapsed : seconds;
-    linear = (now.Shifted(centerOfMass_).position - shown_.Shifted(centerOfMass_).position) / span;
-    Quat turn = now.rotation * glm::conjugate(shown_.rotation);
-    turn = turn.w < 0 ? -turn : turn;
-    const Vec3 axis(turn.x, turn.y, turn.z);
-    angular = DirectionOf(axis) * (2 * std::atan2(glm::length(axis), turn.w) / span);
-    source_->velocity_ = linear;
-    source_->angularVelocity_ = angular;
+  const auto elapsed = static_cast<float>(time.scene - std::exchange(shownTime_, time.scene));
+  const Pose center = now.Shifted(centerOfMass_);
+  if (now != shown_ || elapsed > 0) {
+    const float span = elapsed > 0 ? elapsed : time.seconds;
+    source_->velocity_ = (center.position - shown_.Shifted(centerOfMass_).position) / span;
+    source_->angularVelocity_ = TurnBetween(shown_.rotation, now.rotation) / span;
+    shown_ = now;
   }
-  bullet_.setLinearVelocity(ToBullet(linear));
-  bullet_.setAngularVelocity(ToBullet(angular));
-  pose_ = previous_ = shown_ = now;
+  bullet_.setLinearVelocity(ToBullet(source_->velocity_));
+  bullet_.setAngularVelocity(ToBullet(source_->angularVelocity_));
+
+  const auto ahead = static_cast<float>(time.start - time.scene);
+  const Vec3 spin = source_->angularVelocity_;
+  const Pose carried{center.position + source_->velocity_ * ahead,
+                     glm::angleAxis(glm::length(spin) * ahead, DirectionOf(spin)) * now.rotation};
+  pose_ = previous_ = carried.Shifted(-centerOfMass_);
 }
 
 // Only the difference is taken over, since an interpolated node lags behind its body.

@@ -17,6 +17,14 @@ namespace gb::physics {
 /// For each layer, the layers that it passes through.
 using IgnoredLayers = std::array<std::uint32_t, 32>;
 
+/// Where a step lies in game time.
+struct StepTime {
+  double start = 0;
+  float seconds = 0;
+  /// The time of the last frame that moved the nodes.
+  double scene = 0;
+};
+
 /// Parts that move as one: those of a `RigidBody`, or a single one that stands still. Bullet's
 /// body has the node's axes and sits at the centre of mass.
 class Body {
@@ -37,9 +45,8 @@ class Body {
 
   /// Before each step, every part that belongs to the body is claimed, always in the same order.
   void Claim(Part& part) { claimed_.push_back(&part); }
-  /// Takes over the claimed parts, and whatever was done to the node and the component. The poses
-  /// of nodes were last set by hand at the game time `sceneTime`.
-  void BeforeStep(float seconds, double sceneTime, const IgnoredLayers& ignored);
+  /// Takes over the claimed parts, and whatever was done to the node and the component.
+  void BeforeStep(const StepTime& time, const IgnoredLayers& ignored);
   void AfterStep();
   /// Places an interpolated body's node between its last two poses.
   void Interpolate(float fraction);
@@ -63,7 +70,7 @@ class Body {
   void MeasureMass();
   btCollisionShape* BuildShape();
   void PrepareDynamic();
-  void PrepareKinematic(float seconds, double sceneTime);
+  void PrepareKinematic(const StepTime& time);
   void FollowMovesByHand();
   void Show(const Pose& pose);
   void Place(const Pose& pose);

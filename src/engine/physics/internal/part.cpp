@@ -11,6 +11,8 @@ namespace {
 constexpr float kMargin = 0.001f;
 constexpr float kSmallestSize = 3 * kMargin;
 constexpr float kTolerance = 1e-5f;
+// Finding faces is too slow to repeat on every step of a hundred shrinking fragments.
+constexpr float kFacesTolerance = 0.1f;
 
 bool Differs(Vec3 a, Vec3 b) {
   const Vec3 difference = a - b;
@@ -59,6 +61,7 @@ Part::Part(Collider& collider, std::uint64_t id)
     : collider_(collider), id_(id), bounds_(BoundsOf(collider.GetShape())) {
   bounds_.size = glm::max(bounds_.size, kSmallestSize);
   solid_ = MakeSolid(collider.GetShape(), bounds_);
+  FindFaces();
 }
 
 void Part::FitScale() {
@@ -97,6 +100,18 @@ void Part::SetScale(Vec3 scale) {
     scale_ = scale;
     resized_ = true;
     solid_->setLocalScaling(ToBullet(scale));
+    if (glm::distance(scale / facesScale_, Vec3(1)) > kFacesTolerance) {
+      FindFaces();
+    }
+  }
+}
+
+// Knowing its faces, a solid lands on all its corners in one step. Otherwise Bullet finds one point
+// a step, and at this small scale the solid rocks from corner to corner and sinks.
+void Part::FindFaces() {
+  facesScale_ = scale_;
+  if (solid_->isPolyhedral()) {
+    static_cast<btPolyhedralConvexShape&>(*solid_).initializePolyhedralFeatures();
   }
 }
 

@@ -70,14 +70,16 @@ void Simulation::SetLayersCollide(int first, int second, bool collide) {
 }
 
 void Simulation::Step(float seconds, int solverIterations) {
+  time_.seconds = seconds;
   AssignParts();
   for (const auto& body : bodies_) {
-    body->BeforeStep(seconds, sceneTime_, ignoredLayers_);
+    body->BeforeStep(time_, ignoredLayers_);
   }
   removedParts_.clear();
 
   world_.getSolverInfo().m_numIterations = std::max(solverIterations, 1);
   world_.stepSimulation(seconds, 0);
+  time_.start += seconds;
 
   for (const auto& body : bodies_) {
     body->AfterStep();
@@ -92,7 +94,8 @@ void Simulation::Step(float seconds, int solverIterations) {
 }
 
 void Simulation::EndFrame(double gameTime, float stepFraction) {
-  sceneTime_ = gameTime;
+  time_.scene = gameTime;
+  time_.start = gameTime - stepFraction * time_.seconds;
   for (const auto& body : bodies_) {
     body->Interpolate(stepFraction);
   }

@@ -67,7 +67,7 @@ class Simulation {
   ContactTracker contacts_;
   IgnoredLayers ignoredLayers_{};
   std::uint64_t nextPartId_ = 0;
-  double sceneTime_ = 0;
+  StepTime time_;
 };
 
 }  // namespace gb::physics

@@ -1,0 +1,44 @@
+#include "engine/render/image.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "engine/render/texture.h"
+#include "support/temporary_folder.h"
+#include "support/world_fixture.h"
+
+namespace gb {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ImageTest, APngKeepsItsPixelsAndADamagedOneIsNamed) {
+  const test::TemporaryFolder folder;
+  const std::string path = folder.Path() + "/picture.png";
+  EXPECT_THAT(Texture::Load(path).GetError().message, HasSubstr(path));
+
+  Image image(3, 2);
+  image.At(2, 0) = {10, 20, 30, 40};
+  ASSERT_TRUE(image.SavePng(path));
+  const TexturePtr whole = *Texture::Load(path);
+  EXPECT_EQ(whole->Width(), 3);
+  EXPECT_TRUE(std::ranges::equal(whole->Pixels().Pixels(), image.Pixels()));
+
+  ASSERT_TRUE(WriteFile(path, ReadFile(path)->substr(0, 40)));
+  EXPECT_THAT(Image::Load(path).GetError().message, HasSubstr(path));
+  LogCapture log;
+  EXPECT_EQ((*Texture::Load(path))->Pixels().Height(), 2);
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr(path)));
+}
+
+TEST(ImageTest, CroppingBeyondTheEdgeFillsIn) {
+  constexpr Color32 kInside{1, 1, 1, 1};
+  constexpr Color32 kOutside{2, 2, 2, 2};
+  const Image part = Image(2, 2, kInside).Cropped({1, -1, 2, 2}, kOutside);
+  EXPECT_THAT(std::vector(part.Pixels().begin(), part.Pixels().end()),
+              ElementsAre(kOutside, kOutside, kInside, kOutside));
+}
+
+}  // namespace
+}  // namespace gb
