@@ -11,6 +11,7 @@
 #include "standins/sdk/crash_reporting_stand_in.h"
 #include "standins/sdk/messaging_stand_in.h"
 #include "standins/sdk/remote_config_stand_in.h"
+#include "standins/sdk/share_stand_in.h"
 #include "standins/server/local_services.h"
 
 namespace gb::standins {
@@ -41,6 +42,7 @@ struct StandIns::Parts {
   Installed<platform::CrashReportingSdk, CrashReportingStandIn> crashReporting{outside};
   Installed<platform::MessagingSdk, MessagingStandIn> messaging{outside};
   Installed<platform::AppReviewSdk, AppReviewStandIn> appReview{outside};
+  Installed<platform::ShareSdk, ShareStandIn> share{outside};
   Installed<platform::AdvertisingIdSdk, AdvertisingIdStandIn> advertisingId{outside};
   Installed<platform::AttributionSdk, AttributionStandIn> attribution{outside};
   Installed<platform::AdQualitySdk, AdQualityStandIn> adQuality{outside};

@@ -14,6 +14,7 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kCutWordsBelow = 0.5f;
 constexpr float kSmallestFraction = 0.05f;
 constexpr float kEmptyLineHeight = 1.18f;
+constexpr float kLargestLeading = 0.42f;
 /// Keeps a box that was sized to its text from being a rounding error too small for it.
 constexpr float kSlack = 0.01f;
 
@@ -79,7 +80,7 @@ Block BreakLines(Glyphs rest, float width, bool cutWords, float lineSpacing) {
 /// The height that must fit: the leading above the first line and below the last may stick out.
 float InkHeight(const Block& block) {
   const float leading = (block.lines.front().height + block.lines.back().height) / 2 - 1;
-  return block.extent.y - std::max(leading, 0.0f);
+  return block.extent.y - std::clamp(leading, 0.0f, kLargestLeading);
 }
 
 /// Reverses every stretch at or above each level in turn, from the deepest level up.
