@@ -9,6 +9,6 @@ endfunction()
 
 gb_add_font(latin quicksand/Quicksand-Bold.ttf)
 gb_add_font(cyrillic comfortaa/Comfortaa-Bold.ttf)
-gb_add_font(arabic lemonada/Lemonada-SemiBold.otf)
+gb_add_font(arabic lemonada/Lemonada-Bold.otf)
 gb_add_font(symbols dejavu/DejaVuSans-Bold.ttf)
 gb_add_font(cjk wqy/wqy-microhei.ttc)

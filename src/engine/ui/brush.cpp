@@ -13,6 +13,7 @@ void Brush::MoveTo(const Placement& placement, const Gradient* gradient) {
   batcher_.EndPiece();
   placement_ = &placement;
   gradient_ = gradient;
+  shaded_ = true;
   if (gradient) {
     const Rect rect = placement.box->LocalRect();
     const float radians = glm::radians(gradient->angle);
@@ -69,7 +70,7 @@ float Brush::Resolution() const {
 }
 
 Color Brush::Shade(Color color, Vec2 position) const {
-  if (!gradient_) {
+  if (!gradient_ || !shaded_) {
     return color;
   }
   const float t = 0.5f + glm::dot(position - gradientCenter_, gradientSlope_);

@@ -31,8 +31,9 @@ class Brush {
 
   /// Turns to the next graphic.
   void MoveTo(const Placement& placement, const Gradient* gradient);
-  /// What follows keeps its own colours.
-  void DropGradient() { gradient_ = nullptr; }
+  /// Whether what follows takes the gradient's colours, as it does at first. It fades with the
+  /// gradient's intensity either way.
+  void SetShaded(bool shaded) { shaded_ = shaded; }
 
   /// A null texture is plain white. `uv.min` belongs to the lower left corner.
   void Quad(Texture* texture, const Rect& rect, const Rect& uv, Color color,
@@ -55,6 +56,7 @@ class Brush {
   float pixelsPerUnit_;
   const Placement* placement_ = nullptr;
   const Gradient* gradient_ = nullptr;
+  bool shaded_ = true;
   Vec2 gradientCenter_{0, 0};
   /// Its product with an offset from the centre runs from -0.5 to 0.5 across the box.
   Vec2 gradientSlope_{0, 0};

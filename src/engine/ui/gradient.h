@@ -5,7 +5,8 @@
 
 namespace gb::ui {
 
-/// Multiplies the image or label on its node by a blend of two colours across the box.
+/// Multiplies its node's image, or the faces of its letters, by a blend of two colours across the
+/// box.
 class Gradient final : public Widget {
  public:
   explicit Gradient(Color first = kWhite, Color second = kWhite, float degrees = 0)

@@ -120,6 +120,7 @@ void Label::SetCharacterColor(int index, Color color) {
 
 void Label::Paint(Brush& brush) {
   Layout();
+  brush.SetShaded(false);
   // Each pass covers the whole text, so that no outline cuts into the letter before it.
   if (style_.shadow != Vec2(0, 0)) {
     PaintGlyphs(brush, style_.shadow * layout_.fontSize, style_.outline, style_.shadowColor);
@@ -127,8 +128,9 @@ void Label::Paint(Brush& brush) {
   if (style_.outline > 0) {
     PaintGlyphs(brush, {0, 0}, style_.outline, style_.outlineColor);
   }
+  brush.SetShaded(true);
   PaintGlyphs(brush, {0, 0}, 0, std::nullopt);
-  brush.DropGradient();
+  brush.SetShaded(false);
   PaintSprites(brush);
 }
 

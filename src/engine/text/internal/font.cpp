@@ -12,7 +12,7 @@ namespace {
 constexpr FontRecipe kRecipes[] = {
     {.file = "latin", .scale = 1, .weight = 0.022f, .tracking = 0.022f, .lineHeight = 1.18f},
     {.file = "cyrillic", .scale = 0.92f, .weight = 0.024f, .tracking = 0.02f, .lineHeight = 1.18f},
-    {.file = "arabic", .scale = 0.88f, .weight = 0.004f, .tracking = 0, .lineHeight = 1.42f},
+    {.file = "arabic", .scale = 0.9f, .weight = 0.004f, .tracking = 0, .lineHeight = 1.42f},
     {.file = "symbols", .scale = 0.9f, .weight = 0.004f, .tracking = 0, .lineHeight = 1.2f},
     {.file = "cjk", .scale = 0.92f, .weight = 0.018f, .tracking = 0.03f, .lineHeight = 1.22f},
 };
