@@ -1,10 +1,10 @@
 # gb_add_font(<role> <file>)
 # Links an installed font into the assets as fonts/<role>; engine/text asks for them by role.
 function(gb_add_font role file)
-  find_file(GB_FONT_${role} ${file} PATHS /usr/share/fonts/truetype /usr/share/fonts/opentype
-            NO_DEFAULT_PATH REQUIRED)
+  find_file(installed ${file} PATHS /usr/share/fonts/truetype /usr/share/fonts/opentype
+            NO_DEFAULT_PATH NO_CACHE REQUIRED)
   file(MAKE_DIRECTORY ${GB_ASSETS_DIR}/fonts)
-  file(CREATE_LINK ${GB_FONT_${role}} ${GB_ASSETS_DIR}/fonts/${role} SYMBOLIC)
+  file(CREATE_LINK ${installed} ${GB_ASSETS_DIR}/fonts/${role} SYMBOLIC)
 endfunction()
 
 gb_add_font(latin quicksand/Quicksand-Bold.ttf)
