@@ -23,11 +23,11 @@ class FrameRenderer;
 /// The light of the world. The interface's meshes have a fixed light of their own.
 struct Lighting {
   /// Towards the key light, which also casts the shadow.
-  Vec3 keyDirection{-0.42f, 0.85f, -0.32f};
-  Color key{0.56f, 0.51f, 0.42f, 1};
+  Vec3 keyDirection{-0.58f, 0.79f, -0.2f};
+  Color key{0.56f, 0.52f, 0.44f, 1};
   /// The fill from above and the bounce from below.
-  Color sky{0.55f, 0.59f, 0.68f, 1};
-  Color ground{0.40f, 0.35f, 0.36f, 1};
+  Color sky{0.53f, 0.56f, 0.64f, 1};
+  Color ground{0.50f, 0.45f, 0.45f, 1};
   Color rim{0.26f, 0.30f, 0.36f, 1};
   /// Shadows fall only inside this sphere; the smaller it is, the sharper they are.
   Vec3 shadowCenter{};

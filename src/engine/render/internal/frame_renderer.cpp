@@ -1,5 +1,7 @@
 #include "engine/render/internal/frame_renderer.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 
@@ -17,6 +19,15 @@ namespace {
 
 // A painter's meshes are seen from the front, so their light comes from there.
 constexpr Lighting kPaintedLight{.keyDirection{-0.42f, 0.6f, -0.68f}};
+
+// Smooth edges more than double a software driver's work. With fewer cores than this, that costs
+// the frame rate, so only the highest quality level pays it.
+constexpr int kCoresToSmoothInSoftware = 4;
+
+int UsableCores() {
+  cpu_set_t cores;
+  return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : CPU_SETSIZE;
+}
 
 PixelRect WholeOf(const Target& target) {
   return {0, 0, target.Size().x, target.Size().y};
@@ -120,7 +131,9 @@ FrameRenderer::Quality FrameRenderer::QualityOf(int level) const {
   static constexpr std::array<Quality, Graphics::kQualityLevels> kLevels{
       {{0, 0}, {128, 0}, {128, 4}, {256, 8}}};
   const Quality& wanted = kLevels[static_cast<size_t>(level)];
-  return {wanted.shadowSize, std::min(wanted.samples, mostSamples_)};
+  const bool tooSlow = context_.IsSoftware() && level < Graphics::kQualityLevels - 1 &&
+                       UsableCores() < kCoresToSmoothInSoftware;
+  return {wanted.shadowSize, tooSlow ? 0 : std::min(wanted.samples, mostSamples_)};
 }
 
 void FrameRenderer::DrawCamera(const Graphics& graphics, const Camera& camera, Stage& stage) {
@@ -172,7 +185,7 @@ void FrameRenderer::DrawWorld(const Camera& camera, const Lighting& light, Stage
     shadow = shadowPass_.Draw(queue_.Draws(), light, quality_.shadowSize);
   }
   const PixelRect whole = WholeOf(stage.picture);
-  BeginScene(stage, whole);
+  BeginScene(stage, whole, camera.Background() ? camera.Background()->bottom : kClear);
   if (camera.Background()) {
     DrawBackground(*camera.Background());
   }
@@ -223,7 +236,7 @@ void FrameRenderer::DrawPaintedRenderers(const Camera& camera, float alpha, Stag
   queue_.Build(meshes_, camera.ProjectionMatrix() * camera.ViewMatrix());
   if (!queue_.Draws().empty()) {
     const PixelRect area = PixelsUnder(queue_.Bounds(), stage.picture);
-    BeginScene(stage, area);
+    BeginScene(stage, area, kClear);
     meshPass_.Draw(queue_.Draws(), camera, kPaintedLight, std::nullopt);
     BlendSceneOverPicture(stage, area, alpha);
   }
@@ -242,7 +255,7 @@ void FrameRenderer::DrawBackground(const BackgroundGradient& gradient) {
                                                      {{1, to * 2 - 1}, {}, high},
                                                      {{-1, to * 2 - 1}, {}, high}}});
   };
-  addBand(0, gradient.bottom, gradient.bottomStop, gradient.bottom);
+  // Below the first stop, the scene was cleared to its colour.
   addBand(gradient.bottomStop, gradient.bottom, gradient.topStop, gradient.top);
   addBand(gradient.topStop, gradient.top, 1, gradient.top);
   scratchPass_.DrawAll(list);
@@ -256,11 +269,11 @@ void FrameRenderer::DrawParticles(const Camera& camera, float alpha) {
   scratchPass_.DrawAll(list);
 }
 
-void FrameRenderer::BeginScene(Stage& stage, const PixelRect& area) {
+void FrameRenderer::BeginScene(Stage& stage, const PixelRect& area, Color fill) {
   stage.scene.Bind({.size = stage.picture.Size(), .depth = true, .samples = quality_.samples});
   SetEnabled(GL_SCISSOR_TEST, area != WholeOf(stage.scene));
   glScissor(area.x, area.y, area.width, area.height);
-  Clear(kClear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Clear(fill, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 }
 

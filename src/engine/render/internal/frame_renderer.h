@@ -55,7 +55,7 @@ class FrameRenderer {
   void DrawPaintedRenderers(const Camera& camera, float alpha, Stage& stage);
   void DrawBackground(const BackgroundGradient& gradient);
   void DrawParticles(const Camera& camera, float alpha);
-  void BeginScene(Stage& stage, const PixelRect& area);
+  void BeginScene(Stage& stage, const PixelRect& area, Color fill);
   void BlendSceneOverPicture(Stage& stage, const PixelRect& area, float alpha);
   DrawList& EmptyScratchList();
 

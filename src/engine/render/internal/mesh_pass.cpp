@@ -30,14 +30,15 @@ uniform vec3 uSurface;  // replaces gloss, metal and glow, unless negative
 
 out vec4 vColor;
 out vec4 vHighlight;  // colour, tightness
-out vec3 vOffPeak;    // from the normal that would mirror the light to the real one
+out vec3 vOffPeak;    // from the normal that would mirror the key light to the real one
+out vec3 vOffStreak;  // the same for a tall window, which shows on upright sides
 out vec4 vShadow;     // place in the shadow map, share of the light that the shadow takes
 out vec2 vUv;
 
 // What polished metal mirrors: a dark floor, a bright ceiling, and the key light as a soft box.
 vec3 Surroundings(vec3 ray) {
-  vec3 room = mix(uGround * 1.05, uSky * 1.45, smoothstep(-0.45, 0.55, ray.y));
-  return room + uKey * 0.9 * smoothstep(0.45, 0.95, dot(ray, uKeyDirection));
+  vec3 room = mix(uGround * 0.95, uSky * 1.5, smoothstep(-0.7, 0.6, ray.y));
+  return room + uKey * 0.55 * smoothstep(0.4, 1.0, dot(ray, uKeyDirection));
 }
 
 void main() {
@@ -52,17 +53,18 @@ void main() {
   float facing = clamp(dot(normal, uKeyDirection) * 0.8 + 0.2, 0.0, 1.0);
   float towardsEye = clamp(dot(normal, view), 0.0, 1.0);
   float edge = (1.0 - towardsEye) * (1.0 - towardsEye) * (1.0 - towardsEye);
-  vec3 light = mix(uGround, uSky, normal.y * 0.5 + 0.5) + uKey * facing + 0.1 * towardsEye;
+  vec3 light = mix(uGround, uSky, normal.y * 0.5 + 0.5) + uKey * facing + 0.13 * towardsEye;
   light = mix(light, Surroundings(reflect(-view, normal)), metal * (0.45 + 0.45 * gloss));
   vec3 color = (base.rgb * light + uRim * edge * (0.35 + 0.65 * gloss)) * open;
   vColor = vec4(mix(base.rgb, color, lit) * base.a, base.a);
 
   float shine = gloss * (0.2 + 0.5 * gloss) * open * lit * base.a;
-  vHighlight = vec4(mix(vec3(1.0, 0.97, 0.9), base.rgb * 0.7 + 0.4, metal) * shine,
-                    mix(3.0, 34.0, gloss * gloss) * (1.0 - 0.55 * metal));
+  vHighlight = vec4(mix(vec3(1.0, 0.97, 0.9), base.rgb * 0.5 + 0.2, metal) * shine,
+                    mix(3.0, 34.0, gloss * gloss) * (1.0 - 0.4 * metal));
   vOffPeak = normal - normalize(uKeyDirection + view);
+  vOffStreak = (normal - vec3(-0.55, 0.12, -0.826)) * vec3(1.3, 0.55, 1.3);
   vShadow = vec4((uToShadow * vec4(position + normal * 0.012, 1.0)).xyz - vec3(0.0, 0.0, 0.008),
-                 (0.12 + 0.3 * facing) * lit);
+                 (0.14 + 0.34 * facing) * lit);
   vUv = aUv;
 }
 )";
@@ -72,13 +74,15 @@ uniform sampler2D uTexture, uShadow;
 in vec4 vColor;
 in vec4 vHighlight;
 in vec3 vOffPeak;
+in vec3 vOffStreak;
 in vec4 vShadow;
 in vec2 vUv;
 out vec4 oColor;
 
 void main() {
   float peak = max(1.0 - dot(vOffPeak, vOffPeak) * vHighlight.w, 0.0);
-  peak *= peak;
+  float streak = max(1.0 - dot(vOffStreak, vOffStreak) * vHighlight.w, 0.0);
+  peak = peak * peak + streak * streak * 0.7;
   vec4 color = vColor;
 #ifdef TEXTURED
   vec4 texel = texture(uTexture, vUv);
@@ -89,7 +93,7 @@ void main() {
   vec2 caster = texture(uShadow, vShadow.xy).rg;
   float shade = clamp((caster.g - caster.r * vShadow.z) * 50.0, 0.0, caster.r);
   // What is left in a shadow is the sky's cool light.
-  color.rgb *= 1.0 - shade * vShadow.w * vec3(1.0, 0.92, 0.7);
+  color.rgb *= 1.0 - shade * vShadow.w * vec3(0.9, 0.96, 0.74);
   peak *= 1.0 - shade;
 #endif
   oColor = vec4(color.rgb + vHighlight.rgb * peak, color.a);
