@@ -40,10 +40,14 @@ Error SdlError(std::string_view what) {
   return {fmt::format("{}: {}", what, SDL_GetError())};
 }
 
-/// With no desktop to connect to, SDL falls back on a driver that shows nothing.
-bool FellBackToInvisibleDriver() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still
+/// overrides the choice for a real window.
+void ChooseVideoDriver(bool headless) {
+  if (headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  }
 }
 
 IVec2 SizeFittedToDesktop() {
@@ -103,11 +107,9 @@ struct Window::State : Surface {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (options.headless) {
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    }
+    ChooseVideoDriver(options.headless);
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted || FellBackToInvisibleDriver()) {
+    if (!videoStarted) {
       return Error{"There is no display to open a window on; --headless runs without one"};
     }
     if (Result<> created = CreateContext(); !created) {

@@ -18,7 +18,7 @@ namespace gb::gl {
 namespace {
 
 // A painter's meshes are seen from the front, so their light comes from there.
-constexpr Lighting kPaintedLight{.keyDirection{-0.42f, 0.6f, -0.68f}};
+constexpr Lighting kPaintedLight{.keyDirection{-0.6f, 0.6f, -0.53f}};
 
 // Smooth edges more than double a software driver's work. With fewer cores than this, that costs
 // the frame rate, so only the highest quality level pays it.

@@ -28,7 +28,8 @@ uniform vec3 uKeyDirection, uKey, uSky, uGround, uRim;
 uniform vec4 uColor;
 uniform vec3 uSurface;  // replaces gloss, metal and glow, unless negative
 
-out vec4 vColor;
+// Without "centroid", slivers at smoothed edges would sparkle with overshot colours.
+centroid out vec4 vColor;
 out vec4 vHighlight;  // colour, tightness
 out vec3 vOffPeak;    // from the normal that would mirror the key light to the real one
 out vec3 vOffStreak;  // the same for a tall window, which shows on upright sides
@@ -62,7 +63,7 @@ void main() {
   vHighlight = vec4(mix(vec3(1.0, 0.97, 0.9), base.rgb * 0.5 + 0.2, metal) * shine,
                     mix(3.0, 34.0, gloss * gloss) * (1.0 - 0.4 * metal));
   vOffPeak = normal - normalize(uKeyDirection + view);
-  vOffStreak = (normal - vec3(-0.55, 0.12, -0.826)) * vec3(1.3, 0.55, 1.3);
+  vOffStreak = (normal - vec3(-0.54, 0.0, -0.81)) * vec3(1.3, 0.22, 1.3);
   vShadow = vec4((uToShadow * vec4(position + normal * 0.012, 1.0)).xyz - vec3(0.0, 0.0, 0.008),
                  (0.14 + 0.34 * facing) * lit);
   vUv = aUv;
@@ -71,7 +72,7 @@ void main() {
 
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D uTexture, uShadow;
-in vec4 vColor;
+centroid in vec4 vColor;
 in vec4 vHighlight;
 in vec3 vOffPeak;
 in vec3 vOffStreak;
