@@ -43,11 +43,11 @@ Error SdlError(std::string_view what) {
 /// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still
 /// overrides the choice for a real window.
 void ChooseVideoDriver(bool headless) {
-  if (headless) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  const char* chosen = headless ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER");
+  if (!chosen || *chosen == '\0') {
+    chosen = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
   }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, chosen, SDL_HINT_OVERRIDE);
 }
 
 IVec2 SizeFittedToDesktop() {

@@ -1,0 +1,73 @@
+#include "app/application.h"
+
+#include <random>
+
+#include "app/scenes.h"
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/random.h"
+#include "engine/audio/audio.h"
+#include "engine/render/image.h"
+
+namespace gb::app {
+namespace {
+
+/// A script gets a simulated wall clock, so that time moves only with its frames.
+void StartClock(const Options& options) {
+  Clock::Reset();
+  const DateTime start = options.now.value_or(Clock::UtcNow());
+  if (options.script) {
+    Clock::Reset(start);
+  } else {
+    Clock::ShiftWallClock(start - Clock::UtcNow());
+  }
+}
+
+}  // namespace
+
+Application::Application(const Options& options)
+    : headless_(options.window.headless),
+      device_(*platform::Device::Open({.paths = options.paths})),
+      window_(*Window::Open(options.window)),
+      standIns_(*standins::StandIns::Install(options.outside)) {
+  StartClock(options);
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+  if (!headless_) {
+    window_->SetIcon(*Image::Load(AssetPath("sprites/window_icon.png")));
+    Audio::Current().OpenDevice();
+  }
+  world_.Suspended.Subscribe(Lifetime::Forever(), [] { platform::Prefs().Save(); });
+  StartGame(options);
+}
+
+Application::~Application() {
+  StopGame();
+}
+
+bool Application::PollWindow() {
+  const WindowStatus status = window_->Poll();
+  if (std::exchange(minimized_, status.minimized) != status.minimized) {
+    SetPaused(minimized_);
+  }
+  return !status.quitRequested && !world_.IsQuitRequested();
+}
+
+void Application::SetPaused(bool paused) {
+  Audio::Current().SetSuspended(paused);
+  world_.SetPaused(paused);
+}
+
+void Application::Run() {
+  while (PollWindow()) {
+    if (world_.IsPaused()) {
+      window_->WaitForEvents();
+      continue;
+    }
+    world_.Step(window_->WaitForNextFrame());
+    if (!headless_) {
+      window_->Draw().OrThrow();
+    }
+  }
+}
+
+}  // namespace gb::app

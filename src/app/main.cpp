@@ -1,0 +1,56 @@
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+#include "app/application.h"
+#include "app/driver/script_driver.h"
+#include "app/driver/script_source.h"
+#include "app/serve.h"
+#include "base/diagnostics.h"
+
+namespace gb::app {
+namespace {
+
+constexpr int kCannotRun = 2;
+
+int Play(const Options& options) {
+  std::optional<ScriptSource> script;
+  if (options.script) {
+    script.emplace(*options.script);
+  }
+  Application application(options);
+  bool succeeded = true;
+  if (script) {
+    succeeded = RunScript(application, *script);
+  } else {
+    application.Run();
+  }
+  application.Quit();
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Main(const Options& options) {
+  SetVerboseLog(options.verbose);
+  if (options.answer) {
+    fmt::print("{}", *options.answer);
+  } else if (options.servePort) {
+    Serve(options.paths.persistentData, *options.servePort);
+  } else {
+    return Play(options);
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace gb::app
+
+int main(int argc, char** argv) try {
+  // A reader of the answers that goes away must not cost the player a save.
+  std::signal(SIGPIPE, SIG_IGN);
+  return gb::app::Main(*gb::app::ParseOptions(argc, argv));
+} catch (const std::exception& fault) {
+  fmt::print(stderr, "grinder-bay: {}\n", fault.what());
+  return gb::app::kCannotRun;
+}

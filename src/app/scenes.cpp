@@ -1,0 +1,58 @@
+#include "app/scenes.h"
+
+#include "engine/localization/localization.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "framework/core/core.h"
+#include "framework/register_types.h"
+#include "platform/device/device.h"
+
+namespace gb::app {
+namespace {
+
+constexpr const char* kBootScene = "boot";
+constexpr const char* kGameScene = "game";
+
+constexpr const char* kLanguageKey = "ppLanguage";
+
+/// From the lowest layer up: the order decides which service starts first among equals.
+void RegisterTypes() {
+  Vorlen::RegisterTypes();
+}
+
+void RememberLanguage() {
+  Localization& localization = Localization::Current();
+  localization.Restore(platform::Prefs().GetString(kLanguageKey),
+                       platform::Device::Current().SystemLocale().language);
+  localization.Chosen.Subscribe(Lifetime::Forever(), [](const Language& language) {
+    platform::Prefs().SetString(kLanguageKey, language.name);
+    platform::Prefs().Save();
+  });
+}
+
+void BuildBootScene(Node& /*root*/) {
+  World::Current().LoadScene(kGameScene);
+}
+
+void BuildGameScene(Node& /*root*/, const Options& /*options*/) {}
+
+}  // namespace
+
+void StartGame(const Options& options) {
+  RememberLanguage();
+  RegisterTypes();
+  Vorlen::Core::Launch();
+
+  World& world = World::Current();
+  world.RegisterScene(kBootScene, BuildBootScene);
+  world.RegisterScene(kGameScene, [options](Node& root) { BuildGameScene(root, options); });
+  world.LoadScene(kBootScene);
+  world.Step(0);
+}
+
+void StopGame() {
+  World::Current().UnloadScene();
+  Vorlen::Core::Terminate();
+}
+
+}  // namespace gb::app

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "base/files.h"
+#include "harness/running_game.h"
+
+namespace gb::test {
+namespace {
+
+using testing::HasSubstr;
+
+void ExpectRefusal(Process& process, const std::string& mention) {
+  EXPECT_NE(process.Finish(), 0);
+  const std::string log = process.Log();
+  EXPECT_THAT(log, HasSubstr(mention));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+}
+
+TEST(CommandLine, ABadOptionGivesOneClearLine) {
+  const TemporaryFolder data;
+  const std::vector<std::string> cases[] = {{"--size", "12"},          {"--now", "yesterday"},
+                                            {"--outside", "ads=some"}, {"--remote", "no-value"},
+                                            {"--seed", "x"},           {"--frobnicate"}};
+  for (const auto& options : cases) {
+    RunningGame game(data.Path(), options);
+    ExpectRefusal(game, options.front());
+  }
+}
+
+TEST(CommandLine, AMissingDisplayGivesOneClearLine) {
+  const TemporaryFolder data;
+  Process game({"--data-dir", data.Path()}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  ExpectRefusal(game, "display");
+}
+
+TEST(CommandLine, ADamagedStoreIsNamedAndLeftAlone) {
+  const TemporaryFolder data;
+  const std::string garbage(5000, 'x');
+  WriteFile(data / "prefs.db", garbage).OrThrow();
+  RunningGame game(data.Path());
+  ExpectRefusal(game, data / "prefs.db");
+  EXPECT_EQ(*ReadFile(data / "prefs.db"), garbage);
+}
+
+TEST(CommandLine, ASecondGameOnTheSameFolderIsRefused) {
+  const TemporaryFolder data;
+  RunningGame first(data.Path());
+  first.Do("state");
+  RunningGame second(data.Path());
+  ExpectRefusal(second, data.Path());
+}
+
+TEST(CommandLine, ASignalQuitsInGoodOrder) {
+  const TemporaryFolder data;
+  RunningGame game(data.Path());
+  game.Do("wait 3");
+  game.Signal(SIGTERM);
+  EXPECT_FALSE(game.ReadLine());
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(Driver, ABadCommandFailsAndTheScriptGoesOn) {
+  const TemporaryFolder data;
+  RunningGame game(data.Path());
+  for (const char* command : {"dance", "wait", "wait -1", "wait 1 2", "tap nothing", "press 2 2",
+                              "draw maybe", "show Nothing", "outside ads", "expect scene moon"}) {
+    EXPECT_EQ(game.Ask(command)["ok"], false) << command;
+  }
+  game.Do("wait 0.5 # half a second");
+  EXPECT_EQ(game.Do("stats")["frames"], 30);
+  EXPECT_EQ(game.Finish(), 1);
+}
+
+}  // namespace
+}  // namespace gb::test

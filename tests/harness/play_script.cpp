@@ -1,0 +1,138 @@
+// Plays a file of tests/scripts against the real game. tests/scripts/README.md has the language.
+
+#include <fmt/core.h>
+
+#include <regex>
+
+#include "base/files.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "harness/running_game.h"
+
+namespace gb::test {
+namespace {
+
+std::pair<std::string, std::string> SplitOffWord(std::string_view line) {
+  const auto end = std::min(line.find(' '), line.size());
+  return {std::string(line.substr(0, end)), std::string(Trim(line.substr(end)))};
+}
+
+class Player {
+ public:
+  /// Included files are named from `folder`.
+  Player(std::filesystem::path folder, bool echo) : folder_(std::move(folder)), echo_(echo) {}
+
+  void PlayFile(const std::filesystem::path& path) {
+    int number = 0;
+    for (const std::string& line : Split(*ReadFile(path), '\n')) {
+      ++number;
+      try {
+        Play(Trim(line));
+      } catch (const std::exception& fault) {
+        throw std::runtime_error(fmt::format("{}:{}: {}", path.string(), number, fault.what()));
+      }
+    }
+  }
+
+  void Stop() {
+    if (game_) {
+      game_->Quit();
+      fmt::print(stderr, "{}", game_->Log());
+      game_.reset();
+    }
+  }
+
+  std::string Log() const { return game_ ? game_->Log() : ""; }
+
+ private:
+  void Play(std::string_view line) {
+    const auto [word, rest] = SplitOffWord(line);
+    if (word.empty() || word.starts_with('#')) {
+      return;
+    }
+    if (word == "run") {
+      Start(rest);
+    } else if (word == "save") {
+      Stop();
+      const auto [key, value] = SplitOffWord(rest);
+      PrepareSave(data_.Path(), key, value);
+    } else if (word == "include") {
+      PlayFile(folder_ / rest);
+    } else if (word == "repeat") {
+      const auto [count, body] = SplitOffWord(rest);
+      for (int left = ParseNumber<int>(count).value(); left > 0; --left) {
+        Play(body);
+      }
+    } else if (word == "has" || word == "lacks") {
+      if (std::regex_search(answer_, std::regex(rest)) != (word == "has")) {
+        throw std::runtime_error(fmt::format("\"{}\" is not true of {}", line, answer_));
+      }
+    } else {
+      answer_ = Send(word, rest).dump();
+      if (echo_) {
+        fmt::print("{} -> {}\n", line, answer_);
+      }
+    }
+  }
+
+  nlohmann::json Send(const std::string& word, const std::string& rest) {
+    if (!game_) {
+      Start("");
+    }
+    if (word == "await") {
+      const auto [first, command] = SplitOffWord(rest);
+      const auto seconds = ParseNumber<double>(first);
+      return seconds ? game_->Await(command, *seconds) : game_->Await(rest);
+    }
+    if (word == "try") {
+      return game_->Ask(rest);
+    }
+    if (word == "refuse") {
+      auto answer = game_->Ask(rest);
+      if (answer["ok"] == true) {
+        throw std::runtime_error(fmt::format("\"{}\" should have failed", rest));
+      }
+      return answer;
+    }
+    return game_->Do(word + ' ' + rest);
+  }
+
+  void Start(const std::string& words) {
+    Stop();
+    std::vector<std::string> options;
+    std::vector<std::string> environment;
+    for (const std::string& word : Split(words, ' ')) {
+      if (!word.empty()) {
+        (options.empty() && !word.starts_with('-') ? environment : options).push_back(word);
+      }
+    }
+    game_.emplace(data_.Path(), options, environment);
+  }
+
+  std::filesystem::path folder_;
+  bool echo_;
+  TemporaryFolder data_;
+  std::optional<RunningGame> game_;
+  std::string answer_;
+};
+
+}  // namespace
+}  // namespace gb::test
+
+int main(int argc, char** argv) {
+  const bool echo = argc == 3 && std::string_view(argv[1]) == "--echo";
+  if (argc != (echo ? 3 : 2)) {
+    fmt::print(stderr, "usage: play-script [--echo] FILE\n");
+    return 2;
+  }
+  const std::filesystem::path file = argv[argc - 1];
+  gb::test::Player player(file.parent_path(), echo);
+  try {
+    player.PlayFile(file);
+    player.Stop();
+  } catch (const std::exception& fault) {
+    fmt::print(stderr, "{}{}\n", player.Log(), fault.what());
+    return 1;
+  }
+  return 0;
+}
