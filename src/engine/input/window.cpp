@@ -43,9 +43,10 @@ Error SdlError(std::string_view what) {
 /// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still
 /// overrides the choice for a real window.
 void ChooseVideoDriver(bool headless) {
+  const auto isSet = [](const char* value) { return value && *value != '\0'; };
   const char* chosen = headless ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER");
-  if (!chosen || *chosen == '\0') {
-    chosen = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  if (!isSet(chosen)) {
+    chosen = isSet(SDL_getenv("WAYLAND_DISPLAY")) ? "x11,wayland" : "x11";
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, chosen, SDL_HINT_OVERRIDE);
 }
