@@ -9,6 +9,7 @@
 #include "standins/sdk/app_review_stand_in.h"
 #include "standins/sdk/attribution_stand_in.h"
 #include "standins/sdk/crash_reporting_stand_in.h"
+#include "standins/sdk/device_stand_ins.h"
 #include "standins/sdk/messaging_stand_in.h"
 #include "standins/sdk/remote_config_stand_in.h"
 #include "standins/sdk/share_stand_in.h"
@@ -43,6 +44,9 @@ struct StandIns::Parts {
   Installed<platform::MessagingSdk, MessagingStandIn> messaging{outside};
   Installed<platform::AppReviewSdk, AppReviewStandIn> appReview{outside};
   Installed<platform::ShareSdk, ShareStandIn> share{outside};
+  Installed<platform::VibrationSdk, VibrationStandIn> vibration{outside};
+  Installed<platform::LocalNotificationsSdk, LocalNotificationsStandIn> notifications{outside};
+  Installed<platform::AddressOpenerSdk, AddressOpenerStandIn> addressOpener{outside};
   Installed<platform::AdvertisingIdSdk, AdvertisingIdStandIn> advertisingId{outside};
   Installed<platform::AttributionSdk, AttributionStandIn> attribution{outside};
   Installed<platform::AdQualitySdk, AdQualityStandIn> adQuality{outside};
