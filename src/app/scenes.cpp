@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "data/register_types.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,7 @@ constexpr const char* kLanguageKey = "ppLanguage";
 /// From the lowest layer up: the order decides which service starts first among equals.
 void RegisterTypes() {
   Vorlen::RegisterTypes();
+  Vorlen::Data::RegisterTypes();
 }
 
 void RememberLanguage() {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/ordered_map.h"
+
+namespace gb::Vorlen::Data {
+
+using TextMap = OrderedMap<std::string, std::string>;
+
+/// The texts on their way between a container and its provider, by key.
+class DictionaryProviderFormatter {
+ public:
+  virtual ~DictionaryProviderFormatter() = default;
+
+  /// Keys that have left the data and are still to be deleted from the store.
+  const std::vector<std::string>& KeysToRemove() const { return keysToRemove_; }
+  std::vector<std::string> TakeKeysToRemove() { return std::exchange(keysToRemove_, {}); }
+
+  const TextMap& GetAllData() const { return cache_; }
+  /// Null when the key is not there.
+  const std::string* GetData(const std::string& key) const { return cache_.Find(key); }
+
+  void SetAllData(TextMap data) {
+    std::erase_if(keysToRemove_, [&](const std::string& key) { return data.Contains(key); });
+    for (const auto& [key, value] : cache_) {
+      if (!data.Contains(key)) {
+        keysToRemove_.push_back(key);
+      }
+    }
+    cache_ = std::move(data);
+  }
+
+  void SetSelectedData(const TextMap& data) {
+    for (const auto& [key, value] : data) {
+      SetData(key, value);
+    }
+  }
+
+  void SetData(const std::string& key, std::string value) {
+    std::erase(keysToRemove_, key);
+    cache_.Set(key, std::move(value));
+  }
+
+  void DeleteKey(const std::string& key) {
+    if (cache_.Remove(key)) {
+      keysToRemove_.push_back(key);
+    }
+  }
+
+ private:
+  TextMap cache_;
+  std::vector<std::string> keysToRemove_;
+};
+
+}  // namespace gb::Vorlen::Data

@@ -1,0 +1,252 @@
+#include <filesystem>
+
+#include "data/data_fixture.h"
+#include "data/properties/property_data.h"
+#include "data/properties/smart_property_converter.h"
+#include "framework/serialization/binary_serializer.h"
+#include "support/full_disk.h"
+
+namespace gb::Vorlen::Data {
+namespace {
+
+using Chunker = StringContainerToDictionaryProviderFormatter;
+
+struct StoredForm {
+  bool perProperty;
+  SerializationFormat format;
+};
+
+class StoredFormTest : public DataTest, public testing::WithParamInterface<StoredForm> {
+ protected:
+  StoredFormTest() {
+    Storage(Local()).serializationFormat = GetParam().format;
+    if (GetParam().perProperty) {
+      StorePerProperty(Local(), GetParam().format);
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(All, StoredFormTest,
+                         testing::Values(StoredForm{false, SerializationFormat::Binary},
+                                         StoredForm{false, SerializationFormat::Json},
+                                         StoredForm{true, SerializationFormat::Binary},
+                                         StoredForm{true, SerializationFormat::Json}));
+
+TEST_P(StoredFormTest, ValuesSurviveRestartsAlsoWhenNobodyAsksForThem) {
+  const std::string text = "\"zażółć\", {\\}\n";
+  Start();
+  Service().GetProperty<bool>("bool", true);
+  Service().GetProperty<std::int64_t>("long", -5'000'000'000);
+  Service().GetProperty<float>("float", 0.25f);
+  Service().GetProperty<NullableString>("text", text);
+  Service().GetProperty<NullableString>("null");
+  Service().GetTemporaryProperty<int>("temporary", 1);
+  Service().SaveAll();
+  Start();
+  Set("int", 7);
+  Service().SaveProperty("int");
+  Service().Save("Local");
+  Start();
+
+  EXPECT_TRUE(Service().GetProperty<bool>("bool")->Value());
+  EXPECT_EQ(Service().GetProperty<std::int64_t>("long")->Value(), -5'000'000'000);
+  EXPECT_EQ(Service().GetProperty<float>("float")->Value(), 0.25f);
+  EXPECT_EQ(Service().GetProperty<NullableString>("text")->Value(), text);
+  EXPECT_EQ(Service().GetProperty<NullableString>("null", "default")->Value(), std::nullopt);
+  EXPECT_EQ(Value("int"), 7);
+  EXPECT_FALSE(Service().ContainsPropertyKey("temporary"));
+  EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_P(StoredFormTest, WhatWasDeletedStaysDeletedAndWhatWasSetAgainStays) {
+  Start();
+  Set("cleared", 1);
+  Service().Save("Local");
+  Service().ClearAll(answers.Callback());
+  Set("kept", 2);
+  Service().SaveProperty("kept");
+  Start();
+  EXPECT_EQ(Value("cleared"), std::nullopt);
+  EXPECT_EQ(Value("kept"), 2);
+
+  Set("deleted", 3);
+  Service().DeletePropertiesAndSave({"deleted", "kept"}, answers.Callback());
+  Set("kept", 4);
+  Service().Save("Local");
+  Start();
+  EXPECT_EQ(Value("deleted"), std::nullopt);
+  EXPECT_EQ(Value("kept"), 4);
+  EXPECT_THAT(answers.results, ElementsAre(true, true));
+}
+
+TEST_P(StoredFormTest, AFullDiskFailsTheSaveAndTheNextOneHasEverything) {
+  Start();
+  Set("first", 0);
+  Service().Save("Local");
+  events.clear();
+  Record(Service().DataSaveError, "");
+  Set("first", 1);
+  {
+    const test::FullDisk fullDisk;
+    Service().SaveImmediately("Local", answers.Callback());
+    Service().DeletePropertyAndSave("first", answers.Callback());
+  }
+  EXPECT_THAT(std::vector(events.begin(), events.begin() + 3),
+              ElementsAre("save Local", "failed Local", HasSubstr("provider error")));
+  Set("second", 2);
+  Service().Save("Local", answers.Callback());
+  Start();
+  EXPECT_THAT(answers.results, ElementsAre(false, false, true));
+  EXPECT_EQ(Value("first"), 1);
+  EXPECT_EQ(Value("second"), 2);
+}
+
+using StorageTest = DataTest;
+
+TEST_F(StorageTest, LongDataIsCutIntoListedChunksThatGoWhenItShrinks) {
+  const std::string text(450'000, 'x');
+  Start();
+  Service().GetProperty<NullableString>("text", text);
+  Service().SaveAll();
+  Start();
+  EXPECT_EQ(Prefs().GetString("dict_formatter_meta_0"), "chunk_0_0;chunk_0_1;chunk_0_2");
+  EXPECT_EQ(Prefs().GetString("chunk_0_1").size(), 262'139u);
+  EXPECT_TRUE(Service().GetProperty<NullableString>("text")->Value() == text);
+
+  Service().GetProperty<NullableString>("text")->SetValue("short");
+  Service().SaveAll();
+  Start();
+  EXPECT_EQ(Prefs().GetString("dict_formatter_meta_0"), "chunk_0_0");
+  EXPECT_FALSE(Prefs().HasKey("chunk_0_1"));
+}
+
+TEST(Chunks, AreCutBetweenCharactersAndJoinedByNumber) {
+  Chunker formatter;
+  formatter.PushData(std::string(Chunker::kMaxStringLength - 1, 'a') + "żż", "0");
+  EXPECT_EQ(*formatter.GetData("chunk_0_1"), "ż");
+  formatter.SetAllData({{"chunk_0_10", "c"}, {"chunk_0_2", "b"}, {"chunk_0_1", "a"}});
+  EXPECT_EQ(formatter.PullData(), "abc");
+  EXPECT_THAT(formatter.KeysToRemove(), ElementsAre("chunk_0_0"));
+}
+
+TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
+  const auto binary = [](PropertyRecord record) {
+    return BinarySerializer::SerializeToString(PropertyDataMap{{"gold", std::move(record)}});
+  };
+  const std::string sound =
+      binary(std::make_shared<PropertyData>(std::make_shared<SmartProperty<float>>(1.0f)));
+  const std::pair<std::string, std::string> cases[] = {
+      {"chunk_0_0", "not Base64!"},
+      {"chunk_0_0", sound.substr(0, sound.size() - 8)},
+      {"chunk_0_0", binary(nullptr)},
+      {"chunk_0_0", binary(std::make_shared<PropertyData>())},
+      {"chunk_0_x", sound},
+      {"chunk_0_0", sound},  // The running game holds an int under that key.
+  };
+  const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
+  Local().initializeAutomatically = false;
+  for (const auto& [key, text] : cases) {
+    SCOPED_TRACE(key + " " + text);
+    std::filesystem::remove_all(dumps);
+    Prefs().SetString("dict_formatter_meta_0", key);
+    Prefs().SetString(key, text);
+    Prefs().Save();
+    Start();
+    events.clear();
+    answers.results.clear();
+    Record(Service().DataFormatError, "unreadable ");
+
+    Set("gold", 5);
+    Service().InitializeDataContainer("Local", answers.Callback());
+    Service().SaveImmediately("Local", answers.Callback());
+    EXPECT_THAT(answers.results, ElementsAre(false, false));
+    EXPECT_THAT(events, ElementsAre("unreadable Local", "save Local", "failed Local"));
+    EXPECT_FALSE(Service().IsDataFormatCorrect("Local"));
+    EXPECT_EQ(Prefs().GetString(key), text);
+    EXPECT_EQ(*ReadFile(std::filesystem::directory_iterator(dumps)->path()), text);
+  }
+
+  Service().DeletePropertyWithoutSave("gold");
+  Service().InitializeDataContainer("Local", answers.Callback());
+  EXPECT_FALSE(answers.results.back()) << "a container that refuses saves has not initialized";
+}
+
+TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {
+  StorePerProperty(Local(), SerializationFormat::Json);
+  Start();
+  const auto provider = Service().GetDataProvider("Local");
+  provider->Load("missing");
+  provider->SaveAll(nullptr);
+  Start();
+  EXPECT_TRUE(Service().IsContainerInitialized("Local"));
+}
+
+TEST_F(StorageTest, DataMigratesFromTheNewestEarlierStorageThatHasAny) {
+  Storage(Local()).enableProfileSupport = false;
+  node.profiles = {{"Player", "p"}};
+  Start();
+  Set("gold", 9);
+  Service().SaveAll();
+  Service().SwitchProfile("Player");
+
+  DataContainerDefinition unusable = Storage(Local());
+  unusable.formatterTypeName = "";
+  Local().dataContainerDefinitionHistory.push_back(unusable);
+  Local().dataContainerDefinitionHistory.push_back(DataContainerDefinition::Default());
+  StorePerProperty(Local(), SerializationFormat::Json);
+  Start();
+  EXPECT_EQ(Value("gold"), 9);
+  EXPECT_TRUE(Prefs().HasKey("p#gold"));
+  EXPECT_TRUE(Prefs().HasKey("chunk_0_0"));
+}
+
+TEST_F(StorageTest, AStorageThatCannotBeMadeFallsBackOnTheDevice) {
+  Storage(Local()).formatterTypeName = "Nowhere.Formatter";
+  Start();
+  EXPECT_FALSE(Service().IsContainerAvailable("Local"));
+  Set("gold", 3);
+  Service().SaveAll();
+  Start();
+  EXPECT_EQ(Value("gold"), 3);
+}
+
+template <int Digit>
+struct AppendDigit : ISmartPropertyConverter {
+  static void Describe(TypeBuilder<AppendDigit>& type) {
+    type.Name("Append" + std::to_string(Digit)).template Bases<ISmartPropertyConverter>();
+  }
+
+  std::shared_ptr<ISmartProperty> ConvertSmartProperty(
+      std::shared_ptr<ISmartProperty> property) override {
+    return std::make_shared<SmartProperty<int>>(*Unbox<int>(property->UntypedValue()) * 10 + Digit);
+  }
+};
+
+TEST_F(StorageTest, AStoredValueGoesThroughEachNewerConverterOnce) {
+  ReflectionUtility::Register<AppendDigit<1>, AppendDigit<2>, AppendDigit<3>>();
+  const auto valueWith = [&](std::vector<std::string> converters) {
+    Local().propertiesDefinitions = {{"gold", std::move(converters)}};
+    Start();
+    const int value = Service().GetProperty<int>("gold", 9)->Value();
+    Service().SaveAll();
+    return value;
+  };
+  EXPECT_EQ(valueWith({"Append1"}), 9);
+  EXPECT_EQ(valueWith({"Append1", "Append2", "Unknown"}), 9);
+  EXPECT_EQ(valueWith({"Append1", "Append2", "Append3"}), 923);
+  EXPECT_EQ(valueWith({"Append1", "Append2", "Append3"}), 923);
+}
+
+TEST_F(StorageTest, AnOldNodeGetsItsProvidersCurrentNames) {
+  node.formerTypeNameDefinitions = {{DevicePrefsDataProvider::kTypeName, "Old.Provider"}};
+  Storage(Local()).providerTypeName = "Old.Provider";
+  Start();
+  EXPECT_TRUE(Service().IsContainerAvailable("Local"));
+  EXPECT_FALSE(node.UpgradeVersion());
+  node.version = 0;
+  EXPECT_TRUE(node.UpgradeVersion());
+  EXPECT_EQ(Storage(Local()).providerTypeName, DevicePrefsDataProvider::kTypeName);
+}
+
+}  // namespace
+}  // namespace gb::Vorlen::Data
