@@ -8,11 +8,14 @@
 #include "standins/sdk/analytics_stand_in.h"
 #include "standins/sdk/app_review_stand_in.h"
 #include "standins/sdk/attribution_stand_in.h"
+#include "standins/sdk/consent_stand_in.h"
 #include "standins/sdk/crash_reporting_stand_in.h"
 #include "standins/sdk/device_stand_ins.h"
+#include "standins/sdk/mediation_stand_in.h"
 #include "standins/sdk/messaging_stand_in.h"
 #include "standins/sdk/remote_config_stand_in.h"
 #include "standins/sdk/share_stand_in.h"
+#include "standins/sdk/social_stand_in.h"
 #include "standins/server/local_services.h"
 
 namespace gb::standins {
@@ -48,6 +51,9 @@ struct StandIns::Parts {
   Installed<platform::LocalNotificationsSdk, LocalNotificationsStandIn> notifications{outside};
   Installed<platform::AddressOpenerSdk, AddressOpenerStandIn> addressOpener{outside};
   Installed<platform::AdvertisingIdSdk, AdvertisingIdStandIn> advertisingId{outside};
+  Installed<platform::ConsentSdk, ConsentStandIn> consent{outside};
+  Installed<platform::SocialSdk, SocialStandIn> social{outside};
+  Installed<platform::MediationSdk, MediationStandIn> mediation{outside};
   Installed<platform::AttributionSdk, AttributionStandIn> attribution{outside};
   Installed<platform::AdQualitySdk, AdQualityStandIn> adQuality{outside};
   Installed<platform::MolocoSdk, MolocoStandIn> moloco{outside};

@@ -13,6 +13,17 @@ using Json = nlohmann::ordered_json;
 // Printing a JSON value recurses, so what nests deeper than this is refused while it is read.
 constexpr int kMaxDepth = 64;
 
+/// Null for what cannot be read.
+Json Parse(std::string_view text) {
+  bool tooDeep = false;
+  const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    tooDeep |= depth > kMaxDepth;
+    return !tooDeep;
+  };
+  Json parsed = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+  return tooDeep || parsed.is_discarded() ? Json() : parsed;
+}
+
 std::string Print(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -78,13 +89,8 @@ SdkValues ToValues(const SdkTexts& texts) {
 }
 
 std::optional<SdkValues> ParseJsonObject(std::string_view json) {
-  bool tooDeep = false;
-  const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-    tooDeep |= depth > kMaxDepth;
-    return !tooDeep;
-  };
-  const Json parsed = Json::parse(json, limitDepth, /*allow_exceptions=*/false);
-  if (tooDeep || !parsed.is_object()) {
+  const Json parsed = Parse(json);
+  if (!parsed.is_object()) {
     return std::nullopt;
   }
   SdkValues values;
@@ -92,6 +98,18 @@ std::optional<SdkValues> ParseJsonObject(std::string_view json) {
     values.Add(key, FromJson(value));
   }
   return values;
+}
+
+std::optional<std::vector<SdkValue>> ParseJsonArray(std::string_view json) {
+  const Json parsed = Parse(json);
+  if (!parsed.is_array()) {
+    return std::nullopt;
+  }
+  std::vector<SdkValue> elements;
+  for (const Json& element : parsed) {
+    elements.push_back(FromJson(element));
+  }
+  return elements;
 }
 
 std::string ToJsonObject(const SdkValues& values) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "base/ordered_map.h"
 
@@ -25,6 +26,8 @@ SdkValues ToValues(const SdkTexts& texts);
 /// The members of a JSON object; nested objects and arrays stay JSON text. Nothing unless the text
 /// is an object.
 std::optional<SdkValues> ParseJsonObject(std::string_view json);
+/// The elements of a JSON array, likewise.
+std::optional<std::vector<SdkValue>> ParseJsonArray(std::string_view json);
 std::string ToJsonObject(const SdkValues& values);
 
 }  // namespace gb::platform

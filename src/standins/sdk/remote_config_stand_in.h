@@ -10,8 +10,8 @@ class RemoteConfigStandIn final : public StandIn, public platform::RemoteConfigS
  public:
   RemoteConfigStandIn(Outside& outside, platform::SdkTexts values)
       : StandIn(outside, "remoteConfig"), values_(std::move(values)) {
-    // A configuration without any value counts as not loaded.
-    values_.Add("REMOTE_CONFIG_SOURCE", "test");
+    // A configuration without any value counts as not loaded, so there is always the empty patch.
+    values_.Add("CORE_CONFIG_DIFF", "");
   }
 
   /// Takes effect at the next fetch.

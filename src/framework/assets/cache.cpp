@@ -1,0 +1,221 @@
+#include "framework/assets/cache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "framework/assets/assets_utility.h"
+#include "framework/logging/log.h"
+#include "framework/serialization/json.h"
+
+namespace gb::Vorlen::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+using Utility::FileUtility;
+
+constexpr auto kRoot = Cache::CacheTargetDirectory;
+
+constexpr std::pair<std::string_view, const char*> kExtensionsByType[] = {
+    {"video/mp4", ".mp4"}, {"text/html", ".html"}, {"image/png", ".png"},
+    {"image/gif", ".gif"}, {"image/jpg", ".jpg"},  {"image/jpeg", ".jpg"},
+};
+
+std::string SidecarOf(const std::string& basePath) {
+  return basePath + std::string(Cache::MetaExtension);
+}
+
+void Delete(const std::string& relativePath) {
+  if (!FileUtility::DeleteFile(relativePath, kRoot)) {
+    Log::WarningFormat("Error while deleting file '{0}', because of I/O Exception.", relativePath);
+  }
+}
+
+void DeleteEmptyFoldersFrom(fs::path folder) {
+  for (; folder.has_relative_path(); folder = folder.parent_path()) {
+    // This removes a folder only if it is empty.
+    std::error_code notEmpty;
+    if (FileUtility::DirectoryExists(folder, kRoot)) {
+      fs::remove(Cache::FullPath(folder), notEmpty);
+    }
+  }
+}
+
+// File systems no longer keep access times reliably, so the time of change stands for it.
+void MarkAccessed(const std::string& relativePath) {
+  const timespec now{Truncate<time_t>(Clock::UtcNow().SinceUnixEpoch().TotalSeconds()), 0};
+  const timespec times[] = {now, now};
+  utimensat(AT_FDCWD, Cache::FullPath(relativePath).c_str(), times, 0);
+}
+
+std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
+  // The JSON reader is lenient enough to take a sidecar that was cut short.
+  if (!text.starts_with('{') || !text.ends_with('}')) {
+    return std::nullopt;
+  }
+  try {
+    const auto metadata = Json::DeserializeFromString<AssetMetadata>(text);
+    if (!Contains(metadata.fileExtension, "/")) {
+      return metadata;
+    }
+  } catch (const std::exception&) {
+    // Damaged like the rest.
+  }
+  return std::nullopt;
+}
+
+std::optional<CachedFile> FindUpToDate(const std::string& basePath, std::uint32_t version) {
+  std::optional<CachedFile> entry = Cache::LoadFileMeta(basePath);
+  const bool isUsable = entry && entry->metadata.fileVersion >= version &&
+                        FileUtility::FileExists(entry->Path(), kRoot);
+  return isUsable ? entry : std::nullopt;
+}
+
+}  // namespace
+
+AssetMetadata AssetMetadata::For(std::uint32_t version, std::optional<std::string> mimeType) {
+  for (const auto& [type, extension] : kExtensionsByType) {
+    if (mimeType == type) {
+      return {version, std::move(mimeType), extension};
+    }
+  }
+  return {version, std::move(mimeType)};
+}
+
+void AssetMetadata::Describe(TypeBuilder<AssetMetadata>& type) {
+  type.Name("Vorlen.Assets.AssetMetadata")
+      .Field("fileVersion", &AssetMetadata::fileVersion)
+      .Field("mimeType", &AssetMetadata::mimeType)
+      .Field("fileExtension", &AssetMetadata::fileExtension);
+}
+
+std::string Cache::FullPath(const std::string& relativePath) {
+  return FileUtility::GetGlobalPathToFile(relativePath, kRoot);
+}
+
+std::optional<CachedFile> Cache::LoadFileMeta(const std::string& basePath) {
+  const std::optional<std::string> text = FileUtility::ReadTextFile(SidecarOf(basePath), kRoot);
+  if (!text) {
+    return std::nullopt;
+  }
+  if (std::optional<AssetMetadata> metadata = ParseSidecar(std::string(Trim(*text)))) {
+    return CachedFile{basePath, std::move(*metadata)};
+  }
+  Log::WarningFormat("Deleting the damaged cache sidecar '{0}'.", SidecarOf(basePath));
+  Delete(SidecarOf(basePath));
+  Delete(basePath);
+  for (const auto& [type, extension] : kExtensionsByType) {
+    Delete(basePath + extension);
+  }
+  return std::nullopt;
+}
+
+std::string Cache::GetFilePath(const std::string& basePath) {
+  const std::optional<CachedFile> entry = LoadFileMeta(basePath);
+  return entry ? entry->Path() : basePath;
+}
+
+bool Cache::ContainsFile(const std::string& basePath) {
+  return FindUpToDate(basePath, 0).has_value();
+}
+
+bool Cache::IsCachedVersionUpToDate(const std::string& basePath, std::uint32_t requiredVersion) {
+  const std::optional<CachedFile> entry = FindUpToDate(basePath, requiredVersion);
+  if (entry && entry->metadata.fileVersion > requiredVersion) {
+    Log::WarningFormat(
+        "Cached resource '{0}' version is higher than required. It can cause "
+        "unexpected error in future updates.",
+        basePath);
+  }
+  return entry.has_value();
+}
+
+std::optional<std::string> Cache::GetCachedFilePathForUrl(const std::string& remoteUrl,
+                                                          std::uint32_t version) {
+  const std::optional<CachedFile> entry =
+      FindUpToDate(AssetsUtility::GetTemporaryCachePathForUrl(remoteUrl), version);
+  if (!entry) {
+    return std::nullopt;
+  }
+  if (entry->metadata.fileVersion > version) {
+    Log::WarningFormat(
+        "Cached resource for URL '{0}' version is higher than required. It can "
+        "cause unexpected error in future updates.",
+        remoteUrl);
+  }
+  MarkAccessed(entry->Path());
+  return entry->Path();
+}
+
+std::vector<CachedFile> Cache::GetFilesInDirectory(const std::string& relativePathToSearch) {
+  const fs::path root = FullPath(relativePathToSearch);
+  std::vector<std::string> basePaths;
+  std::error_code error;
+  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
+       file.increment(error)) {
+    const std::string path = relativePathToSearch / file->path().lexically_relative(root);
+    if (path.ends_with(MetaExtension)) {
+      basePaths.push_back(path.substr(0, path.size() - MetaExtension.size()));
+    }
+  }
+  // Only now, since reading a sidecar may delete files.
+  std::vector<CachedFile> entries;
+  for (const std::string& basePath : basePaths) {
+    if (std::optional<CachedFile> entry = LoadFileMeta(basePath)) {
+      entries.push_back(std::move(*entry));
+    }
+  }
+  return entries;
+}
+
+DateTime Cache::GetLastAccessTimeToFile(const std::string& relativePath) {
+  struct stat status {};
+  if (stat(FullPath(relativePath).c_str(), &status) != 0) {
+    return {};
+  }
+  return DateTime::FromUnixSeconds(static_cast<double>(status.st_mtime));
+}
+
+std::optional<std::string> Cache::CreateFileMeta(const std::string& basePath,
+                                                 const AssetMetadata& metadata) {
+  const std::string path = basePath + metadata.fileExtension;
+  if (const std::string earlier = GetFilePath(basePath); earlier != basePath) {
+    Delete(earlier);
+  }
+  // The sidecar comes last, so that it never vouches for other bytes.
+  Delete(SidecarOf(basePath));
+  std::error_code error;
+  fs::rename(FullPath(basePath), FullPath(path), error);
+  if (error ||
+      !FileUtility::WriteTextFile(SidecarOf(basePath), Json::SerializeToString(metadata), kRoot)) {
+    Delete(path);
+    return std::nullopt;
+  }
+  MarkAccessed(path);
+  return path;
+}
+
+void Cache::MoveFile(const std::string& oldBasePath, const std::string& newBasePath) {
+  const std::optional<CachedFile> entry = FindUpToDate(oldBasePath, 0);
+  if (!entry || oldBasePath == newBasePath) {
+    return;
+  }
+  DeleteFile(newBasePath, false);
+  if (FileUtility::MoveFile(entry->Path(), newBasePath + entry->metadata.fileExtension, kRoot)) {
+    FileUtility::MoveFile(SidecarOf(oldBasePath), SidecarOf(newBasePath), kRoot);
+  }
+}
+
+void Cache::DeleteFile(const std::string& basePath, bool deleteEmptyParentDirectories) {
+  Delete(GetFilePath(basePath));
+  Delete(SidecarOf(basePath));
+  Delete(basePath);
+  if (deleteEmptyParentDirectories) {
+    DeleteEmptyFoldersFrom(basePath);
+  }
+}
+
+}  // namespace gb::Vorlen::Assets

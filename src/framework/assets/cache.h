@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "framework/types/type_builder.h"
+#include "framework/utility/file_utility.h"
+
+namespace gb::Vorlen::Assets {
+
+/// The sidecar of a cached file.
+struct AssetMetadata {
+  std::uint32_t fileVersion = 0;
+  /// As the answer that brought the file gave it.
+  std::optional<std::string> mimeType;
+  std::string fileExtension;
+
+  /// With the extension that goes with exactly that type, if any does.
+  static AssetMetadata For(std::uint32_t version, std::optional<std::string> mimeType);
+  static void Describe(TypeBuilder<AssetMetadata>& type);
+};
+
+struct CachedFile {
+  std::string basePath;
+  AssetMetadata metadata;
+
+  std::string Path() const { return basePath + metadata.fileExtension; }
+};
+
+/// The versioned store of downloaded files, under the persistent data folder.
+///
+/// An entry is named by its base path. Its sidecar lies at that path with ".meta", and its file at
+/// that path with the extension which the sidecar gives. A file without a sidecar is not cached,
+/// and a damaged sidecar is deleted as soon as it is met.
+class Cache {
+ public:
+  static constexpr auto CacheTargetDirectory = Utility::TargetDirectory::PersistentDataPath;
+  static constexpr std::string_view MetaExtension = ".meta";
+
+  static std::string FullPath(const std::string& relativePath);
+
+  /// The entry, whether or not its file is still there.
+  static std::optional<CachedFile> LoadFileMeta(const std::string& basePath);
+  /// Where the entry's file is; without an entry, the base path itself.
+  static std::string GetFilePath(const std::string& basePath);
+  static bool ContainsFile(const std::string& basePath);
+  static bool IsCachedVersionUpToDate(const std::string& basePath, std::uint32_t requiredVersion);
+  /// The file of a temporary resource, if it is up to date. This counts as an access.
+  static std::optional<std::string> GetCachedFilePathForUrl(const std::string& remoteUrl,
+                                                            std::uint32_t version);
+  /// The entries below a folder, at any depth.
+  static std::vector<CachedFile> GetFilesInDirectory(const std::string& relativePathToSearch);
+  /// The smallest time for a file that is missing.
+  static DateTime GetLastAccessTimeToFile(const std::string& relativePath);
+
+  /// Makes an entry of the file that was just saved at the base path, in place of any earlier one.
+  /// Gives the path that the file has now, or nothing if that failed.
+  static std::optional<std::string> CreateFileMeta(const std::string& basePath,
+                                                   const AssetMetadata& metadata);
+  /// Replaces any entry at the new base path.
+  static void MoveFile(const std::string& oldBasePath, const std::string& newBasePath);
+  static void DeleteFile(const std::string& basePath, bool deleteEmptyParentDirectories);
+};
+
+}  // namespace gb::Vorlen::Assets
