@@ -6,6 +6,9 @@
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
 #include "framework/register_types.h"
+#include "game/loop/game_manager.h"
+#include "game/register_types.h"
+#include "game/scene/game_world.h"
 #include "platform/device/device.h"
 
 namespace gb::app {
@@ -20,6 +23,7 @@ constexpr const char* kLanguageKey = "ppLanguage";
 void RegisterTypes() {
   Vorlen::RegisterTypes();
   Vorlen::Data::RegisterTypes();
+  RegisterGameTypes();
 }
 
 void RememberLanguage() {
@@ -36,7 +40,10 @@ void BuildBootScene(Node& /*root*/) {
   World::Current().LoadScene(kGameScene);
 }
 
-void BuildGameScene(Node& /*root*/, const Options& /*options*/) {}
+void BuildGameScene(Node& root, const Options& /*options*/) {
+  BuildGameWorld(root);
+  GameManager::Instance().CallAfter("Init", 0, [] { GameManager::Instance().Init(); });
+}
 
 }  // namespace
 

@@ -37,10 +37,8 @@ inline constexpr std::string_view ppChallengeFirstRun = "ppChallengeFirstRun";
 inline constexpr std::string_view ppIsFirstChallengeOpponentSearch =
     "ppIsFirstChallengeOpponentSearch";
 
-// The custom physics preset, as packaged and as the developer screen saves it.
+// Where the physics presets are packaged, and where the developer screen saves the custom one.
 inline constexpr std::string_view pathDirectoryScriptableObjects = "scriptableObjects";
-inline constexpr std::string_view filenameScriptableObjectQualityDataPhysicsCustom =
-    "qualityDataPhysics_0_Custom";
 inline constexpr std::string_view filenameJsonQualityDataPhysicsCustom =
     "customQualityPhysicsData.txt";
 

@@ -2,16 +2,54 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "game/loop/game_manager.h"
+#include "game/ports/game_ports.h"
+#include "game/progression/progression_manager.h"
+#include "game/save/save_data_manager.h"
+#include "game/shredding/shredded_object.h"
 
 namespace gb::app {
+namespace {
 
-JsonValue DescribeState() {
-  return {{"scene", World::Current().SceneName()}};
+void DescribeNavigation(JsonValue& state) {
+  state["view"] = ToString(GamePorts::navigation->CurrentViewType());
+  state["screen"] = ToString(GamePorts::navigation->CurrentScreen());
+  state["popup"] = ToString(GamePorts::navigation->CurrentPopup());
 }
 
-JsonValue SavedValue(std::string_view /*key*/) {
-  return nullptr;
+void DescribePlay(JsonValue& state) {
+  const ProgressionManager& progression = ProgressionManager::Instance();
+  state["mode"] = ToString(GameManager::Instance().CurrentGameMode());
+  state["gold"] = progression.Gold();
+  state["crystals"] = progression.Crystals();
+  state["keys"] = progression.Keys();
+  state["level"] = progression.Level();
+  state["objects"] = JsonValue::array();
+  for (const ShreddedObject* object : GameManager::Instance().CurrentlyActiveObjects()) {
+    if (object) {
+      state["objects"].push_back(
+          {{"id", object->ShreddableObjectId()}, {"state", ToString(object->State())}});
+    }
+  }
+  state["bodies"] = Physics::Current().DynamicBodyCount();
+}
+
+}  // namespace
+
+JsonValue DescribeState() {
+  JsonValue state = {{"scene", World::Current().SceneName()}};
+  if (GameManager::FindInstance()) {
+    DescribeNavigation(state);
+    DescribePlay(state);
+  }
+  return state;
+}
+
+JsonValue SavedValue(std::string_view key) {
+  const auto stored = SaveDataManager::Peek(key);
+  return stored ? std::visit([](const auto& value) { return JsonValue(value); }, *stored) : nullptr;
 }
 
 void ShowByName(std::string_view name) {

@@ -27,10 +27,14 @@ int Physics::DynamicBodyCount() const {
 }
 
 void Physics::FixedStep(float seconds) {
-  simulation_->Step(seconds, solverIterations_);
+  if (simulatedThisFrame_ == 0 || simulatedThisFrame_ + seconds <= longestCatchUp_) {
+    simulatedThisFrame_ += seconds;
+    simulation_->Step(seconds, solverIterations_);
+  }
 }
 
 void Physics::LateUpdate() {
+  simulatedThisFrame_ = 0;
   simulation_->EndFrame(Clock::Time(), World::Current().FixedStepFraction());
 }
 

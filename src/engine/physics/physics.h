@@ -31,6 +31,10 @@ class Physics : public System {
   int SolverIterations() const { return solverIterations_; }
   void SetSolverIterations(int iterations) { solverIterations_ = iterations; }
 
+  /// Of a frame longer than this, only so much is simulated: the bodies slow down instead of
+  /// making the next frame longer still. A frame that is due a step always gets one.
+  void SetLongestCatchUp(float seconds) { longestCatchUp_ = seconds; }
+
   /// All layers collide until told otherwise. A body is on the layers of its colliders' nodes.
   void SetLayersCollide(int first, int second, bool collide);
 
@@ -49,6 +53,8 @@ class Physics : public System {
 
   std::unique_ptr<physics::Simulation> simulation_;
   int solverIterations_ = 6;
+  float longestCatchUp_ = 1;
+  float simulatedThisFrame_ = 0;
 };
 
 }  // namespace gb

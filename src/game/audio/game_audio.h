@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ class AudioSource;
 /// object slot. The machine's sounds and the music take turns, with a cross-fade between them.
 class GameAudio : public Component, public SceneInstance<GameAudio> {
  public:
+  GameAudio();
+
   /// Plays one of `SoundClips` once. Does nothing while there is no game scene.
   static void Play(std::string_view clip);
   /// Loops `clip`, unless it is the current music already.
@@ -28,23 +31,21 @@ class GameAudio : public Component, public SceneInstance<GameAudio> {
   /// The sound setting. While it is off nothing is heard, whatever else is asked.
   void SetSoundOn(bool on);
 
- protected:
-  void OnCreate() override;
-
  private:
-  AudioSource& AddSource(std::string_view name, bool loop);
-  AudioSource* GrindingSource(int slot) const;
+  void OnStart() override { ApplySwitches(); }
+
+  AudioSource& AddSource(std::string name);
   void FadeMachine(float target);
   void FadeMusic(float target);
   void SetMachineVolume(float volume);
   void ApplySwitches();
 
-  Handle<AudioSource> audioSource_;
-  Handle<AudioSource> musicAudioSource_;
-  Handle<AudioSource> shredderAudioSource_;
-  std::vector<Handle<AudioSource>> grindingAudioSources_;
+  AudioSource& audioSource_;
+  AudioSource& musicAudioSource_;
+  AudioSource& shredderAudioSource_;
+  std::vector<AudioSource*> grindingAudioSources_;
   bool soundOn_ = true;
-  bool machineOn_ = true;
+  bool machineOn_ = false;
 };
 
 }  // namespace gb

@@ -5,19 +5,18 @@
 
 #include "base/color.h"
 #include "base/math.h"
-#include "game/settings/physics_quality_data.h"
 
 namespace gb {
 
 class Node;
 struct ObjectAsset;
 
-/// The catalogue's numbers for one object.
+/// The catalogue's numbers for one object. The defaults hold for an object without a row.
 struct ShreddableElement {
   int goldValue = 100;
   /// The health of a fragment for each of its neighbours.
-  float hpValue = 5;
-  int unlockPrice = 0;
+  float hpValue = 1;
+  int unlockPrice = -1;
   bool isFromSlotsShop = false;
 };
 

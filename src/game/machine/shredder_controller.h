@@ -65,6 +65,7 @@ class ShredderController : public Component, public SceneInstance<ShredderContro
 
  private:
   void SetupCurrentShredderSkin();
+  void ShowBlades(GearType type) const;
 
   MachineParts parts_;
   GearType currentGearType_ = GearType::Metal;

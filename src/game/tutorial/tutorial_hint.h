@@ -40,6 +40,7 @@ class TutorialHint : public Component {
 
   Parts parts_;
   Action actionOnClick_;
+  LifetimeScope pendingHand_;
 };
 
 }  // namespace gb

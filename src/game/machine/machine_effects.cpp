@@ -1,0 +1,37 @@
+#include "game/machine/machine_effects.h"
+
+#include "base/clock.h"
+#include "engine/scene/node.h"
+#include "game/scene/particle_effects.h"
+
+namespace gb {
+namespace {
+
+constexpr double kSecondsBetweenBites = 0.09;
+
+void PlayAt(ParticleSystem& effect, Vec3 point) {
+  effect.GetNode().SetPosition(point);
+  effect.Play();
+}
+
+}  // namespace
+
+MachineEffects::MachineEffects()
+    : sparks_(GetNode().AddChild("Sparks").Add<ParticleSystem>(ParticleEffects::BiteSparks())),
+      dust_(GetNode().AddChild("Dust").Add<ParticleSystem>(ParticleEffects::Dust())),
+      coins_(GetNode().AddChild("Coins").Add<ParticleSystem>(ParticleEffects::CoinBurst())) {}
+
+void MachineEffects::ShowBite(Vec3 point) {
+  if (Clock::Time() < nextBiteTime_) {
+    return;
+  }
+  nextBiteTime_ = Clock::Time() + kSecondsBetweenBites;
+  PlayAt(sparks_, point);
+  PlayAt(dust_, point);
+}
+
+void MachineEffects::ShowPayout() {
+  coins_.Play();
+}
+
+}  // namespace gb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_instance.h"
+
+namespace gb {
+
+class ParticleSystem;
+
+/// The sparks, dust and coins that come out of the machine's mouth, which is at its node.
+class MachineEffects : public Component, public SceneInstance<MachineEffects> {
+ public:
+  MachineEffects();
+
+  /// A tooth has bitten at that point of the world. Bites in quick succession show as one.
+  void ShowBite(Vec3 point);
+  void ShowPayout();
+
+ private:
+  ParticleSystem& sparks_;
+  ParticleSystem& dust_;
+  ParticleSystem& coins_;
+  double nextBiteTime_ = 0;
+};
+
+}  // namespace gb

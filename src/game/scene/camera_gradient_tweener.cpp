@@ -1,0 +1,78 @@
+#include "game/scene/camera_gradient_tweener.h"
+
+#include "base/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/tween/motion.h"
+#include "game/loop/game_manager.h"
+#include "game/remote/remote_parameters.h"
+
+namespace gb {
+namespace {
+
+constexpr const char* kTweenId = "CameraGradientTween";
+constexpr float kDurationGradientChange = 15;
+/// Below this height of the picture the backdrop is plain.
+constexpr float kBottomStop = 0.55f;
+
+// Light and none of them deep blue, so that the machine stands out, also halfway between two.
+constexpr CameraGradientTweener::Gradient kPresets[] = {
+    {Color::Hex(0xFFD98A), Color::Hex(0xFF9470)},  // apricot
+    {Color::Hex(0xA8EFD8), Color::Hex(0x4CC3E8)},  // lagoon
+    {Color::Hex(0xFFC9DD), Color::Hex(0xB78CF5)},  // candy
+    {Color::Hex(0xDDF59B), Color::Hex(0x5BD39B)},  // meadow
+    {Color::Hex(0xBDE6FF), Color::Hex(0x8A9BFA)},  // sky
+    {Color::Hex(0xFFD3B0), Color::Hex(0xFB7FA8)},  // sunset
+};
+
+}  // namespace
+
+int CameraGradientTweener::GetGradientsCount() {
+  return std::ssize(kPresets);
+}
+
+void CameraGradientTweener::OnCreate() {
+  currentPreset_ = GetRandomGradientPreset();
+  const int wanted = RemoteParameters::GetParameter("_GAME_FIRST_SESSION_BG_COLOR", -1);
+  if (GameManager::CurrentSession() <= 1 && wanted >= 0 && wanted < GetGradientsCount()) {
+    currentPreset_ = wanted;
+  }
+  Show(kPresets[currentPreset_]);
+  TweenGradient();
+}
+
+void CameraGradientTweener::SetGradient(int preset) {
+  if (preset < 0 || preset >= GetGradientsCount()) {
+    return;
+  }
+  KillTweens(kTweenId);
+  currentPreset_ = preset;
+  Show(kPresets[preset]);
+}
+
+int CameraGradientTweener::GetRandomGradientPreset() const {
+  if (currentPreset_ < 0) {
+    return Random::Range(0, GetGradientsCount());
+  }
+  return (currentPreset_ + Random::Range(1, GetGradientsCount())) % GetGradientsCount();
+}
+
+void CameraGradientTweener::TweenGradient() {
+  const Gradient from = shown_;
+  currentPreset_ = GetRandomGradientPreset();
+  const Gradient to = kPresets[currentPreset_];
+  const auto blend = [this, from, to](float share) {
+    Show({Lerp(from.bottom, to.bottom, share), Lerp(from.top, to.top, share)});
+  };
+  TweenValue(this, 0.0f, 1.0f, kDurationGradientChange, blend).SetId(kTweenId).OnComplete([this] {
+    TweenGradient();
+  });
+}
+
+void CameraGradientTweener::Show(const Gradient& gradient) {
+  shown_ = gradient;
+  GetNode().Get<Camera>()->SetBackground(
+      BackgroundGradient{gradient.bottom, gradient.top, kBottomStop, 1});
+}
+
+}  // namespace gb

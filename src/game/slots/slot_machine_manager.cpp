@@ -1,0 +1,313 @@
+#include "game/slots/slot_machine_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/diagnostics.h"
+#include "base/number.h"
+#include "base/random.h"
+#include "game/catalogue/game_extensions.h"
+#include "game/ports/game_ports.h"
+#include "game/progression/progression_manager.h"
+#include "game/remote/remote_parameters.h"
+#include "game/save/save_keys.h"
+#include "game/timers/saved_moment.h"
+
+namespace gb::Slots {
+namespace {
+
+using RemoteParameters::GetParameter;
+using Symbols = std::array<SlotContentType, 3>;
+
+constexpr int kSymbolCount = static_cast<int>(SlotContentType::UpgradeGold) + 1;
+constexpr int kDefaultRefillMinutes = 60;
+constexpr float kChanceOfMatchingFillers = 0.3f;
+
+int EnergyRefillMinutes() {
+  const int minutes = GetParameter("energyRefillTime", kDefaultRefillMinutes);
+  return minutes > 0 ? minutes : kDefaultRefillMinutes;
+}
+
+int FullAdsLimit() {
+  return GetParameter("adsLimitMoreSpin", 5);
+}
+
+void ChangeEnergy(int amount) {
+  SlotMachineManager::SetEnergy(SaturatingAdd(SlotMachineManager::Energy(), amount));
+}
+
+void RefreshScreen() {
+  GamePorts::slotMachineScreen->RefreshEnergy(true, false);
+}
+
+/// A symbol that pays nothing beside a currency.
+SlotContentType RandomFiller() {
+  const std::vector<int> available = SlotMachineManager::GetSlotContent();
+  std::vector<SlotContentType> fillers;
+  for (int value = 0; value < kSymbolCount; ++value) {
+    const SlotContentType symbol{value};
+    if (symbol != SlotContentType::Gold && symbol != SlotContentType::Crystal &&
+        std::ranges::count(available, value) > 0) {
+      fillers.push_back(symbol);
+    }
+  }
+  return Random::Pick(fillers);
+}
+
+Symbols ThreeOf(SlotContentType symbol) {
+  return {symbol, symbol, symbol};
+}
+
+/// The bigger the pack, the more reels show its currency.
+Symbols CurrencySymbols(SlotContentType currency, int tier) {
+  if (tier == 0) {
+    return ThreeOf(currency);
+  }
+  const SlotContentType filler = RandomFiller();
+  if (tier == 1) {
+    return {currency, currency, filler};
+  }
+  return {filler, Random::Value() < kChanceOfMatchingFillers ? filler : RandomFiller(), currency};
+}
+
+Symbols SymbolsFor(const Reward& reward) {
+  switch (reward.rewardType) {
+    case RewardType::VC:
+      return CurrencySymbols(SlotContentType::Gold, reward.vcPackTier);
+    case RewardType::specialVC:
+      return CurrencySymbols(SlotContentType::Crystal, reward.vcPackTier);
+    case RewardType::energy:
+      return ThreeOf(SlotContentType::Energy);
+    case RewardType::upgradeDamage:
+      return ThreeOf(SlotContentType::UpgradeDamage);
+    case RewardType::upgradeSpeed:
+      return ThreeOf(SlotContentType::UpgradeSpeed);
+    case RewardType::upgradeGold:
+      return ThreeOf(SlotContentType::UpgradeGold);
+    case RewardType::itemNormal:
+      return ThreeOf(SlotContentType::ItemType1);
+    case RewardType::itemEpic:
+      break;
+  }
+  return ThreeOf(SlotContentType::ItemType2);
+}
+
+int RandomPositionOf(SlotContentType symbol, const SlotMachineManager::ReelStrip& strip) {
+  std::vector<int> positions;
+  for (const auto& [shown, position] : strip) {
+    if (shown == symbol) {
+      positions.push_back(position);
+    }
+  }
+  return positions.empty() ? 0 : Random::Pick(positions);
+}
+
+/// With no object left to give, an object reward turns into a lesser one.
+void SubstituteMissingObject(Reward& reward, const ProgressionManager& progression) {
+  const bool epic = reward.rewardType == RewardType::itemEpic;
+  if ((!epic && reward.rewardType != RewardType::itemNormal) ||
+      (epic && progression.EpicItemToUnlock())) {
+    return;
+  }
+  if (progression.NextItemToUnlock()) {
+    reward.rewardType = RewardType::itemNormal;
+    return;
+  }
+  reward.rewardType = RewardType::specialVC;
+  reward.quantity = epic ? GetParameter("slotsSpecialVcQuantityForEpicItem", 30)
+                         : GetParameter("slotsSpecialVcQuantityForNormalItem", 10);
+}
+
+void Pay(const Reward& reward, ProgressionManager& progression) {
+  switch (reward.rewardType) {
+    case RewardType::VC:
+      return progression.AddGold(reward.quantity);
+    case RewardType::specialVC:
+      return progression.AddCrystals(reward.quantity);
+    case RewardType::energy:
+      return ChangeEnergy(reward.quantity);
+    case RewardType::upgradeDamage:
+      return progression.UpgradeDamage(true);
+    case RewardType::upgradeSpeed:
+      return progression.UpgradeSpeed(true);
+    case RewardType::upgradeGold:
+      return progression.UpgradeGold(true);
+    case RewardType::itemNormal:
+      return progression.UnlockElement(progression.NextItemToUnlock()->Id(), false, true);
+    case RewardType::itemEpic:
+      return progression.UnlockElement(progression.EpicItemToUnlock()->Id(), false, true);
+  }
+  LogError("Unknown reward type");
+}
+
+}  // namespace
+
+void SlotMachineManager::Init() {
+  LoadTime();
+  SetMachineRewards();
+  LoadMoreSpinAdsTime();
+  isStarted_ = true;
+}
+
+void SlotMachineManager::OnPause(bool paused) {
+  if (!paused && isStarted_) {
+    GiveEnergy();
+  }
+}
+
+// Energy.
+
+int SlotMachineManager::Energy() {
+  return SaveDataManager::GetInt(SaveKeys::kCurrentEnergy, GetParameter("initialEnergy", 20));
+}
+
+void SlotMachineManager::SetEnergy(int value) {
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, value);
+}
+
+void SlotMachineManager::AddEnergy() {
+  ChangeEnergy(1);
+  RefreshScreen();
+}
+
+int SlotMachineManager::EnergyLimit() {
+  return GetParameter("energyLimit", 60);
+}
+
+int SlotMachineManager::EnergyRefilledByTime() {
+  return GetParameter("energyRefilledByTime", 5);
+}
+
+int SlotMachineManager::EnergyRefillByAd() {
+  return GetParameter("energyRefillByAd", 10);
+}
+
+TimeSpan SlotMachineManager::TimeToNextEnergyLeft() const {
+  return TimeUntil(timeToNextEnergy_);
+}
+
+void SlotMachineManager::LoadTime() {
+  if (WasMomentEverSaved(SaveKeys::kTimeToNextEnergy)) {
+    timeToNextEnergy_ = LoadMoment(SaveKeys::kTimeToNextEnergy);
+  } else {
+    StartEnergyCountdown();
+    RefreshRefillEnergyTimeLeft();
+  }
+  CallEvery("RefreshRefillEnergyTimeLeft", 0, 1, [this] { RefreshRefillEnergyTimeLeft(); });
+}
+
+void SlotMachineManager::StartEnergyCountdown() {
+  timeToNextEnergy_ =
+      SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow().AddMinutes(EnergyRefillMinutes()));
+}
+
+void SlotMachineManager::RefreshRefillEnergyTimeLeft() {
+  if (Energy() >= EnergyLimit()) {
+    return;
+  }
+  if (TimeToNextEnergyLeft().TotalSeconds() <= 1) {
+    CollectEnergy();
+  }
+  OnTimeChange.Raise(TimeToNextEnergyLeft());
+}
+
+void SlotMachineManager::CollectEnergy() {
+  StartEnergyCountdown();
+  ChangeEnergy(EnergyRefilledByTime());
+  RefreshScreen();
+}
+
+void SlotMachineManager::GiveEnergy() {
+  const TimeSpan overdue = TimeSpan{} - TimeToNextEnergyLeft();
+  if (overdue > TimeSpan{} && Energy() < EnergyLimit()) {
+    const int periods = Truncate<int>(overdue.TotalMinutes()) / EnergyRefillMinutes();
+    const int refill = SaturatingMultiply(periods, EnergyRefilledByTime());
+    SetEnergy(std::min(SaturatingAdd(Energy(), refill), EnergyLimit()));
+    // The refill that fell due last is left to the next second's check. Moving the deadline up to
+    // it keeps a second resume within that second from paying the same periods again.
+    timeToNextEnergy_ = SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow());
+  }
+  RefreshScreen();
+}
+
+// Videos for more spins.
+
+int SlotMachineManager::AdsLimit() {
+  return SaveDataManager::GetInt(SaveKeys::kAdsLimitMoreSpin, FullAdsLimit());
+}
+
+void SlotMachineManager::SetAdsLimit(int value) {
+  SaveDataManager::SetInt(SaveKeys::kAdsLimitMoreSpin, value);
+  OnAdsLimitChange.Raise();
+}
+
+TimeSpan SlotMachineManager::TimeToNextAdsLeft() const {
+  return TimeUntil(timeToNextAds_);
+}
+
+void SlotMachineManager::OnVideoSuccess() {
+  SetAdsLimit(SaturatingSubtract(AdsLimit(), 1));
+  ChangeEnergy(EnergyRefillByAd());
+  RefreshScreen();
+}
+
+void SlotMachineManager::LoadMoreSpinAdsTime() {
+  if (WasMomentEverSaved(SaveKeys::kTimeToAdsRefill)) {
+    timeToNextAds_ = LoadMoment(SaveKeys::kTimeToAdsRefill);
+  } else {
+    StartAdsCountdown();
+  }
+  CallEvery("RefreshMoreSpinAdsTimeLeft", 0, 1, [this] { RefreshMoreSpinAdsTimeLeft(); });
+}
+
+void SlotMachineManager::StartAdsCountdown() {
+  const float minutes = GetParameter("timeToNextAdsRefill", 240.0f);
+  timeToNextAds_ = SaveMoment(SaveKeys::kTimeToAdsRefill, Clock::UtcNow().AddMinutes(minutes));
+}
+
+void SlotMachineManager::RefreshMoreSpinAdsTimeLeft() {
+  if (TimeToNextAdsLeft() <= TimeSpan{}) {
+    StartAdsCountdown();
+    SetAdsLimit(FullAdsLimit());
+  }
+}
+
+// Spinning.
+
+std::vector<int> SlotMachineManager::GetSlotContent() {
+  constexpr std::string_view kEverySymbol = "0,1,2,3,4,5,6,7";
+  const std::vector<int> every = GameExtensions::CommaStringToIntList(kEverySymbol);
+  std::vector<int> content =
+      GameExtensions::CommaStringToIntList(GetParameter("slotsAvailableContent", kEverySymbol));
+
+  const auto listed = [&](int symbol) { return std::ranges::count(content, symbol) > 0; };
+  const auto known = [](int symbol) { return symbol >= 0 && symbol < kSymbolCount; };
+  // Any reward can be drawn, so the reels must be able to show every one.
+  const bool usable = std::ranges::all_of(content, known) && std::ranges::all_of(every, listed);
+  return usable ? content : every;
+}
+
+std::vector<int> SlotMachineManager::Spin(const ReelStrip& trackReelContent) {
+  if (Energy() == EnergyLimit()) {
+    StartEnergyCountdown();
+  }
+  ChangeEnergy(-1);
+  lastReward_ = rewards_.GetReward();
+
+  std::vector<int> positions;
+  for (const SlotContentType symbol : SymbolsFor(*lastReward_)) {
+    positions.push_back(RandomPositionOf(symbol, trackReelContent));
+  }
+  return positions;
+}
+
+std::optional<Reward> SlotMachineManager::GiveReward() {
+  if (lastReward_) {
+    ProgressionManager& progression = ProgressionManager::Instance();
+    SubstituteMissingObject(*lastReward_, progression);
+    Pay(*lastReward_, progression);
+  }
+  return lastReward_;
+}
+
+}  // namespace gb::Slots

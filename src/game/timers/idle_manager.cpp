@@ -1,0 +1,154 @@
+#include "game/timers/idle_manager.h"
+
+#include <algorithm>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "engine/input/input.h"
+#include "engine/localization/localization.h"
+#include "game/catalogue/shreddable_objects_manager.h"
+#include "game/loop/game_manager.h"
+#include "game/ports/game_ports.h"
+#include "game/progression/kilo_format.h"
+#include "game/remote/remote_parameters.h"
+#include "game/save/save_keys.h"
+#include "game/sdk/duder_uzurido.h"
+#include "game/sdk/game_notifications.h"
+#include "game/timers/free_unlock_controller.h"
+#include "game/timers/saved_moment.h"
+
+namespace gb {
+namespace {
+
+using RemoteParameters::GetParameter;
+
+constexpr std::string_view kWelcomeBackCall = "TryShowWelcomeBack";
+constexpr float kWelcomeBackRetrySeconds = 0.5f;
+constexpr int kRewardStep = 5;
+constexpr int kAmountWorthNaming = 1000;
+
+bool QueueIsSetup() {
+  return ShreddableObjectsManager::Instance().QueueIsSetup();
+}
+
+bool AnythingWentDown() {
+  const Input& input = Input::Current();
+  for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+    if (input.KeyPressed(Key{key})) {
+      return true;
+    }
+  }
+  return input.PointerPressed() || !input.TypedText().empty();
+}
+
+std::string WelcomeBackText(int minutes) {
+  const int amount = SaturatingMultiply(IdleManager::GetBonusByTime(minutes),
+                                        GetParameter("adVcMultiplierIdle", 5));
+  if (GetParameter("enableCoinQuantityInNotification", false) && amount > kAmountWorthNaming) {
+    return ReplaceAll(Localization::Current().Translate("Notifications/New Reward Body Amount"),
+                      "{NEW_REWARD_AMOUNT}", KiloFormat(amount));
+  }
+  return Localization::Current().Translate("Notifications/New Reward Body");
+}
+
+}  // namespace
+
+void IdleManager::Init() {
+  if (QueueIsSetup()) {
+    OnActive();
+  } else {
+    ShreddableObjectsManager::OnQueueSetup.Subscribe(this, &IdleManager::OnActive);
+  }
+}
+
+void IdleManager::OnUpdate() {
+  idleTimer_ += Clock::DeltaTime();
+  if (AnythingWentDown()) {
+    OnActive();
+  }
+  if (idleTimer_ > GetParameter("timeToIdleState", 60.0f)) {
+    OnIdle();
+  }
+}
+
+void IdleManager::OnPause(bool paused) {
+  if (paused) {
+    OnIdle();
+    ScheduleNotification();
+  } else {
+    GameNotifications::Clear();
+    OnActive();
+  }
+}
+
+void IdleManager::OnQuit() {
+  OnIdle();
+}
+
+void IdleManager::OnIdle() {
+  if (currentState_ == TimerState::Active) {
+    SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
+    currentState_ = TimerState::Idle;
+  }
+}
+
+void IdleManager::OnActive() {
+  idleTimer_ = 0;
+  if (!QueueIsSetup() || currentState_ == TimerState::Active) {
+    return;
+  }
+  if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
+    GiveReward(Clock::UtcNow() - *lastTime);
+  }
+  SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
+  currentState_ = TimerState::Active;
+}
+
+void IdleManager::GiveReward(TimeSpan span) {
+  if (span.TotalMinutes() < GetParameter("minTimeInIdle", 5.0f)) {
+    return;
+  }
+  lastBaseVcValue_ = GetBonusByTime(Truncate<int>(span.TotalMinutes()));
+  lastOfflineTime_ = span;
+  CancelCalls(kWelcomeBackCall);
+  if (!TryShowWelcomeBack()) {
+    CallEvery(kWelcomeBackCall, kWelcomeBackRetrySeconds, kWelcomeBackRetrySeconds,
+              [this] { TryShowWelcomeBack(); });
+  }
+}
+
+bool IdleManager::TryShowWelcomeBack() {
+  if (GameManager::Instance().CurrentGameMode() != GameMode::Standard ||
+      !DUDERUzurido::IsVideoAvailable(VideoVariant::WelcomeBack)) {
+    return false;
+  }
+  CancelCalls(kWelcomeBackCall);
+  GamePorts::navigation->ShowPopup(PopupId::WelcomeBack);
+  return true;
+}
+
+int IdleManager::GetBonusByTime(int minutes) {
+  const ShreddableObjectsManager& catalogue = ShreddableObjectsManager::Instance();
+  const float perMinute =
+      GetParameter("useAverageQueueValueWelcomeBack", true)
+          ? GetParameter("baseVcPerMinuteModifierAverage", 0.09f) *
+                static_cast<float>(catalogue.AvgQueueValue())
+          : catalogue.GetQueueValue() * GetParameter("baseVcPerMinuteModifierQueue", 0.0006f);
+  const int paidMinutes = std::min(minutes, GetParameter("minutesLimitForWelcomeBack", 720));
+  const int gold = Truncate<int>(perMinute * static_cast<float>(paidMinutes));
+  return std::max(gold / kRewardStep * kRewardStep, kRewardStep);
+}
+
+void IdleManager::ScheduleNotification() {
+  GameNotifications::Clear();
+  FreeUnlockController::Instance().ScheduleNotification();
+  const int minutes = GetParameter("timeToNotificationWelcomeBackInMinutes", 720);
+  GameNotifications::Schedule({
+      .title = Localization::Current().Translate("Notifications/New Reward Title"),
+      .body = WelcomeBackText(minutes),
+      .delay = TimeSpan::FromMinutes(minutes),
+      .largeIcon = "icon_coin",
+  });
+}
+
+}  // namespace gb
