@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,11 @@ void Process::WriteLine(const std::string& line) {
 }
 
 std::optional<std::string> Process::ReadLine() {
+  constexpr int kPatienceMs = 120'000;
+  pollfd answer{.fd = fileno(output_), .events = POLLIN};
+  if (poll(&answer, 1, kPatienceMs) == 0) {
+    Signal(SIGKILL);
+  }
   std::string line;
   for (int c = std::fgetc(output_); c != '\n'; c = std::fgetc(output_)) {
     if (c == EOF) {

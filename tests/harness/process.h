@@ -23,7 +23,7 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   void WriteLine(const std::string& line);
-  /// Nothing once the program has ended.
+  /// Nothing once the program has ended. One that hangs for two minutes is killed.
   std::optional<std::string> ReadLine();
   void Signal(int signal) const;
   /// Ends its input and waits. Gives the exit status, or 128 plus the signal that ended it.

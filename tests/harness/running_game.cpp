@@ -40,7 +40,7 @@ nlohmann::json RunningGame::Ask(const std::string& command) {
   WriteLine(command);
   const auto answer = ReadLine();
   if (!answer) {
-    throw std::runtime_error(fmt::format("the game went away at \"{}\":\n{}", command, Log()));
+    throw GameGone(fmt::format("the game went away at \"{}\":\n{}", command, Log()));
   }
   return nlohmann::json::parse(*answer);
 }
@@ -83,6 +83,19 @@ void PrepareSave(const std::string& dataFolder, std::string_view key, std::strin
   store.MakeDurable();
   store.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   store.Run("INSERT OR REPLACE INTO prefs VALUES(?, ?)", {std::string(key), StoredFormOf(value)});
+}
+
+void PrepareLateGameSave(const std::string& dataFolder) {
+  const std::pair<const char*, const char*> rows[] = {{"_game_gold_new", "\"5000000\""},
+                                                      {"_game_crystals", "20000"},
+                                                      {"_game_level", "12"},
+                                                      {"_game_timeInGame", "4000"},
+                                                      {"_game_sessionCount", "8"},
+                                                      {"currentUnlockItemStep", "3"},
+                                                      {"currentSlotMachineStep", "12"}};
+  for (const auto& [key, value] : rows) {
+    PrepareSave(dataFolder, key, value);
+  }
 }
 
 }  // namespace gb::test

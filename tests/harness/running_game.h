@@ -10,6 +10,11 @@
 
 namespace gb::test {
 
+/// The game ended, or was ended, before it answered.
+struct GameGone : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// The real game, headless, taking one script command at a time.
 class RunningGame : public Process {
  public:
@@ -18,7 +23,7 @@ class RunningGame : public Process {
   explicit RunningGame(const std::string& dataFolder, const std::vector<std::string>& options = {},
                        const std::vector<std::string>& environment = {});
 
-  /// Gives the answer, whatever it says. Throws if the game has gone.
+  /// Gives the answer, whatever it says. Throws `GameGone`.
   nlohmann::json Ask(const std::string& command);
   /// Throws unless the command succeeds.
   nlohmann::json Do(const std::string& command);
@@ -34,5 +39,9 @@ class RunningGame : public Process {
 /// Puts a row into the key-value store of a game that is not running. The value is stored as an
 /// integer or a real if it reads as one, and as text if not, or if it stands in double quotes.
 void PrepareSave(const std::string& dataFolder, std::string_view key, std::string_view value);
+
+/// Makes it the save of a player who has money, has finished the tutorials and has played long
+/// enough for every feature to be open.
+void PrepareLateGameSave(const std::string& dataFolder);
 
 }  // namespace gb::test

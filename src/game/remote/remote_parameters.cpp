@@ -1,5 +1,8 @@
 #include "game/remote/remote_parameters.h"
 
+#include <set>
+
+#include "base/diagnostics.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "game/remote/firebase_remote_config.h"
@@ -28,6 +31,11 @@ std::string GetParameter(std::string_view key, std::string_view defaultValue) {
 }
 
 std::string GetParameterString(std::string_view key) {
+  // Names what can be tuned; once, since some values are read in every frame.
+  static std::set<std::string> named;
+  if (IsVerboseLog() && named.emplace(key).second) {
+    LogInfo("Reading the remote value {}", key);
+  }
   return FirebaseRemoteConfig::GetValueForKey(key);
 }
 

@@ -1,0 +1,67 @@
+#include "stress/kills.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <thread>
+
+#include "base/random.h"
+#include "harness/running_game.h"
+
+namespace gb::test {
+namespace {
+
+constexpr int kLongestLifeMicroseconds = 400'000;
+
+std::int64_t GoldOf(RunningGame& game) {
+  return game.Do("state")["gold"];
+}
+
+/// Only earns, so gold never falls; a pause saves whatever a reward left unsaved.
+void EarnForEver(RunningGame& game, std::int64_t& savedGold) {
+  for (;;) {
+    game.Ask("tap adClose");
+    if (game.Do("state")["view"] == "Popup") {
+      game.Do("key back");
+    }
+    game.Do("drag 0.5 0.33 0.5 0.69 0.5");
+    game.Do("wait 3");
+    game.Do("pause");
+    savedGold = GoldOf(game);
+    game.Do("resume");
+  }
+}
+
+}  // namespace
+
+void SurviveKills(int count) {
+  const TemporaryFolder data;
+  PrepareLateGameSave(data.Path());
+  RandomGenerator random(1);
+  std::int64_t firstGold = 0;
+  std::int64_t savedGold = 0;
+  for (int kills = 0; kills <= count; ++kills) {
+    RunningGame game(data.Path(), {"--seed", std::to_string(kills)});
+    game.Await("expect screen Game");
+    const std::int64_t gold = GoldOf(game);
+    if (gold < savedGold) {
+      throw std::runtime_error(
+          fmt::format("after kill {}: {} gold was saved, but {} loaded", kills, savedGold, gold));
+    }
+    firstGold = kills == 0 ? gold : firstGold;
+
+    const std::chrono::microseconds life(random.Range(0, kLongestLifeMicroseconds));
+    const std::jthread killer([&] {
+      std::this_thread::sleep_for(life);
+      game.Signal(SIGKILL);
+    });
+    try {
+      EarnForEver(game, savedGold);
+    } catch (const GameGone&) {
+      // As intended.
+    }
+  }
+  fmt::print("{} kills lost nothing of {} gold earned\n", count, savedGold - firstGold);
+}
+
+}  // namespace gb::test

@@ -1,0 +1,40 @@
+#include <fmt/core.h>
+
+#include <string_view>
+
+#include "base/number.h"
+#include "stress/kills.h"
+#include "stress/monkey.h"
+#include "stress/remote_values.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Tries to break the real game.
+usage: stress kills COUNT            kill it at random moments; no saved gold may be lost
+       stress monkey MINUTES [SEED]  play at random; an even seed begins with a late-game save
+       stress remote MIXES           play with bad remote values
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace gb::test;
+  const std::string_view trial = argc > 1 ? argv[1] : "";
+  const auto amount = gb::ParseNumber<int>(argc > 2 ? argv[2] : "");
+  const auto seed = gb::ParseNumber<int>(argc > 3 ? argv[3] : "0");
+  if (amount && trial == "kills") {
+    SurviveKills(*amount);
+  } else if (amount && seed && trial == "monkey") {
+    Monkey(*seed, *seed % 2 == 0).Play(*amount * 60.0);
+    fmt::print("Seed {} survived {} minutes\n", *seed, *amount);
+  } else if (amount && trial == "remote") {
+    SurviveRemoteValues(*amount);
+  } else {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
+  return 0;
+} catch (const std::exception& fault) {
+  fmt::print(stderr, "{}\n", fault.what());
+  return 1;
+}
