@@ -27,6 +27,8 @@ constexpr int kDetailLevels = 9;
 
 constexpr double kVoxelsPerObject = 72;
 constexpr double kSceneryVoxel = 0.006;
+/// In centimetres; it bounds the memory that scenery's voxels take.
+constexpr double kLongestScenery = 250;
 constexpr int kGridMargin = 2;
 
 constexpr double kChunkWidth = 0.042;
@@ -50,11 +52,15 @@ std::vector<Face> FacesOf(const std::vector<Solid>& solids, const std::string& p
 }
 
 Detail FinestDetail(const Design& sketch) {
-  if (!sketch.header.isObject) {
-    return kSceneryDetail;
-  }
   const double longest = BoundsOf(sketch.solids).Longest();
-  return {longest * kObjectDetail.tolerance, longest * kObjectDetail.longestEdge};
+  if (sketch.header.isObject) {
+    return {longest * kObjectDetail.tolerance, longest * kObjectDetail.longestEdge};
+  }
+  if (longest > kLongestScenery) {
+    throw SourceError(sketch.header.line,
+                      fmt::format("scenery is at most {} cm long", kLongestScenery));
+  }
+  return kSceneryDetail;
 }
 
 /// Interprets the source and brings it to its true size, in metres.

@@ -153,6 +153,10 @@ class Interpreter {
   /// False if the statement had no effect.
   bool RunCopy(const Statement& statement, const Call& call, Scope& scope) {
     const std::string& verb = statement.verb;
+    const bool isEdit = verb == "paint" || verb == "band" || verb == "cut" || call.Has("carve");
+    if (isEdit && !statement.block.empty()) {
+      call.Fail("this " + verb + " takes no block");
+    }
     if (verb == "paint") {
       return RunPaint(call, scope);
     }
@@ -163,7 +167,7 @@ class Interpreter {
     if (verb == "cut") {
       return RunCut(call, scope);
     }
-    if (IsShape(verb) && call.Has("carve")) {
+    if (isEdit) {
       return RunCarve(call, scope);
     }
     scope.firstSolid = solids_.size();
@@ -226,7 +230,8 @@ class Interpreter {
   }
 
   bool RunCarve(const Call& call, const Scope& scope) {
-    const std::vector<Face> tool = PlacedShape(call, scope);
+    const std::vector<Face> tool =
+        IsShape(call.Verb()) ? PlacedShape(call, scope) : std::vector<Face>();
     const std::vector<Plane> volume = PlanesOfConvex(tool);
     if (volume.empty()) {
       call.Fail("only a convex shape can carve");

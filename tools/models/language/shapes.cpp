@@ -16,6 +16,8 @@ constexpr double kCreaseAngle = 52;
 /// Thin tubes have few sides, and should look round all the same.
 constexpr double kTubeCreaseAngle = 80;
 constexpr double kFlatCreaseAngle = 1;
+/// As a share of a shape's area; bending leaves hairline gaps.
+constexpr double kLargestLeak = 0.01;
 constexpr int kSidesPerRib = 4;
 constexpr int kFewestTubeSides = 5;
 
@@ -186,6 +188,21 @@ void Bend(Faces& faces, double radius, double tolerance) {
   });
 }
 
+/// A path that doubles back, or a taper down to nothing, leaves holes or unusable normals.
+bool IsWatertight(const Faces& faces) {
+  Point sum{};
+  double area = 0;
+  for (const Face& face : faces) {
+    sum += face.AreaNormal();
+    area += glm::length(face.AreaNormal());
+    const auto isNumber = [](const Corner& corner) { return std::isfinite(corner.normal.x); };
+    if (!std::ranges::all_of(face.corners, isNumber)) {
+      return false;
+    }
+  }
+  return glm::length(sum) < kLargestLeak * area;
+}
+
 const std::map<std::string, Faces (*)(const Call&, const Detail&)> kShapes = {
     {"box", Box},     {"ball", Ball}, {"cylinder", Cylinder}, {"cone", Cone},
     {"lathe", Lathe}, {"slab", Slab}, {"tube", Tube},         {"ring", Ring},
@@ -204,6 +221,9 @@ std::vector<Face> BuildShape(const Call& call, const Detail& detail) {
   }
   if (const double radius = call.NumberOr("bend", 0); radius != 0) {
     Bend(faces, radius, detail.tolerance);
+  }
+  if (!IsWatertight(faces)) {
+    call.Fail("the shape folds in on itself");
   }
   return faces;
 }
