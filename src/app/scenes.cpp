@@ -6,9 +6,10 @@
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
 #include "framework/register_types.h"
-#include "game/loop/game_manager.h"
 #include "game/register_types.h"
 #include "game/scene/game_world.h"
+#include "interface/developer/developer_shortcut.h"
+#include "interface/interface_scene.h"
 #include "platform/device/device.h"
 
 namespace gb::app {
@@ -40,9 +41,12 @@ void BuildBootScene(Node& /*root*/) {
   World::Current().LoadScene(kGameScene);
 }
 
-void BuildGameScene(Node& root, const Options& /*options*/) {
+void BuildGameScene(Node& root, const Options& options) {
   BuildGameWorld(root);
-  GameManager::Instance().CallAfter("Init", 0, [] { GameManager::Instance().Init(); });
+  BuildInterface(root);
+  if (options.developer) {
+    root.Add<DeveloperShortcut>();
+  }
 }
 
 }  // namespace

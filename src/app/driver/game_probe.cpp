@@ -1,7 +1,5 @@
 #include "app/driver/internal/game_probe.h"
 
-#include <fmt/core.h>
-
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/loop/game_manager.h"
@@ -9,6 +7,7 @@
 #include "game/progression/progression_manager.h"
 #include "game/save/save_data_manager.h"
 #include "game/shredding/shredded_object.h"
+#include "interface/navigation/show_by_name.h"
 
 namespace gb::app {
 namespace {
@@ -53,7 +52,7 @@ JsonValue SavedValue(std::string_view key) {
 }
 
 void ShowByName(std::string_view name) {
-  throw std::invalid_argument(fmt::format("there is nothing called \"{}\" to show", name));
+  ShowPanelByName(name).OrThrow();
 }
 
 }  // namespace gb::app

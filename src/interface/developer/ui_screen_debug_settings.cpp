@@ -1,0 +1,224 @@
+#include "interface/developer/ui_screen_debug_settings.h"
+
+#include <fmt/format.h>
+
+#include "game/loop/game_manager.h"
+#include "game/progression/progression_manager.h"
+#include "game/save/save_data_manager.h"
+#include "game/save/save_keys.h"
+#include "game/scene/camera_gradient_tweener.h"
+#include "game/settings/quality_controller.h"
+#include "game/settings/settings_manager.h"
+#include "interface/currency/ui_virtual_currency.h"
+#include "interface/navigation/panels.h"
+#include "interface/navigation/panels_manager.h"
+#include "interface/navigation/screen_fade.h"
+#include "interface/theme/theme.h"
+#include "interface/widgets/extensions.h"
+#include "platform/device/device.h"
+
+namespace gb {
+namespace {
+
+using GraphicsQuality = QualityController::GraphicsQuality;
+using PhysicsQuality = QualityController::PhysicsQuality;
+
+constexpr int kColumns = 3;
+constexpr Vec2 kCell{344, 100};
+constexpr Vec2 kSpacing{14, 8};
+constexpr int kGoldGrants[] = {100'000, 5'000'000, 100'000'000};
+constexpr int kCrystalGrants[] = {5'000, 5'000'000, 100'000'000};
+
+/// Buttons whose operations do nothing: the name of each, and its caption.
+constexpr std::pair<const char*, const char*> kIdleButtons[] = {
+    {"buttonStandardItemsLock", "Lock items"},
+    {"buttonStandardItemsUnlock", "Unlock items"},
+    {"buttonSpecialItemsLock", "Lock specials"},
+    {"buttonSpecialItemsUnlock", "Unlock specials"},
+    {"buttonChallengeFinish", "Finish challenge"},
+    {"buttonChallengeNext", "Next challenge"},
+    {"buttonChallengeAddFreeEntry", "Add free entry"}};
+
+template <class Enum>
+std::vector<std::string_view> NamesUpTo(Enum last) {
+  std::vector<std::string_view> names;
+  for (int value = 0; value <= static_cast<int>(last); ++value) {
+    names.push_back(ToString(static_cast<Enum>(value)));
+  }
+  return names;
+}
+
+ui::Box& AddSection(ui::Box& page, std::string title, int cells) {
+  ui::AddLabel(page, "title", theme::Lettering(42, theme::kSunlight), std::move(title))
+      .Size(600, 52);
+  const int rows = (cells + kColumns - 1) / kColumns;
+  const Vec2 size = Vec2(kColumns, rows) * (kCell + kSpacing);
+  return ui::AddGrid(page, "section", kColumns, kSpacing)
+      .Align(ui::kTopLeft)
+      .Size(size.x, size.y)
+      .GetBox();
+}
+
+/// A hollow with a caption, and room for a control of that width on its left.
+ui::Image& AddCell(ui::Box& section, std::string caption, float controlWidth) {
+  auto& cell = theme::AddWell(section, "cell", kCell.x, kCell.y);
+  ui::AddLabel(cell, "caption", theme::Lettering(36), std::move(caption))
+      .Inset(controlWidth, 6, 16, 6);
+  return cell;
+}
+
+theme::Button& AddCommand(ui::Box& grid, std::string name, std::string caption, theme::Tone tone) {
+  auto& button = theme::AddButton(grid, std::move(name), tone).Size(kCell.x, kCell.y);
+  button.Text(std::move(caption)).Label().FontSize(38);
+  return button;
+}
+
+// A stored number that names no toggle leaves them all off.
+void Select(const std::vector<ui::Toggle*>& group, int index) {
+  for (int i = 0; i < std::ssize(group); ++i) {
+    group[i]->SetOn(i == index);
+    group[i]->SetInteractable(i != index);
+  }
+}
+
+}  // namespace
+
+UIScreenDebugSettings::UIScreenDebugSettings() : UIScreen(ScreenId::DebugSettings) {
+  GetNode().Add<UITweensDebugSettings>(theme::AddBackdrop(this, theme::kNight));
+  theme::AddRoundButton(this, "buttonHide", "close", theme::kOrange)
+      .At(ui::kTopLeft, 96, -104)
+      .OnClick(this, [this] { Hide(); });
+  ui::Box& page = ui::AddColumn(this, "page", 8).Inset(0, 200, 0, theme::kBannerHeight).GetBox();
+  AddQualityChoices(page);
+  AddSwitches(page);
+  ui::Box& commands = AddSection(page, "Commands", 17);
+  AddGrants(commands);
+  AddActions(commands);
+}
+
+void UIScreenDebugSettings::AnimateIn(bool ignoreAnimations) {
+  UIScreen::AnimateIn(ignoreAnimations);
+  Panels::vcCurrencyCrystals->TweenInButtonVc();
+}
+
+void UIScreenDebugSettings::AnimateOut(bool ignoreAnimations) {
+  UIScreen::AnimateOut(ignoreAnimations);
+  Panels::vcCurrencyCrystals->TweenOutButtonVc();
+}
+
+void UIScreenDebugSettings::Hide() {
+  if (!PanelsManager::Instance().IsTweening()) {
+    PanelsManager::Instance().ChangeScreen(ScreenId::Game);
+  }
+}
+
+void UIScreenDebugSettings::RefreshCustomQuality() {
+  if (buttonsToggleQualityPhysics_.front()->IsOn()) {
+    QualityController::Instance().SetPhysicsQualityData(PhysicsQuality::Custom, false, true);
+  }
+}
+
+void UIScreenDebugSettings::OnEnable() {
+  togglesSetup_ = true;
+  Select(buttonsToggleQualityGraphics_,
+         platform::Prefs().GetInt(DeviceKeys::kGraphicsQualityData, 0));
+  Select(buttonsToggleQualityPhysics_,
+         platform::Prefs().GetInt(DeviceKeys::kPhysicsQualityData, 0));
+  const SettingsManager& settings = SettingsManager::Instance();
+  buttonToggleSfx_->SetOn(settings.IsEnabledSfx());
+  buttonToggleVibrations_->SetOn(settings.IsEnabledVibrations());
+  buttonToggleFps_->SetOn(settings.IsEnabledFps());
+  togglesSetup_ = false;
+}
+
+void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic,
+                                       const std::vector<std::string_view>& names,
+                                       ToggleGroup& group, std::function<void(int)> choose) {
+  ui::Box& section = AddSection(page, std::string(topic), names.size());
+  for (const std::string_view name : names) {
+    const int index = group.size();
+    auto& cell = AddCell(section, ReviviZi::Extensions::SplitCamelCase(name), 100);
+    auto& toggle = theme::AddRadioMark(cell, fmt::format("toggleQuality{}{}", topic, index));
+    toggle.At(ui::kMiddleLeft, 54, 0).Changed.Subscribe(this, [=, this, &group](bool on) {
+      if (on && !togglesSetup_) {
+        Select(group, index);
+        choose(index);
+      }
+    });
+    group.push_back(&toggle);
+  }
+}
+
+void UIScreenDebugSettings::AddQualityChoices(ui::Box& page) {
+  AddChoices(page, "Graphics", NamesUpTo(GraphicsQuality::FuckingRealistic),
+             buttonsToggleQualityGraphics_, [](int index) {
+               QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
+             });
+  AddChoices(page, "Physics", NamesUpTo(PhysicsQuality::FuckingRealistic),
+             buttonsToggleQualityPhysics_, [](int index) {
+               QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false,
+                                                                   false);
+             });
+}
+
+void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
+  ui::Box& section = AddSection(page, "Switches", kColumns);
+  const auto add = [&](const char* name, const char* caption, void (SettingsManager::*flip)()) {
+    auto& toggle = theme::AddSwitch(AddCell(section, caption, 196), name);
+    toggle.At(ui::kMiddleLeft, 100, 0).Changed.Subscribe(this, [this, flip](bool) {
+      if (!togglesSetup_) {
+        (SettingsManager::Instance().*flip)();
+      }
+    });
+    return &toggle;
+  };
+  buttonToggleSfx_ = add("buttonToggleSfx", "Sound", &SettingsManager::ToggleSfx);
+  buttonToggleVibrations_ =
+      add("buttonToggleVibrations", "Buzz", &SettingsManager::ToggleVibrations);
+  buttonToggleFps_ = add("buttonToggleFps", "FPS", &SettingsManager::ToggleFps);
+}
+
+void UIScreenDebugSettings::AddGrants(ui::Box& grid) {
+  for (int number = 1; const int amount : kGoldGrants) {
+    auto& button = AddCommand(grid, fmt::format("buttonAddGold{}", number++),
+                              "+" + KiloFormat(amount), theme::kYellow);
+    button.Icon("coin").OnClick(this, [amount, &button] {
+      ProgressionManager::Instance().AddGold(amount);
+      GameManager::PlayGoldAnimation(false, false, &button.GetNode(), true);
+    });
+  }
+  for (int number = 1; const int amount : kCrystalGrants) {
+    auto& button = AddCommand(grid, fmt::format("buttonAddCrystals{}", number++),
+                              "+" + KiloFormat(amount), theme::kViolet);
+    button.Icon("crystal").OnClick(this, [amount, &button] {
+      ProgressionManager::Instance().AddCrystals(amount);
+      GameManager::PlayCrystalsAnimation(false, false, &button.GetNode(), true);
+    });
+  }
+}
+
+void UIScreenDebugSettings::AddActions(ui::Box& grid) {
+  AddCommand(grid, "buttonPreviousBkg", "Backdrop", theme::kBlue)
+      .Icon("arrow_left")
+      .OnClick(this, [this] { StepBackground(-1); });
+  AddCommand(grid, "buttonNextBkg", "Backdrop", theme::kBlue)
+      .Icon("arrow_right")
+      .OnClick(this, [this] { StepBackground(1); });
+  AddCommand(grid, "buttonEditCustomPhysicsQuality", "Custom physics", theme::kGreen)
+      .OnClick(this, [] {
+        PanelsManager::Instance().ShowScreenOnFront(ScreenId::DebugSettingsCustomPhysics);
+      });
+  for (const auto& [name, caption] : kIdleButtons) {
+    AddCommand(grid, name, caption, theme::kGrey);
+  }
+  AddCommand(grid, "buttonResetGameProgress", "Reset progress", theme::kRed)
+      .OnClick(this, SaveDataManager::DeleteAll);
+}
+
+void UIScreenDebugSettings::StepBackground(int step) {
+  const int count = CameraGradientTweener::GetGradientsCount();
+  currentBkgId_ = (currentBkgId_ + step + count) % count;
+  CameraGradientTweener::Instance().SetGradient(currentBkgId_);
+}
+
+}  // namespace gb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/fwd.h"
+#include "interface/navigation/ui_screen.h"
+
+namespace gb {
+
+/// For developers and testers: presets, switches, free currency and a wipe of the progress. Nothing
+/// in the game leads here, and its words are not translated.
+class UIScreenDebugSettings : public UIScreen {
+ public:
+  UIScreenDebugSettings();
+
+  void AnimateIn(bool ignoreAnimations) override;
+  void AnimateOut(bool ignoreAnimations) override;
+  void OnBackKey() override { Hide(); }
+
+  void Hide();
+  /// Makes an edited custom physics preset take effect, if it is the chosen one.
+  void RefreshCustomQuality();
+
+ private:
+  /// Of which one is on.
+  using ToggleGroup = std::vector<ui::Toggle*>;
+
+  void OnEnable() override;
+  void AddChoices(ui::Box& page, std::string_view topic, const std::vector<std::string_view>& names,
+                  ToggleGroup& group, std::function<void(int)> choose);
+  void AddQualityChoices(ui::Box& page);
+  void AddSwitches(ui::Box& page);
+  void AddGrants(ui::Box& grid);
+  void AddActions(ui::Box& grid);
+  void StepBackground(int step);
+
+  ToggleGroup buttonsToggleQualityGraphics_;
+  ToggleGroup buttonsToggleQualityPhysics_;
+  ui::Toggle* buttonToggleSfx_;
+  ui::Toggle* buttonToggleVibrations_;
+  ui::Toggle* buttonToggleFps_;
+  /// The toggles are being set by the screen, not by the player.
+  bool togglesSetup_ = true;
+  int currentBkgId_ = 0;
+};
+
+}  // namespace gb

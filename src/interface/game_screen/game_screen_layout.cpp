@@ -1,0 +1,91 @@
+#include "interface/game_screen/game_screen_layout.h"
+
+#include "interface/bonus/ui_bonus_progress_bar.h"
+#include "interface/game_screen/drag_hint.h"
+#include "interface/game_screen/ui_button_auto_shred.h"
+#include "interface/theme/theme.h"
+#include "interface/widgets/ui_pop_in.h"
+
+namespace gb {
+namespace {
+
+using namespace ReviviZi;
+
+constexpr float kTileSide = 160;
+constexpr UIPopIn::Slide kFromLeft{0, -108, 108};
+constexpr UIPopIn::Slide kFromRight{0, 114, -102};
+
+theme::Button& Sliding(theme::Button& button, UIPopIn::Slide slide) {
+  button.With<UIPopIn>(slide);
+  return button;
+}
+
+theme::Button& AddTile(Node& screen, std::string name, ui::Sprite icon, theme::Tone tone) {
+  return theme::AddTileButton(screen, std::move(name), std::move(icon), tone, kTileSide);
+}
+
+void AddButtons(Node& screen, GameScreenLayout& layout) {
+  layout.buttonSettings =
+      &Sliding(theme::AddRoundButton(screen, "buttonSettings", "settings", theme::kBlue, 124)
+                   .At(ui::kTopLeft, 87, 0),
+               {1, 208, -98});
+  layout.buttonShop = &Sliding(
+      AddTile(screen, "buttonShop", "shop", theme::kBlue).At(ui::kTopLeft, 0, -388), kFromLeft);
+  layout.buttonSlotMachine =
+      &Sliding(AddTile(screen, "buttonSlotMachine", "slot_machine", theme::kViolet)
+                   .At(ui::kTopRight, 0, -388),
+               kFromRight);
+  layout.buttonChallenges = &Sliding(
+      AddTile(screen, "buttonChallenges", "trophy", theme::kRed).At(ui::kTopRight, 0, -569),
+      kFromRight);
+  layout.buttonDebug =
+      &AddTile(screen, "buttonDebug", "wrench", theme::kGrey).At(ui::kTopLeft, 108, -1080).Hide();
+
+  auto& keys = theme::AddButton(screen, "buttonKeys", theme::kViolet).Size(kTileSide, 132);
+  keys.Icon("key").IconImage().Size(100).At(0, 14);
+  layout.textKeys = &ui::AddLabel(keys.Face(), "textKeys", theme::Lettering(46))
+                         .Size(kTileSide, 60)
+                         .At(ui::kBottom, 0, 16);
+  layout.buttonKeys = &Sliding(keys.At(ui::kTopLeft, 0, -545), kFromLeft);
+
+  layout.buttonAutoShred = &screen.AddChild("autoShred").Add<UIButtonAutoShred>();
+}
+
+void AddBars(Node& screen, GameScreenLayout& layout) {
+  auto& shredding = theme::AddBar(screen, "progressBarShredding", 312, 40, theme::kOrange);
+  shredding.At(ui::kTop).With<UIPopIn>(UIPopIn::Slide{1, 102, -120});
+  ui::AddImage(shredding, "icon", "blade").Size(68).At(ui::kMiddleLeft, -6, -2);
+  layout.progressBarShredding = &shredding;
+
+  // Drawn large and shown at three tenths of its size.
+  auto& level = theme::AddBar(screen, "progressBarLevel", 848, 150, theme::kGreen);
+  level.At(ui::kTop).With<UIPopIn>(UIPopIn::Slide{1, 92, -72, 102}, 0.2f, 0.3f);
+  ui::AddImage(level, "icon", "star").Size(240).At(ui::kMiddleLeft, -10, 24);
+  layout.textCurrentLevel = &ui::AddLabel(level, "textCurrentLevel", theme::Lettering(128))
+                                 .Term(ScriptTerms::Game::Level)
+                                 .SingleLine()
+                                 .Inset(120, -20, 50, -20);
+  layout.progressBarLevel = &level;
+
+  layout.progressBarBonus = &ui::AddBox(screen, "progressBarBonus")
+                                 .Hide()
+                                 .Size(288, 56)
+                                 .At(ui::kTop, 12, 0)
+                                 .With<UIBonusProgressBar>();
+}
+
+}  // namespace
+
+GameScreenLayout GameScreenLayout::Build(Node& screen) {
+  GameScreenLayout layout{};
+  layout.textNextItemValue = &ui::AddLabel(screen, "textNextItemValue", theme::kTitleText)
+                                  .SingleLine()
+                                  .Size(640, 110)
+                                  .At(ui::kTop, 0, -330);
+  AddButtons(screen, layout);
+  AddBars(screen, layout);
+  layout.dragHint = &screen.AddChild("dragHint").Add<DragHint>();
+  return layout;
+}
+
+}  // namespace gb

@@ -1,0 +1,112 @@
+#include "interface/theme/surfaces.h"
+
+namespace gb::theme {
+namespace {
+
+using namespace ReviviZi;
+
+constexpr float kRibbonHeight = 192;
+/// The tails at each end of a ribbon.
+constexpr float kRibbonTail = 84;
+/// The height that the bars' pictures were drawn for, and their outline at that height.
+constexpr float kBarHeight = 64;
+constexpr float kBarOutline = 6;
+constexpr int kLongestName = 16;
+
+ui::Label& AddTitle(ui::Image& ribbon, std::string name) {
+  return ui::AddLabel(ribbon, std::move(name), kTitleText)
+      .SingleLine()
+      .Inset(kRibbonTail + 28, 18, kRibbonTail + 28, 54);
+}
+
+}  // namespace
+
+Backdrop AddBackdrop(ui::NodeRef screen, Tone tone) {
+  auto& ground = ui::AddFill(screen, "backdrop").Blocking();
+  ui::AddImage(ground, "pattern", "pattern").Tiled().Tint(kWhite.WithAlpha(0.07f)).Stretch();
+  auto& gradient = ground.With<ui::Gradient>(tone.top, tone.bottom);
+  return {gradient, ground.With<UIGradientTweener>(gradient)};
+}
+
+ScreenHeader AddScreenHeader(ui::NodeRef screen, std::string titleTerm) {
+  auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(860, kRibbonHeight);
+  ribbon.At(ui::kTop, 0, -282).Scaled(0.88f);
+  return {AddRoundButton(screen, "buttonBack", "back", kOrange).At(ui::kTopLeft, 96, -104),
+          AddTitle(ribbon, "textHeader").Term(std::move(titleTerm))};
+}
+
+ui::Image& AddDimmer(ui::NodeRef parent, std::string name) {
+  const Color color = kDimmer.WithAlpha(ProjectConstants::alphaPopupBgDimmer);
+  return ui::AddFill(parent, std::move(name), color).Blocking();
+}
+
+ui::Box& AddPanel(ui::NodeRef parent, std::string name, float width, float height) {
+  auto& panel = ui::AddBox(parent, std::move(name)).Size(width, height).Blocking();
+  // Only the part that shows, since large translucent layers are dear without a GPU.
+  ui::AddImage(panel, "shadow", "shadow")
+      .Tint(kBlack.WithAlpha(0.45f))
+      .Size(width, 200)
+      .At(ui::kBottom, 0, 30)
+      .StretchX(-30);
+  ui::AddImage(panel, "plate", "panel").Stretch();
+  return panel;
+}
+
+ui::Label& AddRibbon(ui::NodeRef panel, std::string name) {
+  auto& ribbon = ui::AddImage(panel, "ribbon", "ribbon").Size(kPanelWidth, kRibbonHeight);
+  return AddTitle(ribbon.At(ui::kTop, 0, 4).StretchX(-24), std::move(name));
+}
+
+ui::Image& AddWell(ui::NodeRef parent, std::string name, float width, float height) {
+  return ui::AddImage(parent, std::move(name), "well").Size(width, height);
+}
+
+Card AddCard(ui::NodeRef parent, std::string name, float width, float height, Tone tone) {
+  auto& image = ui::AddImage(parent, std::move(name), "card").Size(width, height);
+  ui::AddImage(image, "trim", "card_trim").Stretch();
+  return {image, image.With<ui::Gradient>(tone.top, tone.bottom)};
+}
+
+ui::Image& AddAvatar(ui::NodeRef parent, std::string name, float side, Color ring) {
+  auto& frame = ui::AddImage(parent, std::move(name), "circle").Tint(kInk).Size(side);
+  ui::AddImage(frame, "ring", "circle").Tint(ring).Inset(side * 0.035f);
+  return ui::AddImage(frame, "picture", "avatar_Default")
+      .Inset(side * 0.085f)
+      .Masked(side * 0.415f);
+}
+
+UIProgressBar& AddBar(ui::NodeRef parent, std::string name, float width, float height, Tone tone) {
+  const float scale = height / kBarHeight;
+  auto& track = ui::AddImage(parent, std::move(name), "bar_track").DetailScale(scale);
+  auto& area = ui::AddBox(track.Size(width, height), "fillArea").Inset(kBarOutline * scale);
+  auto& fill = ui::AddImage(area, "fill", "bar_fill").DetailScale(scale).Stretch();
+  return track.With<UIProgressBar>(fill.Shaded(tone.top, tone.bottom).GetBox());
+}
+
+UITiledImageTweener& AddStripes(UIProgressBar& bar) {
+  auto& window = ui::AddBox(bar.Fill(), "stripes").Masked(bar.Fill().Height() / 2);
+  return ui::AddImage(window, "tile", "stripes")
+      .Tiled()
+      .Tint(kWhite.WithAlpha(0.3f))
+      .Stretch()
+      .With<UITiledImageTweener>();
+}
+
+UIInputFieldBackground& AddNameField(ui::NodeRef parent, std::string name,
+                                     std::string placeholderTerm) {
+  auto& frame = AddWell(parent, std::move(name), 560, 124);
+  auto& border = ui::AddImage(frame, "imageBorder", "rounded_frame").DetailScale(0.9f).Stretch();
+  ui::AddImage(frame, "icon", "pencil").Size(96).At(ui::kTopRight, -14, -22);
+  auto& placeholder = ui::AddLabel(frame, "textPlaceholder", Lettering(46, kPaleBlue));
+  placeholder.Term(std::move(placeholderTerm)).SingleLine().Inset(kMargin, 0);
+  auto& text = ui::AddLabel(frame, "textInput", kButtonText).SingleLine().Inset(kMargin, 0);
+  auto& field = frame.With<ui::TextInput>(text, &placeholder, kLongestName);
+  auto& background = frame.With<UIInputFieldBackground>(field, placeholder,
+                                                        SelectionLook{&border, nullptr, &text});
+  background.minimalWidth = 520;
+  background.maximalWidth = 780;
+  background.additionalWidth = 150;
+  return background;
+}
+
+}  // namespace gb::theme
