@@ -11,6 +11,7 @@
 #include "interface/developer/developer_shortcut.h"
 #include "interface/interface_scene.h"
 #include "platform/device/device.h"
+#include "screens/build_screens.h"
 
 namespace gb::app {
 namespace {
@@ -44,6 +45,7 @@ void BuildBootScene(Node& /*root*/) {
 void BuildGameScene(Node& root, const Options& options) {
   BuildGameWorld(root);
   BuildInterface(root);
+  BuildScreens();
   if (options.developer) {
     root.Add<DeveloperShortcut>();
   }

@@ -26,10 +26,10 @@ class UIPopup : public UIPanel {
   virtual bool CanDismiss() const { return true; }
   /// Runs once for each opening: grant what is due, and call `AnimateOut`.
   virtual void OnDismiss() { AnimateOut(false); }
-
- private:
+  /// For a popup that may be dismissed during its entrance already.
   void SetOpen(bool open);
 
+ private:
   PopupId id_;
   ui::Group& controls_;
   bool isOpen_ = false;

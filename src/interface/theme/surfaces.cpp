@@ -23,9 +23,9 @@ ui::Label& AddTitle(ui::Image& ribbon, std::string name) {
 
 Backdrop AddBackdrop(ui::NodeRef screen, Tone tone) {
   auto& ground = ui::AddFill(screen, "backdrop").Blocking();
-  ui::AddImage(ground, "pattern", "pattern").Tiled().Tint(kWhite.WithAlpha(0.07f)).Stretch();
+  auto& pattern = ui::AddImage(ground, "pattern", "pattern").Tiled().Tint(kWhite.WithAlpha(0.07f)).Stretch();
   auto& gradient = ground.With<ui::Gradient>(tone.top, tone.bottom);
-  return {gradient, ground.With<UIGradientTweener>(gradient)};
+  return {gradient, ground.With<UIGradientTweener>(gradient), pattern};
 }
 
 ScreenHeader AddScreenHeader(ui::NodeRef screen, std::string titleTerm) {

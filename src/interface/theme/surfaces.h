@@ -12,6 +12,7 @@ namespace gb::theme {
 struct Backdrop {
   ui::Gradient& gradient;
   ReviviZi::UIGradientTweener& tweener;
+  ui::Image& pattern;
 };
 
 /// The patterned ground of a full screen. It stops the pointer.

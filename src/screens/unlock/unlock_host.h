@@ -8,6 +8,9 @@ namespace gb {
 /// about the unlock have gone. The popups call whichever screen is current.
 class UnlockHost : public virtual Trackable {
  public:
+  /// Null if the current screen is none.
+  static UnlockHost* Current();
+
   /// The unlocked-item popup has begun to leave.
   virtual void OnUnlockPopupLeaving() = 0;
   /// That popup, or the rate popup after it, has gone and the navigation has been told, so a

@@ -1,0 +1,107 @@
+#include "screens/gifts/ui_gifts_controller.h"
+
+#include <algorithm>
+
+#include "game/loop/game_manager.h"
+#include "game/progression/progression_manager.h"
+#include "interface/theme/theme.h"
+#include "screens/gifts/ui_gift_item.h"
+#include "screens/gifts/ui_tweens_gifts.h"
+#include "screens/popups/video_offer.h"
+#include "screens/unlock/shreddable_item_names.h"
+
+namespace gb {
+namespace {
+
+constexpr int kFullSet = ProgressionManager::keysNeededToOpenGifts;
+constexpr float kSpentKeyAlpha = 0.5f;
+constexpr VideoOffer kVideo{VideoVariant::Keys, Analytics::AdSource::keys};
+
+int Keys() { return ProgressionManager::Instance().Keys(); }
+
+}  // namespace
+
+UIGiftsController::UIGiftsController(const GiftsLayout& layout, UITweensGifts& tweens)
+    : layout_(layout), tweens_(tweens) {
+  layout.buttonGetMoreKeys->OnClick(this, [this] { TryToGetKeys(); });
+  layout.buttonGetMoreKeys->Label().SetParameter("KEYS", std::to_string(kFullSet));
+}
+
+void UIGiftsController::OnEnable() {
+  layout_.buttonGetMoreKeys->Notification(theme::kGreen).Activate(true, false, true, true, true);
+}
+
+void UIGiftsController::PrepareGifts() {
+  TryToSpawnGifts();
+  isAllowedToOpenGifts_ = Keys() >= kFullSet;
+  useCrystals_ = GameManager::Instance().IsActiveSlotMachine();
+  isMainPrizeUnlocked_ = false;
+  isUsedGetMoreKeys_ = false;
+  UpdateKeys();
+
+  const ShreddableElementDataPtr& prize = ProgressionManager::Instance().NextItemToUnlock();
+  if (prize) {
+    layout_.imageTopPrize->SetSprite(ShreddableItemNames::GetItemSprite(prize->type));
+  }
+  const std::vector<GiftType> contents = DrawGiftContents(prize != nullptr, useCrystals_);
+  for (size_t i = 0; i < giftItems_.size(); ++i) {
+    giftItems_[i]->ShowGift(contents[i]);
+  }
+}
+
+void UIGiftsController::ResetGifts() { std::ranges::for_each(giftItems_, &UIGiftItem::Retire); }
+
+bool UIGiftsController::MayLeave() const {
+  return !CanOpenGift() && std::ranges::none_of(giftItems_, &UIGiftItem::IsOpening);
+}
+
+bool UIGiftsController::SpendKey() {
+  if (!CanOpenGift()) {
+    return false;
+  }
+  ProgressionManager::Instance().SubtractKeys(1);
+  UpdateKeys();
+  return true;
+}
+
+bool UIGiftsController::CanOpenGift() const { return isAllowedToOpenGifts_ && Keys() > 0; }
+
+void UIGiftsController::TryToSpawnGifts() {
+  for (int i = giftItems_.size(); i < kGiftsAmount; ++i) {
+    auto& box = ui::AddBox(layout_.tParentGifts, "Button - Giftbox - " + std::to_string(i));
+    giftItems_.push_back(&box.With<UIGiftItem>(*this));
+  }
+  layout_.tParentGifts->Arrange();
+}
+
+void UIGiftsController::UpdateKeys() {
+  for (int i = 0; i < std::ssize(layout_.imageKeys); ++i) {
+    layout_.imageKeys[i]->SetAlpha(i < Keys() ? 1 : kSpentKeyAlpha);
+  }
+  const bool allSpent = isAllowedToOpenGifts_ && Keys() <= 0;
+  if (allSpent) {
+    layout_.textGiftAction->Term(ScriptTerms::Gifts::GiftsOpened);
+    tweens_.TweenInTapToClose(0);
+  } else {
+    layout_.textGiftAction->Term(isAllowedToOpenGifts_ ? ScriptTerms::Gifts::ChooseGift
+                                                       : ScriptTerms::Toasts::NotEnoughKeys);
+  }
+  const bool offersKeys = allSpent && !isUsedGetMoreKeys_;
+  layout_.buttonGetMoreKeys->Show(offersKeys);
+  layout_.textGiftAction->Show(!offersKeys);
+}
+
+void UIGiftsController::TryToGetKeys() {
+  if (!isUsedGetMoreKeys_) {
+    kVideo.Watch(this, [this] { GetKeys(); });
+  }
+}
+
+void UIGiftsController::GetKeys() {
+  tweens_.TweenOutTapToClose();
+  isUsedGetMoreKeys_ = true;
+  ProgressionManager::Instance().AddKeys(kFullSet);
+  UpdateKeys();
+}
+
+}  // namespace gb

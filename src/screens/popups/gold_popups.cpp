@@ -1,0 +1,129 @@
+#include "screens/popups/gold_popups.h"
+
+#include "base/number.h"
+#include "game/catalogue/shreddable_objects_manager.h"
+#include "game/progression/progression_manager.h"
+#include "game/remote/remote_parameters.h"
+#include "game/timers/floating_gift_manager.h"
+#include "game/timers/idle_manager.h"
+#include "interface/theme/theme.h"
+#include "screens/popups/duration_texts.h"
+
+namespace gb {
+namespace {
+
+using Analytics::AdSource;
+using RemoteParameters::GetParameter;
+
+int AverageObjects(int count) {
+  return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(), count);
+}
+
+}  // namespace
+
+UIPopupDiamondReward::UIPopupDiamondReward()
+    : GoldRewardPopup({.id = PopupId::DiamondReward,
+                       .titleTerm = ScriptTerms::Game::Congratulations,
+                       .picture = "diamond"},
+                      {VideoVariant::Diamond, AdSource::diamond, 30}, LoginPlacement::Diamonds) {
+  AddSubtitle("textSubtitle").Term(ScriptTerms::Labels::DiamondShredded);
+}
+
+int UIPopupDiamondReward::BaseValue() const {
+  return ShreddableObjectsManager::Instance().GetElementValue(ProjectConstants::diamondId, false, true);
+}
+
+int UIPopupDiamondReward::Multiplier() const { return GetParameter("adVcMultiplierDiamond", 5); }
+
+UIPopupLevelUp::UIPopupLevelUp()
+    : GoldRewardPopup(
+          {.id = PopupId::LevelUp, .titleTerm = ScriptTerms::Game::LevelUp, .picture = "level_up"},
+          {VideoVariant::LevelUp, AdSource::level_up, 30}),
+      textLevelParameter_(AddSubtitle("textLevelParameter").Term(ScriptTerms::Game::Level)) {
+  AddBackgroundSparks();
+}
+
+int UIPopupLevelUp::BaseValue() const { return AverageObjects(GetParameter("levelUpGoldModifier", 10)); }
+
+int UIPopupLevelUp::Multiplier() const { return GetParameter("adVcMultiplierLevelUp", 5); }
+
+void UIPopupLevelUp::SetParameters() {
+  GoldRewardPopup::SetParameters();
+  textLevelParameter_.SetParameter("LEVEL", std::to_string(ProgressionManager::Instance().Level() + 1LL));
+}
+
+UIPopupWelcomeBack::UIPopupWelcomeBack()
+    : GoldRewardPopup({.id = PopupId::WelcomeBack,
+                       .titleTerm = ScriptTerms::Game::Welcome_Back,
+                       .picture = "chest",
+                       .dimmerExit = PopupAnimator::DimmerExit::AfterContent,
+                       .showsSquareAd = false},
+                      {VideoVariant::WelcomeBack, AdSource::welcome_back},
+                      LoginPlacement::WelcomeBack),
+      textOfflineTime_(AddSubtitle("textOfflineTime").Term(ScriptTerms::Game::Offline_Time)) {
+  textOfflineTime_.FontSize(54);
+  AddShinySparks();
+}
+
+int UIPopupWelcomeBack::BaseValue() const { return IdleManager::Instance().LastBaseVcValue(); }
+
+int UIPopupWelcomeBack::Multiplier() const { return GetParameter("adVcMultiplierIdle", 5); }
+
+void UIPopupWelcomeBack::SetParameters() {
+  GoldRewardPopup::SetParameters();
+  textOfflineTime_.SetParameter("TIME", OfflineTimeText(IdleManager::Instance().LastOfflineTime()));
+}
+
+void UIPopupWelcomeBack::OnClaimed(bool multiplied) {
+  if (GetParameter("interstitialEnabledOnDismissPopup", false)) {
+    GoldRewardPopup::OnClaimed(multiplied);
+  }
+}
+
+UIPopupFloatingGift::UIPopupFloatingGift()
+    : GoldRewardPopup({.id = PopupId::FloatingGift,
+                       .titleTerm = ScriptTerms::Generic::FreeGift,
+                       .picture = "coin_pile"},
+                      {VideoVariant::FloatingGift, AdSource::floating_gift, 20}) {
+  AddSubtitle("textSubtitle").Term(ScriptTerms::Labels::GiftCaught);
+  VideoClaim().button->Label().GetNode().SetName("textClaimForAdButton");
+  AddBackgroundSparks();
+}
+
+int UIPopupFloatingGift::BaseValue() const {
+  return AverageObjects(GetParameter("floatingGiftGoldModifier", 5));
+}
+
+void UIPopupFloatingGift::SetParameters() {
+  adVcMultiplier_ = FloatingGiftManager::GetCurrentGifMultiplier();
+  GoldRewardPopup::SetParameters();
+}
+
+void UIPopupFloatingGift::MakeOffer() {
+  theme::Button& button = *VideoClaim().button;
+  if (!OffersVideo()) {
+    button.Text(ScriptLocalization::Game::Claim());
+  }
+  VideoClaim().textMultiplier->GetNode().Parent()->SetActive(OffersVideo());
+  WatchAdInfo().Show(OffersVideo());
+  Offer(button, OffersVideo());
+  button.Notification().Activate(true, OffersVideo(), true, OffersVideo(), true);
+}
+
+void UIPopupFloatingGift::ClaimForAd() {
+  if (OffersVideo()) {
+    GoldRewardPopup::ClaimForAd();
+  } else {
+    DismissPopup();
+  }
+}
+
+void UIPopupFloatingGift::OnClaimed(bool multiplied) {
+  if (multiplied) {
+    FloatingGiftManager::Instance().OnConsumeGift();
+  } else {
+    FloatingGiftManager::Instance().OnMissOutGift();
+  }
+}
+
+}  // namespace gb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "interface/navigation/ui_popup.h"
+#include "screens/popups/popup_animator.h"
+
+namespace gb {
+
+/// A popup on a `PopupAnimator`. It can be dismissed, once, from the start of its entrance on.
+class PromptPopup : public UIPopup {
+ public:
+  void AnimateIn(bool ignoreAnimations) override;
+
+ protected:
+  PromptPopup(PopupId id, PopupAnimator::DimmerExit dimmerExit);
+
+  /// Brings the contents up to date, at every opening.
+  virtual void SetParameters() {}
+
+  PopupAnimator& Animator() const { return tweensController_; }
+  /// The usual body: a plate of that height under a ribbon with the title.
+  ui::Box& AddTitledPanel(std::string titleTerm, float height, std::string name = "panel");
+  /// Lets a tap beside the body close the popup.
+  ui::Button& AddDismissArea(std::string name);
+
+  /// The fanfare; and the menu's square ad goes, until the popup's exit brings it back.
+  static void Announce();
+
+  /// The middle of the body, above that of the screen to leave the banner and square ads room.
+  static constexpr float kPanelY = 130;
+
+ private:
+  PopupAnimator& tweensController_;
+};
+
+}  // namespace gb
