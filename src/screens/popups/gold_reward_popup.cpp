@@ -32,7 +32,8 @@ GoldRewardPopup::GoldRewardPopup(const Design& design, VideoOffer video,
                                  std::optional<LoginPlacement> login)
     : RewardPopup(design), video_(video), login_(login) {
   textReward_ = &AddRewardText("textReward");
-  textClaimValue_ = &AddAmountLine(PlainButton().Term(ScriptTerms::Game::Claim), "textClaimValue", 54);
+  textClaimValue_ =
+      &AddAmountLine(PlainButton().Term(ScriptTerms::Game::Claim), "textClaimValue", 54);
 
   claimForAd_ = AddMultipliedClaim("buttonClaimForAd", "textClaimForAdValue", "textMultiplier");
   claimForAd_.button->OnClick(this, [this] { ClaimForAd(); });
@@ -41,8 +42,9 @@ GoldRewardPopup::GoldRewardPopup(const Design& design, VideoOffer video,
 
   if (login) {
     claimForFB_ = AddMultipliedClaim("buttonClaimForFB", "textClaimForFBValue", "textMultiplierFB");
-    claimForFB_.button->Term(ScriptTerms::Settings::LogInWithFacebook)
-        .OnClick(this, [this] { ClaimForFB(); });
+    claimForFB_.button->Term(ScriptTerms::Settings::LogInWithFacebook).OnClick(this, [this] {
+      ClaimForFB();
+    });
   }
 }
 
@@ -51,11 +53,11 @@ GoldRewardPopup::MultipliedClaim GoldRewardPopup::AddMultipliedClaim(const char*
                                                                      const char* multiplierName) {
   theme::Button& button = AddOfferButton(name);
   ui::Label& value = AddAmountLine(button, valueName, 68);
-  button.Label().Inset(84, 20, 84, 112);
+  button.Label().Inset(112, 20, 112, 112);
   button.Notification().useGradientColorFromRemoteParameter = true;
 
   auto& rim = ui::AddImage(button.Face(), "multiplier", "burst").Tint(theme::kInk);
-  rim.Size(136).At(ui::kTopLeft, 30, -14).Turned(12);
+  rim.Size(136).At(ui::kTopLeft, 52, -10).Turned(12);
   ui::AddImage(rim, "seal", "burst").Shaded(theme::kRed.top, theme::kRed.bottom).Inset(7);
   auto& multiplier = ui::AddLabel(rim, multiplierName, theme::kButtonText).SingleLine().Inset(20);
   return {&button, &value, &multiplier};
@@ -101,7 +103,8 @@ void GoldRewardPopup::ClaimForFB() {
 
 void GoldRewardPopup::Grant(bool offerTaken) {
   ProgressionManager::Instance().AddGold(offerTaken ? MultipliedValue() : baseVcValue_);
-  const theme::Button& source = offerTaken || !PlainButton().IsShown() ? OfferedButton() : PlainButton();
+  const theme::Button& source =
+      offerTaken || !PlainButton().IsShown() ? OfferedButton() : PlainButton();
   GameManager::PlayGoldAnimation(false, false, &source.GetNode(), true);
   OnClaimed(offerTaken);
 }
@@ -112,6 +115,8 @@ void GoldRewardPopup::OnClaimed(bool multiplied) {
   }
 }
 
-int GoldRewardPopup::MultipliedValue() const { return SaturatingMultiply(baseVcValue_, Multiplier()); }
+int GoldRewardPopup::MultipliedValue() const {
+  return SaturatingMultiply(baseVcValue_, Multiplier());
+}
 
 }  // namespace gb

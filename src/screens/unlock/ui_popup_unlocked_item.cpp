@@ -36,7 +36,8 @@ Result<> SavePicture(const std::string& path) {
   const int side = screen->Width();
   const int bottom = Truncate<int>((screen->Height() - side) * 0.5f + side * kRaise);
   const PixelRect square{0, screen->Height() - bottom - side, side, side};
-  const auto png = screen->Cropped(Intersection(square, {0, 0, side, screen->Height()})).EncodePng();
+  const auto png =
+      screen->Cropped(Intersection(square, {0, 0, side, screen->Height()})).EncodePng();
   return png ? WriteFile(path, *png) : png.GetError();
 }
 
@@ -92,7 +93,9 @@ void UIPopupUnlockedItem::CreatePreview() {
   }
   Node& model = variant->CreateNotFragmentedModel(*layout_.parentUnlockedItemModel);
   model.SetLayerRecursively(ProjectConstants::layerUi);
-  model.SetLocalEuler(variant->ModelUiViewRotation()).SetLocalScale(variant->ModelUiViewScale());
+  model.SetLocalScale(variant->ModelUiViewScale());
+  // The turntable leans as a whole, so the model spins about its own upright without wobbling.
+  layout_.parentUnlockedItemModel->Parent()->SetLocalEuler(variant->ModelUiViewRotation());
 }
 
 void UIPopupUnlockedItem::StartShare() {
