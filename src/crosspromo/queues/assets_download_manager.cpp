@@ -1,0 +1,86 @@
+#include "crosspromo/queues/assets_download_manager.h"
+
+#include <algorithm>
+
+#include "framework/assets/assets_service_interface.h"
+#include "framework/core/core.h"
+#include "framework/logging/log.h"
+
+namespace gb::Vorlen::CrossPromo {
+namespace {
+
+constexpr uint32_t kResourceVersion = 1;
+
+}  // namespace
+
+void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, bool isContent,
+                                               const std::shared_ptr<AdData>& element,
+                                               int priority) {
+  const auto wanted = static_cast<float>(priority);
+  const auto [entry, isNew] = requests_.try_emplace(remoteUrl);
+  AssetRequest& request = entry->second;
+  request.elements.emplace_back(element, isContent);
+  if (isNew) {
+    request.remoteUrl = remoteUrl;
+    request.priority = wanted;
+    queue_.push_back(&request);
+  } else if (request.state == State::Done) {
+    request.HandOutPath();
+  } else {
+    request.priority = std::min(request.priority, wanted) / 2;
+  }
+  BeginNextDownload();
+}
+
+void AssetsDownloadManager::StopAllDownloads() {
+  for (AssetRequest* request : std::exchange(queue_, {})) {
+    request->state = State::Dropped;
+  }
+}
+
+void AssetsDownloadManager::AssetRequest::HandOutPath() {
+  for (const auto& [element, isContent] : std::exchange(elements, {})) {
+    (isContent ? element->localContentAssetUrl : element->localHostAssetUrl) = localUrl;
+  }
+}
+
+bool AssetsDownloadManager::Is(const std::string& assetUrl, State state) const {
+  const auto found = requests_.find(assetUrl);
+  return found != requests_.end() && found->second.state == state;
+}
+
+void AssetsDownloadManager::BeginNextDownload() {
+  if (activeDownloads_ >= maximumActiveDownloads_ || queue_.empty() || !Core::Assets()) {
+    return;
+  }
+  const auto next = std::ranges::min_element(queue_, {}, &AssetRequest::priority);
+  AssetRequest& request = **next;
+  queue_.erase(next);
+  request.state = State::Downloading;
+  ++activeDownloads_;
+
+  using Download = Assets::IAssetFileDownloadRequest;
+  const auto succeeded = [this, &request](const Download& download) {
+    Log::InfoFormat("[CP] Received asset {0} {1}", download.FileUrl(), download.DestinationPath());
+    request.localUrl = download.DestinationPath();
+    request.HandOutPath();
+    Finish(request, State::Done);
+  };
+  const auto failed = [this, &request](const Download& download) {
+    Log::ErrorFormat("[CP] Could not download asset {0} with error {1} status code {2}",
+                     download.FileUrl(), download.Error(), download.StatusCode());
+    Finish(request, State::Failed);
+    DownloadFailed.Raise(request.remoteUrl);
+  };
+  Core::Assets()->DownloadTemporaryResource(
+      request.remoteUrl, kResourceVersion,
+      {.succeeded = Guard(this, succeeded), .failed = Guard(this, failed)});
+}
+
+void AssetsDownloadManager::Finish(AssetRequest& request, State state) {
+  request.state = state;
+  --activeDownloads_;
+  BeginNextDownload();
+}
+
+}  // namespace gb::Vorlen::CrossPromo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "crosspromo/ad_records.h"
+
+namespace gb::Vorlen::CrossPromo {
+
+/// Downloads the files of ads into the cache, a few at a time and each address once, and gives the
+/// path to every element that waits for it. A failed address is not tried again.
+class AssetsDownloadManager final : public Trackable {
+ public:
+  Event<const std::string&> DownloadFailed;
+
+  int MaximumActiveDownloads() const { return maximumActiveDownloads_; }
+  void SetMaximumActiveDownloads(int limit) { maximumActiveDownloads_ = limit; }
+
+  /// The lowest priority goes first, and asking again for a waiting address halves its priority.
+  /// A cached file reaches the element inside the call.
+  void QueueAssetDownload(const std::string& remoteUrl, bool isContent,
+                          const std::shared_ptr<AdData>& element, int priority);
+
+  /// Whether the address waits for its turn.
+  bool IsQueued(const std::string& assetUrl) const { return Is(assetUrl, State::Waiting); }
+  bool HasFailed(const std::string& assetUrl) const { return Is(assetUrl, State::Failed); }
+
+  /// Drops what is waiting, for good. Running downloads go on.
+  void StopAllDownloads();
+
+ private:
+  enum class State { Waiting, Downloading, Done, Failed, Dropped };
+
+  struct AssetRequest {
+    std::string remoteUrl;
+    std::string localUrl;
+    State state = State::Waiting;
+    float priority = 0;
+    /// Each with whether the file is its creative, or else its page.
+    std::vector<std::pair<std::shared_ptr<AdData>, bool>> elements;
+
+    void HandOutPath();
+  };
+
+  bool Is(const std::string& assetUrl, State state) const;
+  void BeginNextDownload();
+  void Finish(AssetRequest& request, State state);
+
+  std::map<std::string, AssetRequest> requests_;
+  /// In the order of their first request.
+  std::vector<AssetRequest*> queue_;
+  int activeDownloads_ = 0;
+  int maximumActiveDownloads_ = 3;
+};
+
+}  // namespace gb::Vorlen::CrossPromo

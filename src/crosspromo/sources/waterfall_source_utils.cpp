@@ -1,0 +1,114 @@
+#include "crosspromo/sources/waterfall_source_utils.h"
+
+#include "crosspromo/targets/android_store.h"
+#include "engine/input/display.h"
+#include "framework/logging/log.h"
+#include "platform/device/device.h"
+
+namespace gb::Vorlen::CrossPromo::WaterfallSource {
+namespace {
+
+constexpr const char* kAndroid = "android";
+constexpr const char* kAmazon = "amazon";
+constexpr const char* kSamsung = "samsung";
+
+const std::string& InstallerName() {
+  return platform::Device::Current().Facts().installerName;
+}
+
+std::vector<std::string> GetSupportedClickTargets(const std::string& platformId) {
+  if (platformId == kAndroid) {
+    return {kAndroid, "web"};
+  }
+  return {kAndroid, platformId, "web"};
+}
+
+}  // namespace
+
+std::string ServiceUrl(const SourceConfig& config) {
+  if (config.useProductionServer) {
+    return SourceConfig::kProductionServerUrl;
+  }
+  if (config.customServerUrl.empty()) {
+    Log::Warning("Custom server url is empty. Will use production server url instead.");
+    return SourceConfig::kProductionServerUrl;
+  }
+  return config.customServerUrl;
+}
+
+std::string GetPlatformID(const SourceConfig& config) {
+  if (!config.emulateTargetStore) {
+    return InstallerName() == AndroidStore::kAmazonAppstore ? kAmazon : kAndroid;
+  }
+  switch (config.emulatedTargetStore) {
+    case EmulatedStore::GooglePlay:
+      return kAndroid;
+    case EmulatedStore::AmazonApps:
+      return kAmazon;
+    case EmulatedStore::SamsungGalaxy:
+      return kSamsung;
+  }
+  throw std::invalid_argument(
+      fmt::format("Could not match store {0}.", EnumName(config.emulatedTargetStore)));
+}
+
+std::string GetVendorBundleId(const SourceConfig& config) {
+  if (!InstallerName().empty()) {
+    return InstallerName();
+  }
+  const std::string platformId = GetPlatformID(config);
+  if (platformId == kAmazon) {
+    return AndroidStore::kAmazonAppstore;
+  }
+  return platformId == kSamsung ? AndroidStore::kSamsungStore : AndroidStore::kGooglePlay;
+}
+
+CrossPromoWaterfallQuery MakeQuery(const SourceConfig& config, std::string appId,
+                                   std::string idfa) {
+  const std::string& country = platform::Device::Current().SystemLocale().country;
+  const std::string platformId = GetPlatformID(config);
+  return {.productId = std::move(appId),
+          .idfa = std::move(idfa),
+          .userCountry = country,
+          .userRegion = config.useGlobalRegion ? "Global" : country,
+          .resolution = {Display::Current().Width(), Display::Current().Height()},
+          .osType = platformId,
+          .supportedClickTargets = GetSupportedClickTargets(platformId)};
+}
+
+bool ApplyStoreTarget(const SourceConfig& config, const CrossPromoClickTarget& targets,
+                      const char* preamble, DisplayedAdInfo& info) {
+  const std::string platformId = GetPlatformID(config);
+  std::optional<CrossPromoAndroidTarget> target = targets.googlePlay;
+  if (platformId == kAmazon && targets.amazonStore) {
+    target = targets.amazonStore;
+  } else if (platformId == kSamsung && targets.samsungStore) {
+    target = targets.samsungStore;
+  } else if (platformId != kAndroid) {
+    Log::InfoFormat(
+        "{0} Source platform is {1}, but click targets for this platform were not included. "
+        "Defaulting to Google Play Store.",
+        preamble, platformId);
+  }
+  if (!target) {
+    return false;
+  }
+  info.bundleId = target->bundleId;
+  info.vendorBundleId = GetVendorBundleId(config);
+  info.useDefaultPage = target->useDefaultPage;
+  info.storeUrl = target->url;
+  info.utmSource = target->utmSource;
+  return true;
+}
+
+void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& suffix,
+                    DisplayedAdInfo& info) {
+  for (const CrossPromoAnalyticsItem& item : analytics.onClick) {
+    info.clickTrackingUrls.push_back(item.uri + suffix);
+  }
+  for (const CrossPromoAnalyticsItem& item : analytics.onImpression) {
+    info.impressionTrackingUrls.push_back(item.uri + suffix);
+  }
+}
+
+}  // namespace gb::Vorlen::CrossPromo::WaterfallSource

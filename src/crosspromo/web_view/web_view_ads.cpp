@@ -1,0 +1,88 @@
+#include "crosspromo/web_view/web_view_ads.h"
+
+#include "base/text.h"
+#include "crosspromo/cross_promo_config_node.h"
+#include "crosspromo/web_view/web_view_bridge.h"
+#include "engine/scene/world.h"
+#include "framework/logging/log.h"
+#include "framework/serialization/json.h"
+#include "platform/sdk/sdk_lookup.h"
+#include "platform/sdk/web_view_sdk.h"
+
+namespace gb::Vorlen::CrossPromo {
+
+using platform::TellSdk;
+using platform::WebViewSdk;
+
+WebViewAd::WebViewAd(AdUnit adUnit, const AdData& element)
+    : TrackedAd(adUnit, element.entry.info),
+      localHostAssetUrl_(element.localHostAssetUrl),
+      localContentAssetUrl_(element.localContentAssetUrl) {}
+
+void WebViewAd::Show() {
+  if (!CanBeUsed(isDestroyed_)) {
+    return;
+  }
+  Placeholders placeholders{{"$asset_path_0$", "file://" + localContentAssetUrl_}};
+  if (Unit() != AdUnit::Banner) {
+    placeholders.Add(CrossPromoConfigNode::kVideoPauseJsCallString, "\n");
+  }
+  const std::string displayContent = Json::SerializeToString(placeholders);
+  Log::InfoFormat("[CP] Show {0} with id {1}.\nHost asset {2}\nContents:{3}",
+                  ToLower(ToString(Unit())), Identifier(), localHostAssetUrl_, displayContent);
+  if (!ShowInWebView(Unit(), Identifier(), localHostAssetUrl_, displayContent)) {
+    NextFrame([this] { OnAdExecuted(false); });
+  }
+}
+
+void WebViewAd::OnAdExecuted(bool success) {
+  if (success) {
+    Impress();
+  }
+  (success ? Shown : ShowFailed).Raise();
+}
+
+void WebViewAd::NextFrame(std::function<void()> call) {
+  World::Current().Post(this, [self = shared_from_this(), call = std::move(call)] { call(); });
+}
+
+void Banner::Click() {
+  Log::Info("CP Banner has been clicked.");
+  WebViewAd::Click();
+}
+
+void Banner::Hide() {
+  Log::Info("[CP] Hide banner");
+  TellSdk(&WebViewSdk::HideBanner);
+  Hidden.Raise();
+}
+
+void Banner::Destroy() {
+  DestroyInternal();
+  TellSdk(&WebViewSdk::UnloadBanner);
+}
+
+void Banner::OnAdExecuted(bool success) {
+  WebViewAd::OnAdExecuted(success);
+  if (!success) {
+    Destroy();
+  }
+}
+
+void Interstitial::Hide() {
+  NextFrame([this] {
+    Hidden.Raise();
+    Destroy();
+  });
+}
+
+void Rewarded::HideWithResult(bool grantReward) {
+  NextFrame([this, grantReward] {
+    Destroy();
+    grantReward_ = grantReward;
+    HiddenWithResult.Raise(grantReward);
+    Hidden.Raise();
+  });
+}
+
+}  // namespace gb::Vorlen::CrossPromo

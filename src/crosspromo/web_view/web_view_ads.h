@@ -1,0 +1,74 @@
+#pragma once
+
+#include "crosspromo/tracked_ad.h"
+
+namespace gb::Vorlen::CrossPromo {
+
+/// An ad that is a downloaded page around a downloaded creative. `Shown` or `ShowFailed` comes in
+/// a later frame than `Show`, and `Shown` follows the impression.
+class WebViewAd : public TrackedAd {
+ public:
+  void Show() final;
+  void Destroy() override { isDestroyed_ = true; }
+
+  /// What the page answered to `Show`; for the controller.
+  virtual void OnAdExecuted(bool success);
+
+ protected:
+  WebViewAd(AdUnit adUnit, const AdData& element);
+
+  /// The ad is kept until then.
+  void NextFrame(std::function<void()> call);
+
+ private:
+  std::string localHostAssetUrl_;
+  std::string localContentAssetUrl_;
+  bool isDestroyed_ = false;
+};
+
+/// May be shown again after `Hide`. A failed show destroys it.
+class Banner final : public WebViewAd {
+ public:
+  static constexpr AdUnit kAdUnit = AdUnit::Banner;
+
+  explicit Banner(const AdData& element) : WebViewAd(kAdUnit, element) {}
+
+  void Click() override;
+  /// Raises `Hidden` at once.
+  void Hide() override;
+  /// Also unloads the page.
+  void Destroy() override;
+  void DestroyInternal() { WebViewAd::Destroy(); }
+  void OnAdExecuted(bool success) override;
+};
+
+class Interstitial final : public WebViewAd {
+ public:
+  static constexpr AdUnit kAdUnit = AdUnit::Interstitial;
+
+  explicit Interstitial(const AdData& element) : WebViewAd(kAdUnit, element) {}
+
+  /// Raises `Hidden` in the next frame. Only the player closes the page.
+  void Hide() override;
+};
+
+class Rewarded final : public WebViewAd {
+ public:
+  static constexpr AdUnit kAdUnit = AdUnit::Rewarded;
+
+  /// With `GrantReward`, just before `Hidden`.
+  Event<bool> HiddenWithResult;
+
+  explicit Rewarded(const AdData& element) : WebViewAd(kAdUnit, element) {}
+
+  bool GrantReward() const { return grantReward_; }
+
+  /// Both end the ad in the next frame. Only the player closes the page.
+  void Hide() override { HideWithResult(false); }
+  void HideWithResult(bool grantReward);
+
+ private:
+  bool grantReward_ = false;
+};
+
+}  // namespace gb::Vorlen::CrossPromo

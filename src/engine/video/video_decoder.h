@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/result.h"
+#include "engine/render/image.h"
+
+namespace gb {
+
+/// Reads the pictures of a local MP4 or WebM file in order. The file may come from anywhere, so it
+/// is never allowed to name other files or addresses.
+class VideoDecoder {
+ public:
+  /// Opens the file on its first picture. The error names the file.
+  static Result<std::unique_ptr<VideoDecoder>> Open(const std::string& path);
+  ~VideoDecoder();
+
+  int Width() const;
+  int Height() const;
+
+  /// When the current picture gives way to the next, in seconds from the start.
+  double PictureEnd() const;
+  /// False at the end, or where the file is damaged; the current picture then stays.
+  bool Advance();
+  /// The current picture, stretched to that size.
+  Image Picture(int width, int height);
+
+ private:
+  struct State;
+  explicit VideoDecoder(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace gb
