@@ -11,14 +11,15 @@ namespace gb::ReviviZi {
 
 UIBonusButton::UIBonusButton() : popIn_(&GetBox().With<UIPopIn>()) {
   GetBox().With<ui::Button>();
+  psFloatingSparks_ =
+      &theme::AddParticles(this, "psFloatingSparks", theme::Sparkles({170, 130}, 4));
+  psShiningSparks_ =
+      &theme::AddParticles(this, "psShiningSparks", theme::Sparkles({150, 150}, 2, kWhite));
   bonusTweens_ = &ui::AddImage(this, "bonusTweens", "burst").Tint(theme::kInk).Stretch();
   ui::AddImage(bonusTweens_, "face", "burst")
       .Shaded(theme::kOrange.top, theme::kRed.bottom)
       .Inset(8);
   textBonus_ = &ui::AddLabel(bonusTweens_, "textBonus", theme::kBodyText).SingleLine().Inset(16);
-  psFloatingSparks_ = &theme::AddParticles(this, "psFloatingSparks", theme::Sparkles({130, 90}, 4));
-  psShiningSparks_ =
-      &theme::AddParticles(this, "psShiningSparks", theme::Sparkles({90, 90}, 2, kWhite));
 }
 
 void UIBonusButton::TweenInButton() {
@@ -47,14 +48,19 @@ void UIBonusButton::BumpUpButton() {
       .OnKill([this] { bonusTweens_->Scaled(1).Turned(0); });
 }
 
+// They play again whenever the gold counter comes back.
 void UIBonusButton::PlayParticle() {
-  Extensions::ParticlePlayWithSetSimulationSpeed(*psFloatingSparks_, 1);
-  Extensions::ParticlePlayWithSetSimulationSpeed(*psShiningSparks_, 1);
+  for (ParticleSystem* sparks : {psFloatingSparks_, psShiningSparks_}) {
+    sparks->Settings().playOnEnable = true;
+    Extensions::ParticlePlayWithSetSimulationSpeed(*sparks, 1);
+  }
 }
 
 void UIBonusButton::StopParticle() {
-  Extensions::ParticleStopWithQuickFade(*psFloatingSparks_, 2);
-  Extensions::ParticleStopWithQuickFade(*psShiningSparks_, 2);
+  for (ParticleSystem* sparks : {psFloatingSparks_, psShiningSparks_}) {
+    sparks->Settings().playOnEnable = false;
+    Extensions::ParticleStopWithQuickFade(*sparks, 2);
+  }
 }
 
 Event<>& UIBonusButton::Clicked() const {

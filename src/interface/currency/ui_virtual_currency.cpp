@@ -83,7 +83,7 @@ void UIVirtualCurrency::Prepare(bool ignoreAnimations) {
 }
 
 Sequence& UIVirtualCurrency::TweenInButtonVc() {
-  if (!isPrepared_) {
+  if (!isPrepared_ || !GetNode().IsActive()) {
     Prepare(false);
   }
   slide_.Reset();

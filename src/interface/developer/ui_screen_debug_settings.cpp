@@ -174,7 +174,7 @@ void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
   };
   buttonToggleSfx_ = add("buttonToggleSfx", "Sound", &SettingsManager::ToggleSfx);
   buttonToggleVibrations_ =
-      add("buttonToggleVibrations", "Buzz", &SettingsManager::ToggleVibrations);
+      add("buttonToggleVibrations", "Vibration", &SettingsManager::ToggleVibrations);
   buttonToggleFps_ = add("buttonToggleFps", "FPS", &SettingsManager::ToggleFps);
 }
 

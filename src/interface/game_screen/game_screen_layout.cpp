@@ -54,17 +54,17 @@ void AddButtons(Node& screen, GameScreenLayout& layout) {
 void AddBars(Node& screen, GameScreenLayout& layout) {
   auto& shredding = theme::AddBar(screen, "progressBarShredding", 312, 40, theme::kOrange);
   shredding.At(ui::kTop).With<UIPopIn>(UIPopIn::Slide{1, 102, -120});
-  ui::AddImage(shredding, "icon", "blade").Size(68).At(ui::kMiddleLeft, -6, -2);
+  ui::AddImage(shredding, "icon", "blade").Size(68).At(ui::kMiddleLeft, -16, -2);
   layout.progressBarShredding = &shredding;
 
   // Drawn large and shown at three tenths of its size.
   auto& level = theme::AddBar(screen, "progressBarLevel", 848, 150, theme::kGreen);
   level.At(ui::kTop).With<UIPopIn>(UIPopIn::Slide{1, 92, -72, 102}, 0.2f, 0.3f);
-  ui::AddImage(level, "icon", "star").Size(240).At(ui::kMiddleLeft, -10, 24);
+  ui::AddImage(level, "icon", "star").Size(240).At(ui::kMiddleLeft, -64, 30);
   layout.textCurrentLevel = &ui::AddLabel(level, "textCurrentLevel", theme::Lettering(128))
                                  .Term(ScriptTerms::Game::Level)
                                  .SingleLine()
-                                 .Inset(120, -20, 50, -20);
+                                 .Inset(70, -20);
   layout.progressBarLevel = &level;
 
   layout.progressBarBonus = &ui::AddBox(screen, "progressBarBonus")
@@ -78,7 +78,9 @@ void AddBars(Node& screen, GameScreenLayout& layout) {
 
 GameScreenLayout GameScreenLayout::Build(Node& screen) {
   GameScreenLayout layout{};
-  layout.textNextItemValue = &ui::AddLabel(screen, "textNextItemValue", theme::kTitleText)
+  // It is never opaque, and an outline would show through the letters.
+  const TextStyle plain{.size = 92, .color = theme::kInk, .weight = 0.02f};
+  layout.textNextItemValue = &ui::AddLabel(screen, "textNextItemValue", plain)
                                   .SingleLine()
                                   .Size(640, 110)
                                   .At(ui::kTop, 0, -330);

@@ -10,48 +10,47 @@ using namespace ProjectConstants;
 constexpr const char* kId = "ShowNotificationMsg";
 constexpr float kRestY = 200;
 constexpr float kGlowIntensity = 0.5f;
+/// It fits between the game screen's two columns of buttons.
+constexpr float kWidestText = 660;
+constexpr Vec2 kPadding{40, 26};
 
-ui::Gradient& AddBand(ui::Box& container) {
-  return ui::AddImage(container, "gradientNotificationMsg", "rounded")
-      .DetailScale(1.6f)
-      .Stretch()
-      .With<ui::Gradient>(theme::kDimmer, theme::kInk);
-}
-
-TextStyle Capitals() {
-  TextStyle style = theme::Lettering(56);
-  style.upperCase = true;
-  return style;
+ui::Gradient& AddHalo(ui::Box& container) {
+  return ui::AddImage(container, "gradientNotificationMsg", "shadow")
+      .Inset(-56)
+      .With<ui::Gradient>(theme::kYellow.top, theme::kOrange.bottom);
 }
 
 }  // namespace
 
 UINotificationController::UINotificationController()
     : containerNotificationMsg_(
-          ui::AddBox(this, "containerNotificationMsg").Size(1060, 136).At(ui::kTop, 0, -440)),
-      gradientNotificationMsg_(AddBand(containerNotificationMsg_)),
-      textNotificationMsg_(
-          ui::AddLabel(containerNotificationMsg_, "textNotificationMsg", Capitals())
-              .SingleLine()
-              .Inset(theme::kMargin, 0)) {
+          ui::AddBox(this, "containerNotificationMsg").Size(0).At(ui::kTop, 0, -470)),
+      gradientNotificationMsg_(AddHalo(containerNotificationMsg_)),
+      message_(ui::AddGroup(containerNotificationMsg_, "message")) {
+  ui::AddImage(message_, "plate", "rounded").Tint(theme::kInk).Stretch();
+  ui::AddImage(message_, "rim", "rounded_frame").DetailScale(0.7f).Inset(7);
+  const TextStyle capitals{.size = 44, .upperCase = true};
+  textNotificationMsg_ =
+      &ui::AddLabel(message_, "textNotificationMsg", capitals).Inset(kPadding.x - 4, 0);
   PrepareNotification();
 }
 
 void UINotificationController::ShowNotificationMsg(std::string textNotification, float duration) {
   KillTweens(kId);
-  ui::Label& text = textNotificationMsg_;
-  text.SetText(std::move(textNotification));
+  textNotificationMsg_->SetText(std::move(textNotification));
+  containerNotificationMsg_.SetSize(textNotificationMsg_->PreferredSize(kWidestText) +
+                                    2.0f * kPadding);
   const Tweenable<float> glow = ui::IntensityOf(gradientNotificationMsg_);
   NewSequence(this)
       .Append(TweenTo(glow, kGlowIntensity, tweenTimeIn).SetEase(Ease::InSine))
-      .Join(ui::MoveYTo(text, 0, tweenTimeIn, Ease::OutQuart))
-      .Join(ui::ScaleTo(text, 1, tweenTimeIn, Ease::OutQuart))
-      .Join(ui::FadeTo(text, 1, tweenTimeIn, Ease::OutQuart))
+      .Join(ui::MoveYTo(message_, 0, tweenTimeIn, Ease::OutQuart))
+      .Join(ui::ScaleTo(message_, 1, tweenTimeIn, Ease::OutQuart))
+      .Join(ui::FadeTo(message_, 1, tweenTimeIn, Ease::OutQuart))
       .AppendInterval(duration)
       .Append(TweenTo(glow, 0, tweenTimeOut).SetEase(Ease::InSine))
-      .Join(ui::MoveYTo(text, kRestY, tweenTimeOut, Ease::OutQuart))
-      .Join(ui::ScaleTo(text, scaleButtonInitial.x, tweenTimeOut, Ease::OutQuart))
-      .Join(ui::FadeTo(text, 0, tweenTimeOut, Ease::OutQuart))
+      .Join(ui::MoveYTo(message_, kRestY, tweenTimeOut, Ease::OutQuart))
+      .Join(ui::ScaleTo(message_, scaleButtonInitial.x, tweenTimeOut, Ease::OutQuart))
+      .Join(ui::FadeTo(message_, 0, tweenTimeOut, Ease::OutQuart))
       .SetId(kId)
       .OnStart([this] { containerNotificationMsg_.Show(); })
       .OnKill([this] { PrepareNotification(); });
@@ -59,8 +58,8 @@ void UINotificationController::ShowNotificationMsg(std::string textNotification,
 
 void UINotificationController::PrepareNotification() {
   gradientNotificationMsg_.intensity = 0;
-  textNotificationMsg_.Scaled(scaleButtonInitial.x).SetAlpha(0);
-  textNotificationMsg_.GetBox().SetAnchoredY(kRestY);
+  message_.Scaled(scaleButtonInitial.x).SetAlpha(0);
+  message_.GetBox().SetAnchoredY(kRestY);
   containerNotificationMsg_.Hide();
 }
 

@@ -23,7 +23,9 @@ class UINotificationController : public ui::Widget, public SceneInstance<UINotif
 
   ui::Box& containerNotificationMsg_;
   ui::Gradient& gradientNotificationMsg_;
-  ui::Label& textNotificationMsg_;
+  /// The text and its plate, which move as one.
+  ui::Group& message_;
+  ui::Label* textNotificationMsg_;
 };
 
 }  // namespace gb::ReviviZi

@@ -107,7 +107,7 @@ void Button::Arrange() {
   const float lip = shape_ == Shape::Bare ? 0 : kLip;
   const float side = (GetBox().Height() - lip) * 0.72f;
   if (label_) {
-    label_->Inset(kSidePadding + (icon_ ? side : 0), 8, kSidePadding, 8 + lip);
+    label_->Inset(kSidePadding + (icon_ ? side + 8 : 0), 8, kSidePadding, 8 + lip);
   }
   if (icon_ && label_) {
     icon_->Size(side).At(ui::kMiddleLeft, kSidePadding + side / 2, lip / 2 - 2);
