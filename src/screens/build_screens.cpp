@@ -8,11 +8,22 @@
 #include "screens/popups/ui_popup_free_gift.h"
 #include "screens/popups/ui_popup_gold_multiplier.h"
 #include "screens/popups/ui_popup_idfa_tracking_permission.h"
+#include "screens/shop/ui_screen_shop.h"
+#include "screens/slot_machine/ui_screen_slot_machine.h"
+#include "screens/special_shop/ui_screen_special_shop.h"
 #include "screens/unlock/ui_popup_rate_me.h"
 #include "screens/unlock/ui_popup_unlocked_item.h"
 
 namespace gb {
 namespace {
+
+void BuildShops() {
+  constexpr InterfaceLayer kLayer = InterfaceLayer::Screens;
+  Panels::Add<UIScreenShop>(kLayer, "shop");
+  // In this order, since the special shop is shown in front of the slot machine.
+  auto& slotMachine = Panels::Add<UIScreenSlotMachine>(kLayer, "slotMachine");
+  Panels::Add<UIScreenSpecialShop>(kLayer, "specialShop", slotMachine);
+}
 
 void BuildPopups() {
   constexpr InterfaceLayer kLayer = InterfaceLayer::Popups;
@@ -34,6 +45,7 @@ void BuildPopups() {
 void BuildScreens() {
   Panels::Add<UIFloatingGiftController>(InterfaceLayer::Hud, "floatingGift").GetBox().Show();
   Panels::Add<UIScreenGifts>(InterfaceLayer::Screens, "gifts");
+  BuildShops();
   BuildPopups();
 }
 

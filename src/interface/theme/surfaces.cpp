@@ -23,16 +23,20 @@ ui::Label& AddTitle(ui::Image& ribbon, std::string name) {
 
 Backdrop AddBackdrop(ui::NodeRef screen, Tone tone) {
   auto& ground = ui::AddFill(screen, "backdrop").Blocking();
-  auto& pattern = ui::AddImage(ground, "pattern", "pattern").Tiled().Tint(kWhite.WithAlpha(0.07f)).Stretch();
+  auto& pattern =
+      ui::AddImage(ground, "pattern", "pattern").Tiled().Tint(kWhite.WithAlpha(0.07f)).Stretch();
   auto& gradient = ground.With<ui::Gradient>(tone.top, tone.bottom);
   return {gradient, ground.With<UIGradientTweener>(gradient), pattern};
+}
+
+Button& AddBackButton(ui::NodeRef screen) {
+  return AddRoundButton(screen, "buttonBack", "back", kOrange).At(ui::kTopLeft, 96, -104);
 }
 
 ScreenHeader AddScreenHeader(ui::NodeRef screen, std::string titleTerm) {
   auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(860, kRibbonHeight);
   ribbon.At(ui::kTop, 0, -282).Scaled(0.88f);
-  return {AddRoundButton(screen, "buttonBack", "back", kOrange).At(ui::kTopLeft, 96, -104),
-          AddTitle(ribbon, "textHeader").Term(std::move(titleTerm))};
+  return {AddBackButton(screen), AddTitle(ribbon, "textHeader").Term(std::move(titleTerm))};
 }
 
 ui::Image& AddDimmer(ui::NodeRef parent, std::string name) {

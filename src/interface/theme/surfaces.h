@@ -18,6 +18,9 @@ struct Backdrop {
 /// The patterned ground of a full screen. It stops the pointer.
 Backdrop AddBackdrop(ui::NodeRef screen, Tone tone = kDusk);
 
+/// In the top left corner.
+Button& AddBackButton(ui::NodeRef screen);
+
 struct ScreenHeader {
   Button& buttonBack;
   ui::Label& title;
