@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "ads_sdk/register_types.h"
 #include "data/register_types.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/node.h"
@@ -25,6 +26,7 @@ constexpr const char* kLanguageKey = "ppLanguage";
 void RegisterTypes() {
   Vorlen::RegisterTypes();
   Vorlen::Data::RegisterTypes();
+  ads::RegisterTypes();
   RegisterGameTypes();
 }
 

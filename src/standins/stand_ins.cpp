@@ -50,6 +50,7 @@ struct StandIns::Parts {
   Installed<platform::VibrationSdk, VibrationStandIn> vibration{outside};
   Installed<platform::LocalNotificationsSdk, LocalNotificationsStandIn> notifications{outside};
   Installed<platform::AddressOpenerSdk, AddressOpenerStandIn> addressOpener{outside};
+  Installed<platform::SystemSettingsSdk, SystemSettingsStandIn> systemSettings{outside};
   Installed<platform::AdvertisingIdSdk, AdvertisingIdStandIn> advertisingId{outside};
   Installed<platform::ConsentSdk, ConsentStandIn> consent{outside};
   Installed<platform::SocialSdk, SocialStandIn> social{outside};

@@ -14,6 +14,11 @@ struct DeviceFacts {
   /// Name and release, such as "Linux 6.1.0".
   std::string operatingSystem;
   std::string deviceModel;
+  int memoryMegabytes = 0;
+  /// 0 when the display does not say, as a desktop's does not.
+  float dotsPerInch = 0;
+  /// ISO 3166; empty when the system does not know it.
+  std::string threeLetterCountry;
 
   static DeviceFacts OfThisMachine();
 };

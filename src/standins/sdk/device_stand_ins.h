@@ -2,6 +2,7 @@
 
 #include "platform/sdk/address_opener_sdk.h"
 #include "platform/sdk/local_notifications_sdk.h"
+#include "platform/sdk/system_settings_sdk.h"
 #include "platform/sdk/vibration_sdk.h"
 #include "standins/stand_in.h"
 
@@ -42,6 +43,13 @@ class AddressOpenerStandIn final : public StandIn, public platform::AddressOpene
   explicit AddressOpenerStandIn(Outside& outside) : StandIn(outside, "addressOpener") {}
 
   void Open(const std::string& address) override { Record("open", {{"address", address}}); }
+};
+
+class SystemSettingsStandIn final : public StandIn, public platform::SystemSettingsSdk {
+ public:
+  explicit SystemSettingsStandIn(Outside& outside) : StandIn(outside, "systemSettings") {}
+
+  void Open(const std::string& action) override { Record("open", {{"action", action}}); }
 };
 
 }  // namespace gb::standins
