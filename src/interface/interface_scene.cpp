@@ -1,7 +1,5 @@
 #include "interface/interface_scene.h"
 
-#include <algorithm>
-
 #include "engine/ui/performance_overlay.h"
 #include "game/settings/settings_manager.h"
 #include "game/tutorial/tutorial_hint.h"
@@ -32,23 +30,6 @@ namespace {
 using namespace ReviviZi;
 using enum InterfaceLayer;
 
-/// Fills the canvas, and shrinks what is below it where the canvas is narrower than the layouts.
-class DesignFrame : public ui::Widget {
- public:
-  explicit DesignFrame(ui::Box& canvas) : canvas_(canvas) { OnUpdate(); }
-
- private:
-  void OnUpdate() override {
-    const float scale = std::min(canvas_.Width() / theme::kDesignWidth, 1.0f);
-    if (scale != GetNode().LocalScale().x) {
-      GetBox().Scaled(scale);
-    }
-    GetBox().SetSize(canvas_.Size() / scale);
-  }
-
-  ui::Box& canvas_;
-};
-
 void AddLayers(ui::Canvas& canvas) {
   struct Layer {
     InterfaceLayer id;
@@ -60,9 +41,8 @@ void AddLayers(ui::Canvas& canvas) {
       {Counters, "counters", 0}, {Tutorial, "tutorial", UITutorialElement::kDimmerSortingOrder},
       {Popups, "popups", 20},    {Effects, "effects", 30},
       {Overlays, "overlays", 40}};
-  auto& frame = ui::AddBox(canvas, "frame").With<DesignFrame>(canvas.GetBox());
   for (const Layer& layer : kLayers) {
-    ui::Box& box = ui::AddBox(frame, layer.name);
+    ui::Box& box = ui::AddBox(canvas, layer.name);
     box.SetSortingOrder(layer.sortingOrder);
     Panels::Register(layer.id, box.GetNode());
   }

@@ -47,10 +47,12 @@ bool IsBonusRunning() {
 
 template <class Step>
 void WireTutorialButton(theme::Button& button, TutorialType type, Step step, const Action& action) {
+  // Towards the middle of the screen, so that the hand is not cut off.
+  const float x = button.GetBox().AnchorMin().x == 0 ? 10 : -50;
   button.OnClick(button, action)
       .With<UITutorialElement>()
       .SetTypeAndStep(type, static_cast<int>(step), action)
-      .posIndicator = {-10, -36};
+      .posIndicator = {x, -36};
 }
 
 }  // namespace
