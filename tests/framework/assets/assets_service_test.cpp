@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "framework/assets/assets_request_status_code.h"
+#include "framework/assets/assets_service_interface.h"
+#include "framework/assets/assets_utility.h"
+#include "framework/assets/cache.h"
+#include "support/services_fixture.h"
+
+namespace gb::Vorlen::Assets {
+namespace {
+
+using standins::ServerRequest;
+using standins::ServerResponse;
+using Code = AssetsRequestStatusCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kUrl = "http://services.localhost/assets/banner.png";
+
+constexpr const char* kResources = R"({"CoreAssets": {"resources": [
+  {"identifier": "logo", "defaultVariant": {"serverRelativePath": "/old/logo.png"}},
+  {"identifier": "pack", "defaultVariant": {"serverRelativePath": "pack", "resourceName": "p"}},
+  {"identifier": "sky", "variants": [
+    {"identifier": "sd", "streamingAssetsPath": "sky.png"},
+    {"identifier": "hd", "serverRelativePath": "sky"}]}]}})";
+
+class AssetsTest : public ServicesTest {
+ protected:
+  AssetsTest() {
+    Serve(*Image(3, 2).EncodePng(), "image/png");
+    StartServices(kResources);
+  }
+
+  static IAssetsService& Service() { return *Core::Assets(); }
+
+  void Serve(std::string body, std::string type, int status = 200) {
+    Server().Get("/assets/*", [=, this](const ServerRequest& request) {
+      requested.push_back(request.path);
+      return ServerResponse{status, type, body};
+    });
+  }
+
+  /// The file's path, or the error.
+  std::string Download(const std::string& url, std::uint32_t version = 1) {
+    std::string outcome;
+    Service().DownloadTemporaryResource(
+        url, version,
+        {.succeeded = [&](const auto& request) { outcome = request.DestinationPath(); },
+         .failed = [&](const auto& request) { outcome = request.Error(); }});
+    FinishRequests();
+    return outcome;
+  }
+
+  /// The names of all files below a folder of the cache, sorted.
+  static std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code missing;
+    const std::string root = Cache::FullPath(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, missing)) {
+      if (entry.is_regular_file()) {
+        names.insert(entry.path().lexically_relative(root));
+      }
+    }
+    return names;
+  }
+
+  static void Plant(const std::string& basePath, std::string_view bytes) {
+    WriteFile(Cache::FullPath(basePath), bytes).OrThrow();
+    ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
+  }
+
+  std::vector<std::string> requested;
+  const std::string base = AssetsUtility::GetTemporaryCachePathForUrl(kUrl);
+};
+
+TEST(AssetNames, StayAsTheyAreOnPlayersDevices) {
+  EXPECT_EQ(AssetsUtility::HashUrl(""), 371857150);
+  EXPECT_EQ(AssetsUtility::HashUrl("abc"), 1099313834);
+  EXPECT_EQ(AssetsUtility::GetTemporaryCachePathForUrl("a/banner.png"), "Temp/banner_1607578291");
+}
+
+TEST_F(AssetsTest, ATemporaryFileIsFetchedOnceAndNamedByItsType) {
+  EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
+  EXPECT_EQ(*ReadFile(Cache::FullPath(base + ".meta")),
+            R"({"fileVersion":1,"mimeType":"image/png","fileExtension":".png"})");
+  ASSERT_TRUE(RestartCore());
+  EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
+  EXPECT_EQ(requested.size(), 1u);
+
+  Service().DeleteTemporaryResource(kUrl);
+  EXPECT_THAT(FilesIn("Temp"), IsEmpty());
+}
+
+TEST_F(AssetsTest, ANewVersionReplacesTheOldFileWhateverItsType) {
+  Download(kUrl);
+  Serve("second", "image/png");
+  EXPECT_EQ(*ReadFile(Download(kUrl, 2)), "second");
+  Serve("third", "image/png; charset=x");
+  EXPECT_EQ(Download(kUrl, 3), Cache::FullPath(base));
+  EXPECT_EQ(FilesIn("Temp").size(), 2u);
+
+  Serve("", "text/plain", 500);
+  Download(kUrl, 4);
+  EXPECT_THAT(FilesIn("Temp"), IsEmpty());
+}
+
+TEST_F(AssetsTest, WhatCannotBeFetchedOrStoredFails) {
+  EXPECT_EQ(Download(""), "Request failed during processing.");
+  EXPECT_THAT(Download("file:///etc/hostname"), testing::HasSubstr("http"));
+  WriteFile(Cache::FullPath("Temp"), "in the way").OrThrow();
+  EXPECT_EQ(Download(kUrl), "Request failed during processing.");
+}
+
+TEST_F(AssetsTest, ADamagedSidecarCostsOnlyItsOwnFile) {
+  Plant("AssetBundles/logo", "kept");
+  for (const char* damage :
+       {"", "]", R"({"fileVersion":1,"mimeT)", R"({"fileExtension":"/../x"})"}) {
+    Download(kUrl);
+    WriteFile(Cache::FullPath(base + ".meta"), damage).OrThrow();
+    ASSERT_TRUE(RestartCore()) << damage;
+    EXPECT_THAT(FilesIn("Temp"), IsEmpty()) << damage;
+  }
+  EXPECT_TRUE(Service().IsResourceUpToDate("logo"));
+}
+
+TEST_F(AssetsTest, AStartRemovesWhatIsUnconfiguredOrLongUnused) {
+  for (const char* path : {"AssetBundles/sky/hd", "AssetBundles/a.meta.d/old", "Temp/unused"}) {
+    Plant(path, "bytes");
+  }
+  Download(kUrl);
+  Clock::ShiftWallClock(TimeSpan::FromDays(6));
+  Download(kUrl);
+  Clock::ShiftWallClock(TimeSpan::FromDays(2));
+  ASSERT_TRUE(RestartCore());
+
+  EXPECT_THAT(FilesIn("AssetBundles"), ElementsAre("sky/hd.meta", "sky/hd.png"));
+  EXPECT_EQ(FilesIn("Temp").size(), 2u);
+  EXPECT_TRUE(Service().IsTemporaryResourceUpToDate(kUrl, 1));
+}
+
+TEST_F(AssetsTest, ATextureIsDownloadedByOneRequestAndThenComesFromTheCache) {
+  const auto first = Service().LoadTexture("logo");
+  EXPECT_EQ(Service().LoadTexture("logo")->StatusCode(), Code::AlreadyDownloading);
+  FinishRequests();
+  ASSERT_TRUE(first->IsSuccessful());
+  EXPECT_EQ(first->LoadedTexture()->Width(), 3);
+  EXPECT_FALSE(Service().IsDownloadingResource("logo"));
+
+  ASSERT_TRUE(RestartCore());
+  bool ended = false;
+  Service().LoadTexture("logo", {[&](TextureRequest& request) { ended = request.IsSuccessful(); }});
+  EXPECT_TRUE(ended);
+  EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
+}
+
+TEST_F(AssetsTest, PackagedCopiesAndFilesOfTheFormerLayoutNeedNoDownload) {
+  const std::string png = *Image(1, 1).EncodePng();
+  WriteFile(device->Paths().StreamingAssets() + "/sky.png", png).OrThrow();
+  Plant("AssetBundles/old/logo.png", png);
+
+  EXPECT_THROW(Service().LoadTexture("sky"), std::invalid_argument);
+  Service().AddDefaultVariant("sd");
+  EXPECT_TRUE(Service().LoadTexture("sky")->IsSuccessful());
+  EXPECT_TRUE(Service().LoadTexture("logo")->IsSuccessful());
+  EXPECT_THAT(FilesIn("AssetBundles"), ElementsAre("logo.meta", "logo.png"));
+}
+
+TEST_F(AssetsTest, AFileThatIsNoPictureFailsToLoad) {
+  Serve("no picture", "image/png");
+  const auto request = Service().LoadTemporaryTexture(kUrl, 1);
+  FinishRequests();
+  EXPECT_EQ(request->StatusCode(), Code::ResourceLoadFailed);
+}
+
+TEST_F(AssetsTest, ACancelledRequestEndsAtOnceAndAgainWithItsDownload) {
+  std::vector<int> ends;
+  Service().LoadTexture({"sky", "hd"},
+                        {[&](TextureRequest& request) { ends.push_back(request.StatusCode()); }});
+  Service().CancelDownload({"sky", "hd"});
+  FinishRequests();
+  EXPECT_THAT(ends, ElementsAre(Code::ClientClosedRequest, Code::WebRequestCanceled));
+  EXPECT_THAT(FilesIn("AssetBundles"), IsEmpty());
+}
+
+TEST_F(AssetsTest, ABundleIsLoadedOnceAndALoadCutShortByAStopFails) {
+  Serve(AssetBundle::Pack("p", {{"file", "bytes"}}), "application/octet-stream");
+  auto request = Service().LoadBundle("pack");
+  FinishRequests();
+  Step();
+  ASSERT_TRUE(request->IsSuccessful());
+  EXPECT_EQ(*request->Bundle()->Contents().Find("file"), "bytes");
+  EXPECT_EQ(Service().LoadBundle("pack")->Bundle(), request->Bundle());
+
+  request.reset();
+  request = Service().LoadBundle("pack");
+  Core::Deinitialize();
+  Step();
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_FALSE(request->IsSuccessful());
+}
+
+}  // namespace
+}  // namespace gb::Vorlen::Assets
