@@ -15,7 +15,9 @@ ShopScreen::ShopScreen(ScreenId id, std::string headerTerm, theme::Tone backdrop
     : UIScreen(id),
       headerTerm_(std::move(headerTerm)),
       canvasGroupScreen_(GetNode().Add<ui::Group>()) {
-  GetNode().Add<ScreenFade>(theme::AddBackdrop(this, backdrop));
+  const theme::Backdrop ground = theme::AddBackdrop(this, backdrop);
+  backdrop_ = &ground.gradient.GetBox();
+  GetNode().Add<ScreenFade>(ground);
   const theme::ScreenHeader header = theme::AddScreenHeader(this, headerTerm_);
   header.buttonBack.OnClick(this, [this] { GoBack(false); });
   textHeaderItems_ = &header.title;
@@ -60,9 +62,11 @@ void ShopScreen::OnUnlockPopupGone() {
 }
 
 ui::Box& ShopScreen::AddTray(std::string name, float top, std::string titleTerm) {
-  constexpr float kOverhang = 110;
-  auto& tray = ui::AddImage(this, std::move(name), "shop_tray").Blocking();
-  tray.Inset(-kOverhang, top, -kOverhang, -kOverhang);
+  constexpr Color kTrayColor = Color::Hex(0x3A3AAE);
+  // Without a GPU, even what lies hidden under the tray would cost time.
+  backdrop_->Size(0, top + 1).Dock(ui::kTop).StretchX();
+  auto& tray = ui::AddFill(this, std::move(name), kTrayColor).Inset(0, top, 0, 0).Blocking();
+  ui::AddImage(tray, "edge", "tray_edge").Dock(ui::kTop).StretchX();
   auto& holder = ui::AddBox(tray, "header").Size(900, 0).At(ui::kTop, 0, -14).Scaled(0.72f);
   theme::AddRibbon(holder, "textTrayHeader").Term(std::move(titleTerm));
   return tray.GetBox();

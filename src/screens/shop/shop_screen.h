@@ -55,6 +55,7 @@ class ShopScreen : public UIScreen, public UnlockHost {
 
   std::string headerTerm_;
   ui::Group& canvasGroupScreen_;
+  ui::Box* backdrop_ = nullptr;
   ui::Label* textHeaderItems_ = nullptr;
   ObjectScroll* objects_ = nullptr;
 };

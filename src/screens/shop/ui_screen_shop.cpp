@@ -25,7 +25,7 @@ UIScreenShop::UIScreenShop()
   auto& tray = AddTray("trayUpgrades", 1290, ScriptTerms::Game::Upgrades);
   containerTabUpgrades_ = &ui::AddBox(tray, "containerTabUpgrades")
                                .Size(theme::kDesignWidth, 500)
-                               .Dock(ui::kTop, 0, -72);
+                               .Dock(ui::kTop, 0, -94);
   containerTabUpgrades_->With<UIShopUpgradesPosition>(*this);
 }
 

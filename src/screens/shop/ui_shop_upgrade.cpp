@@ -12,9 +12,9 @@ namespace gb {
 namespace {
 
 constexpr float kWidth = 262;
-constexpr float kHeight = 484;
+constexpr float kHeight = 524;
 constexpr float kFootWidth = kWidth - 32;
-constexpr float kFootY = 82;
+constexpr float kFootY = 84;
 constexpr const char* kEffectId = "UpgradeEffect";
 
 struct Look {
@@ -69,15 +69,15 @@ UIShopUpgrade::UIShopUpgrade(UIScreenShop& shop, UpgradeType type)
     : shop_(shop), currentUpgradeType_(type) {
   const Look look = LookOf(type);
   theme::AddCard(Size(kWidth, kHeight), "card", kWidth, kHeight, look.tone);
-  ui::AddImage(this, "glow", "glow").Tint(kWhite.WithAlpha(0.6f)).Size(250).At(0, 134);
-  ui::AddImage(this, "imageIcon", look.icon).Size(180).At(0, 134);
+  ui::AddImage(this, "glow", "glow").Tint(kWhite.WithAlpha(0.6f)).Size(250).At(0, 150);
+  ui::AddImage(this, "imageIcon", look.icon).Size(180).At(0, 150);
   textHeaderUpgrade_ = &ui::AddLabel(this, "textHeaderUpgrade", theme::Lettering(42))
                             .Term(look.term)
                             .Size(kWidth - 30, IsOneTimePurchase() ? 136 : 104)
-                            .At(0, IsOneTimePurchase() ? -28 : -46);
+                            .At(0, IsOneTimePurchase() ? -22 : -42);
   if (!IsOneTimePurchase()) {
     auto& badge = ui::AddImage(this, "badge", "rounded_small").Tint(theme::kInk);
-    textCurrentLevel_ = &ui::AddLabel(badge.Size(196, 46).At(0, 34), "textCurrentLevel",
+    textCurrentLevel_ = &ui::AddLabel(badge.Size(196, 46).At(0, 42), "textCurrentLevel",
                                       theme::Lettering(34, ProjectConstants::colorGold))
                              .Term(ScriptTerms::Game::Level)
                              .SingleLine()
@@ -111,7 +111,7 @@ void UIShopUpgrade::BuildFoot() {
   ui::AddLabel(containerUpgraded_, "textUpgraded", theme::Lettering(36))
       .Term(IsOneTimePurchase() ? ScriptTerms::Game::StatusActive
                                 : ScriptTerms::Game::Max_Level_Reached)
-      .Inset(72, 6, 12, 8);
+      .Inset(72, 10, 14, 12);
 }
 
 void UIShopUpgrade::TryToUpgrade() {

@@ -21,14 +21,14 @@ SpinButton::SpinButton() : control_(GetNode().Add<ui::Button>()) {
   auto& cap = ui::AddImage(face, "cap", "spin_cap").At(0, 26);
 
   imageButtonSpinTextSpin_ = &ui::AddGroup(cap, "imageButtonSpinTextSpin");
-  ui::AddLabel(imageButtonSpinTextSpin_, "textSpin", theme::Lettering(108))
+  ui::AddLabel(imageButtonSpinTextSpin_, "textSpin", theme::Lettering(96))
       .Term(ScriptTerms::Game::Spin)
       .SingleLine()
-      .Inset(56, 10, 56, 70);
+      .Inset(56, 14, 56, 70);
   ui::AddLabel(imageButtonSpinTextSpin_, "textHold", theme::Lettering(36, theme::kSunlight))
       .Term(ScriptTerms::Game::HoldForAutoSpin)
       .SingleLine()
-      .Inset(60, 130, 60, 26);
+      .Inset(60, 134, 60, 20);
   imageButtonSpinTextStop_ = &ui::AddGroup(cap, "imageButtonSpinTextStop");
   ui::AddLabel(imageButtonSpinTextStop_, "textStop", theme::Lettering(108))
       .Term(ScriptTerms::Game::Stop)
