@@ -91,8 +91,8 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         auto [key, value] = ReadPair(text);
         options.outside.remote.Set(std::move(key), std::move(value));
       });
-  add("--outside", "KEY=VALUE", "A switch of the stand-ins: network, consent, ads or user",
-      [&](const auto& text) {
+  add("--outside", "KEY=VALUE",
+      "A switch of the stand-ins: network, consent, ads, installed or user", [&](const auto& text) {
         const auto [key, value] = ReadPair(text);
         options.outside.switches.Set(key, value).OrThrow();
       });

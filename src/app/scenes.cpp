@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "ads_sdk/register_types.h"
+#include "crosspromo/register_types.h"
 #include "data/register_types.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/node.h"
@@ -26,6 +27,7 @@ constexpr const char* kLanguageKey = "ppLanguage";
 void RegisterTypes() {
   Vorlen::RegisterTypes();
   Vorlen::Data::RegisterTypes();
+  Vorlen::CrossPromo::RegisterTypes();
   ads::RegisterTypes();
   RegisterGameTypes();
 }

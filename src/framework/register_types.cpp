@@ -1,6 +1,8 @@
 #include "framework/register_types.h"
 
 #include "framework/assets/assets_service.h"
+#include "framework/core/activity_service.h"
+#include "framework/core/input_service.h"
 #include "framework/logging/logger_configurator.h"
 #include "framework/platform_services/app_reviews_service.h"
 #include "framework/platform_services/application_metadata_service.h"
@@ -9,6 +11,8 @@
 #include "framework/platform_services/firebase/firebase_crashlytics.h"
 #include "framework/platform_services/firebase/firebase_messaging.h"
 #include "framework/platform_services/firebase/firebase_remote_config.h"
+#include "framework/platform_services/firebase/firebase_remote_config_handler.h"
+#include "framework/platform_services/plugins/plugins_remote_config_handler.h"
 #include "framework/platform_services/plugins/plugins_service.h"
 #include "framework/privacy/advertisements_service.h"
 #include "framework/privacy/advertising_id_service.h"
@@ -32,6 +36,9 @@ void RegisterCoreTypes() {
 void RegisterTypes() {
   RegisterCoreTypes();
   ReflectionUtility::Register<Assets::AssetsService, IPluginsService>();
+  ReflectionUtility::Register<InputService, ActivityService>();
+  ReflectionUtility::Register<Initialization::PluginsRemoteConfigHandler,
+                              Firebase::FirebaseRemoteConfigHandler>();
   ReflectionUtility::Register<Privacy::ConsentService, Privacy::AdvertisingIdentifierConsentView,
                               Privacy::Usercentrics::UsercentricsConsentView>();
   ReflectionUtility::Register<Metadata::ApplicationMetadataService,

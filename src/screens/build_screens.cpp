@@ -1,6 +1,7 @@
 #include "screens/build_screens.h"
 
 #include "interface/navigation/panels.h"
+#include "screens/cross_promo/square_ad.h"
 #include "screens/floating_gift/ui_floating_gift_controller.h"
 #include "screens/gifts/ui_screen_gifts.h"
 #include "screens/popups/gold_popups.h"
@@ -47,6 +48,7 @@ void BuildScreens() {
   Panels::Add<UIScreenGifts>(InterfaceLayer::Screens, "gifts");
   BuildShops();
   BuildPopups();
+  AddSquareAd();
 }
 
 }  // namespace gb

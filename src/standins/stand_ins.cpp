@@ -16,7 +16,9 @@
 #include "standins/sdk/remote_config_stand_in.h"
 #include "standins/sdk/share_stand_in.h"
 #include "standins/sdk/social_stand_in.h"
+#include "standins/sdk/store_stand_in.h"
 #include "standins/server/local_services.h"
+#include "standins/web_view/web_view_stand_in.h"
 
 namespace gb::standins {
 namespace {
@@ -57,6 +59,8 @@ struct StandIns::Parts {
   Installed<platform::MediationSdk, MediationStandIn> mediation{outside};
   Installed<platform::AttributionSdk, AttributionStandIn> attribution{outside};
   Installed<platform::AdQualitySdk, AdQualityStandIn> adQuality{outside};
+  Installed<platform::WebViewSdk, WebViewStandIn> webView{outside};
+  Installed<platform::StoreSdk, StoreStandIn> store{outside};
   Installed<platform::MolocoSdk, MolocoStandIn> moloco{outside};
   Installed<platform::AudienceNetworkSdk, AudienceNetworkStandIn> audienceNetwork{outside};
 };

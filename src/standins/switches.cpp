@@ -34,8 +34,13 @@ Result<> Switches::Set(std::string_view key, std::string_view value) {
   if (key == "ads") {
     return Choose(ads, key, value, {"fill", "empty", "fail"});
   }
+  if (key == "installed") {
+    installed = Split(value, ',');
+    return {};
+  }
   if (key != "user") {
-    return Error{fmt::format("There is no switch '{}': try network, consent, ads or user.", key)};
+    return Error{
+        fmt::format("There is no switch '{}': try network, consent, ads, installed or user.", key)};
   }
   if (value.empty()) {
     return Error{"The switch 'user' takes a user id."};

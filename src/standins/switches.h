@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/result.h"
 
@@ -18,6 +19,8 @@ struct Switches {
   Ads ads = Ads::Fill;
   /// Whom the test login logs in.
   std::string user = "1001";
+  /// The packages of the other applications on the device; set as a list with commas.
+  std::vector<std::string> installed;
 
   /// Sets a switch by its name; the error says what would have been accepted.
   Result<> Set(std::string_view key, std::string_view value);

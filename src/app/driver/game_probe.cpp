@@ -1,5 +1,6 @@
 #include "app/driver/internal/game_probe.h"
 
+#include "ads_sdk/daroz.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/loop/game_manager.h"
@@ -8,6 +9,7 @@
 #include "game/save/save_data_manager.h"
 #include "game/shredding/shredded_object.h"
 #include "interface/navigation/show_by_name.h"
+#include "screens/cross_promo/icons_showcase.h"
 
 namespace gb::app {
 namespace {
@@ -52,7 +54,13 @@ JsonValue SavedValue(std::string_view key) {
 }
 
 void ShowByName(std::string_view name) {
-  ShowPanelByName(name).OrThrow();
+  if (name == "MoreGames") {
+    DAROZ::ShowMoreGames();
+  } else if (name == "Icons") {
+    ShowIconsShowcase();
+  } else {
+    ShowPanelByName(name).OrThrow();
+  }
 }
 
 }  // namespace gb::app

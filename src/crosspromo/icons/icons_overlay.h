@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/event.h"
-#include "base/rect.h"
 #include "engine/ui/box.h"
 #include "engine/ui/fwd.h"
 
@@ -64,9 +63,8 @@ class InteractiveIconsUiOverlay final : public Component {
 
 /// A box that keeps its content inside the part of the display that nothing covers.
 class SafeArea final : public ui::Widget {
- public:
-  /// In display pixels, from the bottom left. Until this is called it is the whole display.
-  void SetSafeArea(const Rect& pixels);
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override;
 };
 
 }  // namespace gb::Vorlen::CrossPromo

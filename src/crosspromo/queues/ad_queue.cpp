@@ -86,7 +86,7 @@ void AdQueue::QueueNextAdForDownload() {
       continue;
     }
     const auto request = [&](bool isReady, const std::string& url, bool isContent) {
-      const bool isNeeded = !isReady && !downloads.IsQueued(url);
+      const bool isNeeded = !isReady && !downloads.JoinIfQueued(url, isContent, element);
       if (isNeeded) {
         downloads.QueueAssetDownload(url, isContent, element, kDownloadPriority);
       }

@@ -32,6 +32,15 @@ void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, boo
   BeginNextDownload();
 }
 
+bool AssetsDownloadManager::JoinIfQueued(const std::string& assetUrl, bool isContent,
+                                         const std::shared_ptr<AdData>& element) {
+  if (!Is(assetUrl, State::Waiting)) {
+    return false;
+  }
+  requests_.at(assetUrl).elements.emplace_back(element, isContent);
+  return true;
+}
+
 void AssetsDownloadManager::StopAllDownloads() {
   for (AssetRequest* request : std::exchange(queue_, {})) {
     request->state = State::Dropped;

@@ -24,8 +24,9 @@ class AssetsDownloadManager final : public Trackable {
   void QueueAssetDownload(const std::string& remoteUrl, bool isContent,
                           const std::shared_ptr<AdData>& element, int priority);
 
-  /// Whether the address waits for its turn.
-  bool IsQueued(const std::string& assetUrl) const { return Is(assetUrl, State::Waiting); }
+  /// If the address waits for its turn, lets the element wait for it too, and answers true.
+  bool JoinIfQueued(const std::string& assetUrl, bool isContent,
+                    const std::shared_ptr<AdData>& element);
   bool HasFailed(const std::string& assetUrl) const { return Is(assetUrl, State::Failed); }
 
   /// Drops what is waiting, for good. Running downloads go on.

@@ -4,6 +4,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_instance.h"
 #include "engine/ui/fwd.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -11,7 +12,8 @@ namespace gb::Vorlen::CrossPromo {
 class EmbeddedSquare;
 
 /// The place in the game's interface where square ads play. Its own node must stay active.
-class EmbeddedSquareAdPlayer final : public Component {
+class EmbeddedSquareAdPlayer final : public Component,
+                                     public SceneInstance<EmbeddedSquareAdPlayer> {
  public:
   /// `container` is active while a square is visible. `rawImage`, inside it, shows the video and
   /// takes the taps.

@@ -6,9 +6,11 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "framework/config/config_tools.h"
+#include "framework/core/core.h"
 #include "framework/core/exceptions.h"
 #include "framework/logging/log.h"
 #include "framework/logging/logger_configurator.h"
+#include "framework/platform_services/plugins/plugins_service.h"
 #include "framework/types/reflection_utility.h"
 
 namespace gb::Vorlen {
@@ -20,6 +22,13 @@ uint64_t generation = 1;
 void DestroyLastFirst(std::vector<std::shared_ptr<Trackable>> objects) {
   while (!objects.empty()) {
     objects.pop_back();
+  }
+}
+
+void ReportChangedConfigFile() {
+  IPluginsService* plugins = Core::Plugins();
+  if (!ConfigTools::IsConfigFileUnchanged() && plugins && plugins->Tracking()) {
+    plugins->Tracking()->LogEvent("core_config_hash_mismatch");
   }
 }
 
@@ -75,19 +84,27 @@ Task<bool> CoreInitializer::Start() {
     co_return false;
   }
   CreateInstances(*plan);
-  co_return co_await StartServices();
+  const bool success = co_await StartServices();
+  if (!WaitsForRemoteConfig()) {
+    ReportChangedConfigFile();
+  }
+  co_return success;
 }
 
 Task<> CoreInitializer::StartRemoteConfigHandler() {
   handler_ =
       ReflectionUtility::CreateInstance<IRemoteConfigHandler>(facade_->remoteConfigHandlerTypeName);
-  if (handler_ && handler_->IsAwaitable() && facade_->waitForRemoteConfig) {
+  if (WaitsForRemoteConfig()) {
     Completion downloaded;
     handler_->Initialize(downloaded.Callback());
     co_await downloaded;
   } else if (handler_) {
     handler_->Initialize(nullptr);
   }
+}
+
+bool CoreInitializer::WaitsForRemoteConfig() const {
+  return handler_ && handler_->IsAwaitable() && facade_->waitForRemoteConfig;
 }
 
 void CoreInitializer::CreateInstances(const std::vector<PlannedService>& plan) {

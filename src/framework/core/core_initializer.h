@@ -47,6 +47,7 @@ class CoreInitializer final : public Trackable {
   Task<> RunStart(std::function<void(bool)> callback);
   Task<bool> Start();
   Task<> StartRemoteConfigHandler();
+  bool WaitsForRemoteConfig() const;
   Task<bool> StartServices();
   Task<bool> StartService(Record& record);
   void CreateInstances(const std::vector<PlannedService>& plan);

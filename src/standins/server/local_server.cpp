@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/callback.h"
 #include "base/diagnostics.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -157,10 +158,14 @@ void LocalServer::Post(std::string path, Handler handler) {
   state_->Add({"POST", std::move(path), std::move(handler)});
 }
 
-void LocalServer::ServeFolder(const std::string& pathPrefix, std::string folder) {
-  Get(pathPrefix + "*", [skip = pathPrefix.size(), folder](const ServerRequest& request) {
-    return FileIn(folder, request.path.substr(skip));
-  });
+void LocalServer::ServeFolder(const std::string& pathPrefix, std::string folder,
+                              std::function<void(const std::string& name)> requested) {
+  Get(pathPrefix + "*",
+      [skip = pathPrefix.size(), folder, requested](const ServerRequest& request) {
+        const std::string name = request.path.substr(skip);
+        CallIfSet(requested, name);
+        return FileIn(folder, name);
+      });
 }
 
 Result<> LocalServer::Start(int port) {

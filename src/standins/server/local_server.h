@@ -57,7 +57,9 @@ class LocalServer {
   void Get(std::string path, Handler handler);
   void Post(std::string path, Handler handler);
   /// Serves the files under `folder` at `pathPrefix` + their name; the prefix ends in '/'.
-  void ServeFolder(const std::string& pathPrefix, std::string folder);
+  /// `requested`, if given, hears of each name that is asked for.
+  void ServeFolder(const std::string& pathPrefix, std::string folder,
+                   std::function<void(const std::string& name)> requested = {});
 
   /// Listens on that port, or on any free one for 0.
   Result<> Start(int port = 0);

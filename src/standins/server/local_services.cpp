@@ -1,6 +1,7 @@
 #include "standins/server/local_services.h"
 
 #include "standins/server/ad_endpoints.h"
+#include "standins/server/cross_promo_endpoints.h"
 
 namespace gb::standins {
 
@@ -9,6 +10,7 @@ Result<std::unique_ptr<LocalServices>> LocalServices::Start(
   auto services = std::make_unique<LocalServices>();
   LocalServer& server = services->server_;
   AddAdEndpoints(server, calls);
+  AddCrossPromoEndpoints(server, calls);
   if (const Result<> started = server.Start(port); !started) {
     return started.GetError();
   }

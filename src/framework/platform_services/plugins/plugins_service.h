@@ -16,7 +16,6 @@ namespace Plugins {
 class IAds;
 class IPushNotification;
 class ILocalNotification;
-class ITracking;
 class IGameServices;
 class IPrivacy;
 class ITwitter;
@@ -24,6 +23,13 @@ class ISms;
 class IMail;
 class IWhatsapp;
 class IRating;
+
+class ITracking {
+ public:
+  virtual ~ITracking() = default;
+
+  virtual void LogEvent(const std::string& name) = 0;
+};
 
 class ISocial {
  public:

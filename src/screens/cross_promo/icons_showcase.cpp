@@ -1,0 +1,56 @@
+#include "screens/cross_promo/icons_showcase.h"
+
+#include "crosspromo/icons/icon_slot.h"
+#include "crosspromo/icons/icons_overlay.h"
+#include "interface/navigation/panels.h"
+#include "interface/theme/theme.h"
+
+namespace gb {
+namespace {
+
+using namespace Vorlen::CrossPromo;
+
+constexpr float kIconSide = 228;
+constexpr float kIconStep = 262;
+
+void AddOverlayIcons(ui::Image& well) {
+  ui::Box& layout = ui::AddBox(well, "iconLayout");
+  for (int i = 0; i < 2; ++i) {
+    ui::Image& icon = ui::AddFill(layout, "icon" + std::to_string(i + 1));
+    icon.Size(kIconSide).At(kIconStep * static_cast<float>(i - 1), 0);
+    icon.GetNode().SetTag(InteractiveIconsUiOverlay::kIconClassname);
+  }
+  well.With<InteractiveIconsUiOverlay>(layout.GetNode(),
+                                       IconsOverlayOptions{.showIconsOnStart = true});
+}
+
+void AddSlot(ui::Image& well) {
+  ui::Group& container = ui::AddGroup(well, "iconContainer").Size(kIconSide).At(kIconStep, 0);
+  ui::Group& slot = ui::AddGroup(container, "slot");
+  slot.With<InteractiveIconsUiSingleDisplay>(ui::AddFill(slot, "iconSlot"), slot);
+  container.With<IconContainer>(container);
+}
+
+}  // namespace
+
+void ShowIconsShowcase() {
+  static Handle<Node> open;
+  if (open) {
+    return;
+  }
+  ui::Box& showcase = ui::AddBox(Panels::Layer(InterfaceLayer::Popups), "icons");
+  open = showcase.GetNode();
+  theme::AddDimmer(showcase);
+  auto& safeArea = ui::AddBox(showcase, "safeArea").With<Vorlen::CrossPromo::SafeArea>();
+  ui::Box& panel = theme::AddPanel(safeArea, "panel", 980, 520);
+  theme::AddRibbon(panel).SetText("More Games");
+  theme::AddRoundButton(panel, "buttonClose", "close", theme::kRed)
+      .At(ui::kBottom, 0, -10)
+      .OnClick(showcase, [] { open->Destroy(); });
+
+  ui::Image& well = theme::AddWell(panel, "well", 840, 300).At(0, -10);
+  AddOverlayIcons(well);
+  AddSlot(well);
+}
+
+}  // namespace gb

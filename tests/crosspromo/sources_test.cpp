@@ -1,0 +1,154 @@
+#include <atomic>
+
+#include "crosspromo/cross_promo_fixture.h"
+#include "crosspromo/sources/advertising_identifier.h"
+#include "crosspromo/sources/cross_promo_protocol.h"
+#include "crosspromo/sources/cross_promo_waterfall_source.h"
+#include "crosspromo/web_view/web_view_ads.h"
+
+namespace gb::Vorlen::CrossPromo {
+namespace {
+
+constexpr std::string_view kPloxa =
+    R"({"CrossPromo": {"waterfallsSource": "Vorlen.CrossPromo.Ploxa.PloxaWaterfallSource"}})";
+
+class SourcesTest : public CrossPromoTest {
+ protected:
+  /// How often a source asks within ten seconds when it always gets that answer.
+  int Attempts(std::string_view patch, const ServerResponse& answer) {
+    const auto requests = std::make_shared<std::atomic<int>>();
+    for (const char* path : {kQueuePath, "/api/queue"}) {
+      Server().Post(path, [=](const ServerRequest&) { return ++*requests, answer; });
+    }
+    Start(patch);
+    for (int wait = 0; wait < 3; ++wait) {
+      RunFor(3.1);
+      Settle();
+    }
+    return *requests;
+  }
+};
+
+TEST_F(SourcesTest, AsksOnlyAfterConsentAndThenHasEveryFormat) {
+  SetSwitch("consent", "ask");
+  Start();
+  EXPECT_THAT(Calls("crossPromoServer", kQueuePath), IsEmpty());
+
+  TapOnPage("consentAccept");
+  ASSERT_THAT(Calls("crossPromoServer", kQueuePath), SizeIs(1));
+  EXPECT_NE(Calls("crossPromoServer", kQueuePath, "idfa")[0], kDefaultIdfa);
+  EXPECT_THAT(Calls("crossPromoServer", kQueuePath, "adUnits"),
+              ElementsAre(R"(["banner","embedded","rewarded","interstitial","interactiveIcons"])"));
+  for (int unit = 0; unit < 6; ++unit) {
+    EXPECT_TRUE(Service().IsAdAvailable(static_cast<AdUnit>(unit))) << unit;
+  }
+  EXPECT_FALSE(Service().IsAdAvailable(AdUnit::Banner, "menu"));
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SourcesTest, ARefusalSendsNoIdentifier) {
+  SetSwitch("consent", "denied");
+  Start();
+  Start(kPloxa);
+  EXPECT_THAT(Calls("crossPromoServer", kQueuePath, "idfa"), ElementsAre(kDefaultIdfa));
+  EXPECT_THAT(Calls("ploxaServer", "/api/queue", "idfa"), ElementsAre(kDefaultIdfa));
+}
+
+TEST_F(SourcesTest, AFailingServerCostsOnlyTheAds) {
+  const std::pair<ServerResponse, int> cases[] = {
+      {{.status = 503}, 3},
+      {{.status = 400}, 1},
+      {{.status = 204}, 1},
+      {{.body = "<html>sorry</html>"}, 1},
+      {{.body = R"({"queues": [null, 7, {"adUnit": "banner", "queue": [{"assets": [[]]}]}],
+                    "queueAdUnits": {"banners": [null]}})"},
+       1},
+  };
+  for (const std::string_view source : {std::string_view("{}"), kPloxa}) {
+    for (const auto& [answer, attempts] : cases) {
+      EXPECT_EQ(Attempts(source, answer), attempts) << answer.status;
+      EXPECT_FALSE(Service().IsAdAvailable(AdUnit::Banner));
+    }
+  }
+  EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("Unhandled"))));
+}
+
+TEST_F(SourcesTest, OnlyPloxaAsksAgainWhenNoAnswerComes) {
+  for (const bool isPloxa : {false, true}) {
+    SetSwitch("network", "off");
+    Start(isPloxa ? kPloxa : "{}");
+    SetSwitch("network", "on");
+    RunFor(3.1);
+    Settle();
+    EXPECT_EQ(Service().IsAdAvailable(AdUnit::Banner), isPloxa);
+  }
+}
+
+TEST_F(SourcesTest, ConvertsAnItemForTheDevicesStore) {
+  Start(R"({"CrossPromoWaterfallSourceConfigNode":
+            {"emulateTargetStore": true, "emulatedTargetStore": "AmazonApps"}})");
+  auto item = Json::DeserializeFromString<WaterfallSource::QueueItem>(R"({
+      "assets": [{"url": "v", "adUnitFormat": "videoRewardedFormat", "assetId": "a1",
+                  "originalName": "v.mp4"},
+                 {"url": "h", "adUnitFormat": "HTMLREWARDEDFORMAT"},
+                 {"url": "i", "adUnitFormat": "videoInterstitialFormat"}],
+      "clickTargets": {"googlePlay": {"bundleId": "play"}, "amazonStore": {"bundleId": "amz"}},
+      "analytics": {"onImpression": [{"uri": "A"}]}})");
+  const auto& source =
+      dynamic_cast<WaterfallSource::CrossPromoWaterfallSource&>(*Service().WaterfallsSource());
+
+  const auto entry = source.ConvertToWaterfallEntry(item, AdUnit::Rewarded);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->hostAssetUrl, "h");
+  EXPECT_EQ(entry->info.promotedAppId, "amz");
+  EXPECT_EQ(entry->info.vendorBundleId, "com.amazon.venezia");
+  EXPECT_THAT(entry->info.impressionTrackingUrls, ElementsAre("A&af_ad_id=a1&af_ad=v.mp4"));
+  EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Interstitial)) << "it has no page";
+  EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Banner));
+
+  item.clickTargets.amazonStore.reset();
+  EXPECT_EQ(source.ConvertToWaterfallEntry(item, AdUnit::Rewarded)->info.bundleId, "play");
+  item.clickTargets.googlePlay.reset();
+  EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Rewarded));
+}
+
+TEST_F(SourcesTest, PloxaWorksByConfigurationAlone) {
+  Start(kPloxa);
+  EXPECT_THAT(Calls("ploxaServer", "/api/queue", "adUnits"),
+              ElementsAre(R"(["banner","video","interstitial","rewarded"])"));
+  EXPECT_FALSE(Service().IsAdAvailable(AdUnit::MoreGames));
+
+  Service().GetAd<Interstitial>()->Show();
+  Settle();
+  EXPECT_THAT(Calls("ploxaServer", "/api/event", "promotedAppId"), ElementsAre(kComet));
+  TapOnPage("adAction");
+  EXPECT_THAT(Opened(), ElementsAre(std::string("market://details?id=") + kComet));
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SourcesTest, WithoutASourceThereAreNoAds) {
+  Start(R"({"CrossPromo": {"waterfallsSource": "Vorlen.CrossPromo.DefaultClickTarget"}})");
+  EXPECT_EQ(CrossPromoService::Running(), nullptr);
+  EXPECT_EQ(Service().GetAd(AdUnit::Banner), nullptr);
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("not assignable to IWaterfallsSource")));
+  EXPECT_TRUE(RestartCore());
+}
+
+TEST_F(SourcesTest, ARestartAtAnyMomentLeavesAWorkingService) {
+  Start();
+  for (int frames = 0; frames < 12; ++frames) {
+    Service().ExecuteImpression(
+        AdUnit::Banner, {.impressionTrackingUrls = {"http://services.localhost/track/x"}}, false);
+    ASSERT_TRUE(RestartCore());
+    for (int frame = 0; frame < frames; ++frame) {
+      platform::HttpClient::Current().WaitForTransfers(TimeSpan::FromSeconds(10));
+      Step();
+    }
+  }
+  Settle();
+  EXPECT_TRUE(Service().IsAdAvailable(AdUnit::Rewarded));
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+}  // namespace
+}  // namespace gb::Vorlen::CrossPromo

@@ -1,0 +1,113 @@
+#include "crosspromo/cross_promo_fixture.h"
+#include "crosspromo/web_view/more_games.h"
+#include "crosspromo/web_view/web_view_ads.h"
+#include "platform/sdk/web_view_sdk.h"
+
+namespace gb::Vorlen::CrossPromo {
+namespace {
+
+class WebViewTest : public CrossPromoTest {
+ protected:
+  template <class Ad>
+  std::shared_ptr<Ad> Show() {
+    events.clear();
+    const auto ad = Service().GetAd<Ad>();
+    Watch(*ad);
+    ad->Show();
+    EXPECT_THAT(events, IsEmpty());
+    Settle();
+    return ad;
+  }
+};
+
+TEST_F(WebViewTest, ARewardIsEarnedOnlyByStaying) {
+  Start();
+  for (const bool stays : {false, true}) {
+    const auto ad = Show<Rewarded>();
+    RunFor(stays ? 5 : 1);
+    TapOnPage("adClose");
+    EXPECT_EQ(ad->GrantReward(), stays);
+    EXPECT_THAT(events, ElementsAre("shown", "hidden"));
+    EXPECT_THROW(ad->Show(), std::logic_error);
+  }
+  EXPECT_THAT(Tracked("impression"), ElementsAre(kComet, kHopper));
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(WebViewTest, ABannerCountsOneImpressionAndOneClick) {
+  Start();
+  const auto banner = Show<Banner>();
+  banner->Hide();
+  banner->Show();
+  Settle();
+  TapOnPage("adBanner");
+  TapOnPage("adBanner");
+  EXPECT_THAT(events, ElementsAre("shown", "hidden", "shown", "clicked", "clicked"));
+  EXPECT_THAT(Tracked("impression"), ElementsAre(kComet));
+  EXPECT_THAT(Tracked("click"), ElementsAre(kComet));
+  EXPECT_THAT(Calls("store", "open"), SizeIs(2));
+
+  const auto next = Show<Banner>();
+  EXPECT_THROW(banner->Show(), std::logic_error) << "it was overridden";
+  next->Destroy();
+  Settle();
+  EXPECT_EQ(next.use_count(), 1);
+  EXPECT_EQ(world.PersistentRoot().Find("adBanner"), nullptr);
+}
+
+TEST_F(WebViewTest, AShowThatFailsAlwaysSaysSo) {
+  Server().Get("/promo/full-screen.html", [](const ServerRequest&) {
+    return ServerResponse{.body = "<body><img src='file://" + AssetPath("promo/comet-icon.png") +
+                                  "'><a <<div style='top:'"};
+  });
+  Start();
+  Show<Interstitial>();
+  EXPECT_THAT(events, ElementsAre("failed")) << "the page names a file that it was not given";
+
+  const platform::ProvidedSdk<platform::WebViewSdk> none(nullptr);
+  Show<Rewarded>();
+  EXPECT_THAT(events, ElementsAre("failed"));
+  Show<MoreGames>();
+  Show<MoreGames>();
+  EXPECT_THAT(events, ElementsAre("failed", "failed")) << "the same ad, watched twice";
+  EXPECT_THAT(Tracked("impression"), IsEmpty());
+}
+
+TEST_F(WebViewTest, AnEventAfterARestartIsDropped) {
+  Start();
+  Show<Interstitial>();
+  ASSERT_TRUE(RestartCore());
+  TapOnPage("adClose");
+  EXPECT_THAT(events, ElementsAre("shown"));
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("interstitial which is no longer available")));
+}
+
+TEST_F(WebViewTest, MoreGamesLeavesOutInstalledGamesAndCountsEachOnce) {
+  SetSwitch("installed", fmt::format("{},{}", kComet, kPuffer));
+  Start();
+  const auto first = Show<MoreGames>();
+  EXPECT_EQ(Service().GetAd<MoreGames>(), first);
+  TapOnPage("muffin");
+  TapOnPage("adClose");
+  EXPECT_THAT(events, ElementsAre("shown", "clicked", "hidden"));
+  EXPECT_THAT(Opened(), ElementsAre(std::string("market://details?id=") + kMuffin));
+
+  EXPECT_NE(Show<MoreGames>(), first);
+  EXPECT_THAT(Tracked("impression"), testing::UnorderedElementsAre(kHopper, kMuffin));
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(WebViewTest, ARemotePageIsOnlyEverOpenedOverHttps) {
+  Start();
+  SetSwitch("network", "off");
+  auto& controller =
+      dynamic_cast<MoreGamesController&>(Service().GetAdUnitController(AdUnit::MoreGames));
+  controller.SetMoreGamesData("http://pages.example/more.html", {});
+  controller.SetMoreGamesData("/etc/passwd", {});
+  Show<MoreGames>();
+  EXPECT_THAT(Calls("webView", "showMoreGames", "page"),
+              ElementsAre("https://pages.example/more.html"));
+}
+
+}  // namespace
+}  // namespace gb::Vorlen::CrossPromo
