@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "screens/popups/claim_buttons.h"
 #include "screens/popups/reward_popup.h"
 #include "screens/popups/video_offer.h"
 
@@ -11,13 +12,6 @@ namespace gb {
 class GoldRewardPopup : public RewardPopup {
  protected:
   using LoginPlacement = FacebookTest::EnumFacebookTest;
-
-  /// A button with the multiplied amount.
-  struct MultipliedClaim {
-    theme::Button* button = nullptr;
-    ui::Label* textValue = nullptr;
-    ui::Label* textMultiplier = nullptr;
-  };
 
   GoldRewardPopup(const Design& design, VideoOffer video, std::optional<LoginPlacement> login = {});
 
@@ -38,7 +32,6 @@ class GoldRewardPopup : public RewardPopup {
  private:
   void Grant(bool offerTaken) final;
   void ClaimForFB();
-  MultipliedClaim AddMultipliedClaim(const char* name, const char* valueName, const char* multiplierName);
   int MultipliedValue() const;
 
   VideoOffer video_;

@@ -101,20 +101,11 @@ void RewardPopup::TakeOffer() {
 void RewardPopup::LogIn(FacebookTest::EnumFacebookTest placement, Action onSuccess) {
   GamePorts::loadingOverlay->Enable(false);
   FacebookTest::LoginFacebook(placement, Guard(this, [onSuccess](bool loggedIn) {
-    if (loggedIn) {
-      onSuccess();
-    }
-    GamePorts::loadingOverlay->Disable();
-  }));
-}
-
-void RewardPopup::ShowInterstitialAfterRejection() {
-  using enum InterstitialPlacementVariant;
-  const InterstitialPlacementVariant variant = DUDERUzurido::GetInterstitialPlacementVariant();
-  const bool followsRejection = variant == OnVideoRejection || variant == OnShreddedAndVideoRejection;
-  if (followsRejection && DUDERUzurido::IsInterstitialAvailable()) {
-    DUDERUzurido::ShowInterstitial();
-  }
+                                if (loggedIn) {
+                                  onSuccess();
+                                }
+                                GamePorts::loadingOverlay->Disable();
+                              }));
 }
 
 theme::Button& RewardPopup::AddOfferButton(std::string name) {
@@ -122,13 +113,6 @@ theme::Button& RewardPopup::AddOfferButton(std::string name) {
       .Size(510, kButtonsHeight)
       .At(ui::kBottom, 0, kButtonsY)
       .Hide();
-}
-
-ui::Label& RewardPopup::AddWatchAdHint(ui::NodeRef parent, std::string name) {
-  return ui::AddLabel(parent, std::move(name), theme::Lettering(38, theme::kPaleBlue))
-      .Term(ScriptTerms::Game::WatchAd)
-      .Size(460, 52)
-      .At(ui::kBottom, 0, -28);
 }
 
 ui::Label& RewardPopup::AddSubtitle(std::string name) {
@@ -143,12 +127,14 @@ ui::Label& RewardPopup::AddRewardText(std::string name) {
 }
 
 void RewardPopup::AddBackgroundSparks() {
-  Animator().AddSparks(theme::AddParticles(showcase_, "psBgSparks", theme::Sparkles({720, 420}, 9)), 1, 3);
+  Animator().AddSparks(theme::AddParticles(showcase_, "psBgSparks", theme::Sparkles({720, 420}, 9)),
+                       1, 3);
 }
 
 void RewardPopup::AddShinySparks() {
   auto& idle = theme::AddParticles(showcase_, "psSparksIdle", theme::Sparkles({720, 420}, 9));
-  auto& shiny = theme::AddParticles(showcase_, "psSparksShiny", theme::Sparkles({300, 280}, 5, kWhite));
+  auto& shiny =
+      theme::AddParticles(showcase_, "psSparksShiny", theme::Sparkles({300, 280}, 5, kWhite));
   Animator().AddSparks(idle, 0.4f, 1.2f);
   Animator().AddSparks(shiny, 0.7f, 2.1f);
 }

@@ -44,13 +44,9 @@ class RewardPopup : public PromptPopup {
   bool OfferTaken() const { return offerTaken_; }
   /// Logs in under the loading overlay. `onSuccess` runs only if that worked.
   void LogIn(FacebookTest::EnumFacebookTest placement, Action onSuccess);
-  /// The interstitial that may follow a declined offer.
-  static void ShowInterstitialAfterRejection();
 
   // The parts of the layout.
   theme::Button& AddOfferButton(std::string name);
-  /// "Watch an ad", under an offer's button.
-  static ui::Label& AddWatchAdHint(ui::NodeRef parent, std::string name);
   ui::Label& AddSubtitle(std::string name);
   /// The large line under the picture.
   ui::Label& AddRewardText(std::string name);

@@ -8,6 +8,7 @@
 #include "interface/bonus/bonus_button_controller.h"
 #include "interface/theme/theme.h"
 #include "interface/widgets/ui_watch_ad_text.h"
+#include "screens/popups/claim_buttons.h"
 #include "screens/popups/duration_texts.h"
 #include "screens/popups/video_offer.h"
 
@@ -47,7 +48,8 @@ void UIPopupGoldMultiplier::SetParameters() {
                                : fmt::format("{}{}", ProjectConstants::fontSpriteVideoAd,
                                              ScriptLocalization::Game::Claim()));
   containerWatchAd_.Show(!isTry);
-  textOfflineTime_.SetParameter("TIME", BonusDurationText(ProgressionManager::BonusDurationInSeconds()));
+  textOfflineTime_.SetParameter("TIME",
+                                BonusDurationText(ProgressionManager::BonusDurationInSeconds()));
   textBonusMultiplier_.SetText(fmt::format("x{}", ProgressionManager::DefGoldBonusMultiplier()));
   Offer(buttonClaimForAd_, !isTry);
   buttonClaimForAd_.Notification().Activate(true, false, true, false, true);

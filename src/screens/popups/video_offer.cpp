@@ -6,19 +6,21 @@
 
 namespace gb {
 
-void VideoOffer::Watch(Lifetime owner, Action onSuccess) const {
-  const auto holdBonus = [holds = bonusSeconds != 0](bool hold) {
+void VideoOffer::Watch(Lifetime owner, Action onSuccess, Action onFailure) const {
+  const auto holdBonus = [holds = holdsBonus || bonusSeconds != 0](bool hold) {
     if (holds) {
       ProgressionManager::Instance().SetBlockTimeRefresh(hold);
     }
   };
-  const auto onResult = [offer = *this, holdBonus, onSuccess](bool earned) {
+  const auto onResult = [offer = *this, holdBonus, onSuccess, onFailure](bool earned) {
     if (earned) {
       if (offer.bonusSeconds != 0) {
         ProgressionManager::Instance().IncreaseBonusTime(offer.bonusSeconds);
       }
       Analytics::OnAdShow(offer.source);
       onSuccess();
+    } else {
+      CallIfSet(onFailure);
     }
     GamePorts::loadingOverlay->Disable();
     holdBonus(false);
@@ -26,6 +28,16 @@ void VideoOffer::Watch(Lifetime owner, Action onSuccess) const {
   holdBonus(true);
   GamePorts::loadingOverlay->Enable(false);
   DUDERUzurido::WatchVideo(Guard(std::move(owner), onResult), variant);
+}
+
+void ShowInterstitialAfterRejection() {
+  using enum InterstitialPlacementVariant;
+  const InterstitialPlacementVariant variant = DUDERUzurido::GetInterstitialPlacementVariant();
+  const bool followsRejection =
+      variant == OnVideoRejection || variant == OnShreddedAndVideoRejection;
+  if (followsRejection && DUDERUzurido::IsInterstitialAvailable()) {
+    DUDERUzurido::ShowInterstitial();
+  }
 }
 
 }  // namespace gb
