@@ -96,6 +96,8 @@ class DAROZ final : public Component {
   static void ShowMoreGames();
   /// Ends banners and interstitials, for this run or for good. Rewarded videos go on.
   static void DisableAds(bool pernament);
+  /// False also once the SDK has been destroyed.
+  static bool AreAdsOn() { return InstanceWithAds() != nullptr; }
 
   // Both start at once; a routine may await the closing of the view.
   static Completion<Vorlen::Privacy::ConsentViewResult> ShowConsent();

@@ -28,6 +28,8 @@ inline constexpr int layerUi = 5;
 /// Fragments that pass through each other, and fragments that collide.
 inline constexpr int layerFragments = 8;
 inline constexpr int layerFragmentsActive = 9;
+/// Stops only what is still in one piece.
+inline constexpr int layerSieve = 10;
 
 // Device keys that the screens keep.
 inline constexpr std::string_view ppTutorialItemDrag = "ppTutorialItemDrag";

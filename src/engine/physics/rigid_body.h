@@ -33,6 +33,8 @@ struct BodySettings {
   float maxAngularSpeed = 20;
   FrozenAxes frozenPosition;
   FrozenAxes frozenRotation;
+  /// Bit n lets this body pass through whatever is on layer n.
+  std::uint32_t ignoredLayers = 0;
 };
 
 /// Moves its node, and the colliders on and below it, as one solid thing. Its centre of mass and

@@ -108,6 +108,19 @@ std::map<int, int> LoadUpgradePrices() {
   return RemoteOrPackaged("_GAME_UPGRADES_DATA_JSON", "json/upgradesData", ReadUpgradePrices);
 }
 
+std::map<int, ShreddingTraits> LoadShreddingTraits() {
+  const Json file = Packaged("json/objectTraits");
+  std::map<int, ShreddingTraits> traitsById;
+  for (const Json& row : ListOf(file, "traitsList")) {
+    ShreddingTraits& traits = traitsById[IntOf(row, "id")];
+    const auto read = [&row](const char* name, auto& field) { field = row.value(name, field); };
+    read("damagePercentToAdjecentFragments", traits.damagePercentToAdjecentFragments);
+    read("maxHpCalculationMultiplier", traits.maxHpCalculationMultiplier);
+    read("upgradeLevelRequiredToDestroy", traits.upgradeLevelRequiredToDestroy);
+  }
+  return traitsById;
+}
+
 CustomizablesObjectData LoadCustomizablesData() {
   const Json file = Packaged("json/dataCustomizables");
   return {ReadCosmetics(file, "gearsList"), ReadCosmetics(file, "stickersList"),

@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "game/shredding/shredding_traits.h"
+
 // The game's price lists. Each may be replaced by a remote value; a replacement that cannot be
 // played with is logged, and the packaged file is used instead.
 namespace gb {
@@ -33,5 +35,7 @@ std::vector<ShreddableObjectData> LoadSlotsObjectsData();
 /// The gold price of an upgrade by its present level, from level 0 without gaps.
 std::map<int, int> LoadUpgradePrices();
 CustomizablesObjectData LoadCustomizablesData();
+/// By object id. An object need not have a row, nor a row every field.
+std::map<int, ShreddingTraits> LoadShreddingTraits();
 
 }  // namespace gb

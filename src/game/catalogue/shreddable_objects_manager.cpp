@@ -59,8 +59,9 @@ void MoveBrickOffTheFront(std::vector<int>& queue) {
 }  // namespace
 
 ShreddableObjectsManager::ShreddableObjectsManager() {
+  std::map<int, ShreddingTraits> traits = LoadShreddingTraits();
   for (const int id : AllObjectIds()) {
-    (id < 0 ? specialObjects_ : availableObjects_).emplace(id, id);
+    (id < 0 ? specialObjects_ : availableObjects_).try_emplace(id, id, traits[id]);
   }
 }
 

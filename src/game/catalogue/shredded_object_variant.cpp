@@ -15,8 +15,8 @@ constexpr int kCrunchesPerMaterial = 3;
 
 }  // namespace
 
-ShreddedObjectVariant::ShreddedObjectVariant(int shreddableObjectId)
-    : shreddableObjectId_(shreddableObjectId) {}
+ShreddedObjectVariant::ShreddedObjectVariant(int shreddableObjectId, ShreddingTraits traits)
+    : shreddableObjectId_(shreddableObjectId), traits_(traits) {}
 
 const ObjectAsset& ShreddedObjectVariant::Asset() const {
   if (!asset_) {

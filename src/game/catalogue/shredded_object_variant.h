@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "base/math.h"
+#include "game/shredding/shredding_traits.h"
 
 namespace gb {
 
@@ -15,7 +16,7 @@ struct ObjectAsset;
 struct ShreddableElement {
   int goldValue = 100;
   /// The health of a fragment for each of its neighbours.
-  float hpValue = 1;
+  float hpValue = 3;
   int unlockPrice = -1;
   bool isFromSlotsShop = false;
 };
@@ -23,12 +24,13 @@ struct ShreddableElement {
 /// One object of the catalogue, in all its qualities. Its model is read when it is first needed.
 class ShreddedObjectVariant {
  public:
-  explicit ShreddedObjectVariant(int shreddableObjectId);
+  ShreddedObjectVariant(int shreddableObjectId, ShreddingTraits traits);
 
   int ShreddableObjectId() const { return shreddableObjectId_; }
   ShreddableElement& GetCurrentVariantElement() { return element_; }
   const ShreddableElement& GetCurrentVariantElement() const { return element_; }
 
+  const ShreddingTraits& Traits() const { return traits_; }
   const ObjectAsset& Asset() const;
   Color ColorFragmentedParticle() const;
   std::string RandomCrushClip() const;
@@ -43,6 +45,7 @@ class ShreddedObjectVariant {
 
  private:
   int shreddableObjectId_;
+  ShreddingTraits traits_;
   ShreddableElement element_;
   mutable std::shared_ptr<const ObjectAsset> asset_;
 };

@@ -8,6 +8,7 @@
 #include "game/machine/shredder_controller.h"
 #include "game/machine/shredder_moving_knife.h"
 #include "game/machine/shredder_rotators.h"
+#include "game/project_constants.h"
 #include "game/scene/model_loading.h"
 #include "game/scene/particle_effects.h"
 
@@ -31,6 +32,8 @@ constexpr float kThroatHalfDepth = 0.235f;
 constexpr float kOuterHalfWidth = 0.33f;
 constexpr float kOuterHalfDepth = 0.40f;
 constexpr float kWallFriction = 0.05f;
+/// Just above the nip, where the teeth of the two rolls close.
+constexpr float kSieveHeight = 0.15f;
 
 constexpr Vec3 kFirstStickerPosition{-0.16f, 0.262f, 0.253f};
 constexpr float kStickerPitch = 0.16f;
@@ -72,6 +75,17 @@ void BuildHopper(Node& frame) {
 
   Collider& zone = AddSolid(frame, "Toothpick", BoxBetween({-20, kGroundHeight, -20}, {20, 1, 20}));
   zone.GetNode().Add<ShredderToothpick>(zone);
+}
+
+/// The rolls cannot stall, so by themselves they would force an object through the nip in one
+/// piece. This unseen edge between them holds back, and cuts, whatever has not broken free.
+void BuildSieve(Node& frame) {
+  Collider& sieve = AddSolid(frame, "Sieve",
+                             BoxBetween({-kOuterHalfWidth, kBottomHeight, -kOuterHalfDepth},
+                                        {kOuterHalfWidth, kSieveHeight, kOuterHalfDepth}));
+  sieve.GetNode().SetLayer(ProjectConstants::layerSieve);
+  sieve.GetNode().SetTag(ProjectConstants::tagShredderKnife);
+  sieve.contacts.began.Subscribe(sieve, ShredderMovingKnife::Bite);
 }
 
 MeshRenderer& AddScenery(Node& node, MeshPtr mesh = nullptr) {
@@ -129,6 +143,7 @@ ShredderController& BuildMachine(Node& parent, const Model& model) {
   parts.body->SetReceivesShadow(true);
   AddScenery(frame.AddChild("Trim"), MeshOfPart(model, "trim"));
   BuildHopper(frame);
+  BuildSieve(frame);
   BuildStickerPlaces(frame, parts);
 
   Node& front = BuildRoll(frame, -1, parts);

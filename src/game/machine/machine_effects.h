@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/color.h"
 #include "base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
@@ -13,12 +14,13 @@ class MachineEffects : public Component, public SceneInstance<MachineEffects> {
  public:
   MachineEffects();
 
-  /// A tooth has bitten at that point of the world. Bites in quick succession show as one.
-  void ShowBite(Vec3 point);
+  /// A tooth has bitten into something of that colour. Bites in quick succession show as one.
+  void ShowBite(Vec3 point, Color color);
   void ShowPayout();
 
  private:
   ParticleSystem& sparks_;
+  ParticleSystem& chips_;
   ParticleSystem& dust_;
   ParticleSystem& coins_;
   double nextBiteTime_ = 0;

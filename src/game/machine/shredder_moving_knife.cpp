@@ -7,6 +7,7 @@
 #include "game/machine/machine_effects.h"
 #include "game/project_constants.h"
 #include "game/settings/quality_controller.h"
+#include "game/shredding/shredded_object.h"
 #include "game/shredding/shredded_object_fragment.h"
 #include "game/shredding/shredding_physics.h"
 
@@ -95,9 +96,10 @@ void ShredderMovingKnife::Bite(const Contact& contact) {
     return;
   }
   if (fragment->IsIntact()) {
-    const Vec3 point = fragment->GetNode().Position();
-    Jolt(*fragment->GetNode().GetInParents<RigidBody>(), point);
-    MachineEffects::Instance().ShowBite(point);
+    Jolt(*fragment->GetNode().GetInParents<RigidBody>());
+    const ShreddedObject* owner = fragment->Owner();
+    MachineEffects::Instance().ShowBite(fragment->GetNode().Position(),
+                                        owner ? owner->ColorFragmentedParticle() : kWhite);
   }
   fragment->AddDamage(GameManager::Damage());
 }

@@ -20,11 +20,13 @@ class ShredderMovingKnife : public Component {
   void ActivateBoxColliders() { UseBoxes(true); }
   void ActivateMeshColliders() { UseBoxes(false); }
 
+  /// What a cutting edge does to the fragment that it has begun to touch.
+  static void Bite(const Contact& contact);
+
  private:
   void OnStart() override { ApplyPhysicsQualitySettings(); }
 
   void UseBoxes(bool boxes);
-  static void Bite(const Contact& contact);
 
   RigidBody& rigidbody_;
   Node& containerMeshColliders_;

@@ -15,14 +15,14 @@ constexpr float kDurationGradientChange = 15;
 /// Below this height of the picture the backdrop is plain.
 constexpr float kBottomStop = 0.55f;
 
-// Light and none of them deep blue, so that the machine stands out, also halfway between two.
+// All are strong in blue, so that no blend of two of them turns grey.
 constexpr CameraGradientTweener::Gradient kPresets[] = {
-    {Color::Hex(0xFFD98A), Color::Hex(0xFF9470)},  // apricot
-    {Color::Hex(0xA8EFD8), Color::Hex(0x4CC3E8)},  // lagoon
-    {Color::Hex(0xFFC9DD), Color::Hex(0xB78CF5)},  // candy
-    {Color::Hex(0xDDF59B), Color::Hex(0x5BD39B)},  // meadow
-    {Color::Hex(0xBDE6FF), Color::Hex(0x8A9BFA)},  // sky
-    {Color::Hex(0xFFD3B0), Color::Hex(0xFB7FA8)},  // sunset
+    {Color::Hex(0xA6ECFF), Color::Hex(0x3FA4FA)},  // sky
+    {Color::Hex(0x9DF7E4), Color::Hex(0x35BDEB)},  // lagoon
+    {Color::Hex(0xF5C2FF), Color::Hex(0x9A74F7)},  // orchid
+    {Color::Hex(0xB5DBFF), Color::Hex(0x7478F5)},  // periwinkle
+    {Color::Hex(0xFFC4EC), Color::Hex(0xE56FE0)},  // candy
+    {Color::Hex(0x9BEDFA), Color::Hex(0xA583FA)},  // aurora
 };
 
 }  // namespace

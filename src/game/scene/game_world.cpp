@@ -16,6 +16,7 @@
 #include "game/machine/machine_layout.h"
 #include "game/progression/progression_manager.h"
 #include "game/project_constants.h"
+#include "game/props/frame_rate.h"
 #include "game/scene/camera_gradient_tweener.h"
 #include "game/scene/model_loading.h"
 #include "game/scene/vibration.h"
@@ -63,6 +64,7 @@ void BuildManagers(Node& root) {
   managers.Add<Slots::SlotMachineManager>();
   managers.Add<FloatingGiftManager>();
   managers.Add<DUDERUzurido>();
+  managers.Add<FrameRate>();
   root.AddChild("Settings Manager").Add<SettingsManager>();
   root.AddChild("Quality Controller").Add<QualityController>();
   root.AddChild("Vibration").Add<Vibration>();

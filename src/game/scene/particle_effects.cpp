@@ -22,7 +22,7 @@ ParticleSettings FragmentChips() {
       .gravity = {0, -5, 0},
       .worldSpace = true,
       .lifetime = {0.35f, 0.65f},
-      .size = {0.010f, 0.024f},
+      .size = {0.016f, 0.034f},
       .endScale = 0.5f,
       .rotation = {0, 360},
       .spin = {-600, 600},
@@ -32,17 +32,27 @@ ParticleSettings FragmentChips() {
   };
 }
 
+ParticleSettings BiteChips() {
+  ParticleSettings chips = FragmentChips();
+  chips.rate = 0;
+  chips.burst = 3;
+  chips.maxParticles = 40;
+  chips.spread = 70;
+  chips.size = {0.010f, 0.020f};
+  return chips;
+}
+
 ParticleSettings BiteSparks() {
   return {
       .duration = 0.02f,
-      .burst = 4,
-      .maxParticles = 60,
+      .burst = 3,
+      .maxParticles = 30,
       .spread = 70,
-      .speed = {0.8f, 2.0f},
+      .speed = {0.7f, 1.6f},
       .gravity = {0, -4, 0},
       .worldSpace = true,
       .lifetime = {0.15f, 0.32f},
-      .size = {0.025f, 0.05f},
+      .size = {0.04f, 0.085f},
       .endScale = 0.3f,
       .alignToVelocity = true,
       .color = kSparkCore,

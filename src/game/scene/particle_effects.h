@@ -7,7 +7,9 @@ namespace gb::ParticleEffects {
 
 /// Crumbs that burst from a fragment as it breaks free; tint them with the object's colour.
 ParticleSettings FragmentChips();
-/// The flash and the sparks of a tooth that bites.
+/// The finer crumbs that a tooth scrapes off; tint them likewise.
+ParticleSettings BiteChips();
+/// The sparks of a tooth that bites.
 ParticleSettings BiteSparks();
 /// A soft cloud that rises from the rolls; tint it with the object's colour.
 ParticleSettings Dust();

@@ -79,9 +79,15 @@ class DUDERUzurido : public Component, public SceneInstance<DUDERUzurido> {
   /// Empty until the configuration has arrived.
   static std::string GetRemoteParameter(std::string_view key);
 
- protected:
-  void OnCreate() override;
-  void OnStart() override;
+ private:
+  void OnUpdate() override;
+  void OnPause(bool paused) override;
+
+  void InitPM();
+  void AttachToFramework();
+  void OnSdkStarting();
+
+  bool isLaunched_ = false;
 };
 
 }  // namespace gb

@@ -5,7 +5,6 @@
 #include "base/clock.h"
 #include "base/diagnostics.h"
 #include "base/files.h"
-#include "engine/input/display.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "game/machine/shredder_controller.h"
@@ -21,7 +20,6 @@ using GameQuality = QualityController::GameQuality;
 using GraphicsQuality = QualityController::GraphicsQuality;
 using PhysicsQuality = QualityController::PhysicsQuality;
 
-constexpr int kTargetFrameRate = 60;
 /// Shorter steps than this would take longer to compute than they last.
 constexpr float kShortestStep = 0.001f;
 
@@ -87,7 +85,6 @@ void QualityController::OnCreate() {
 }
 
 void QualityController::OnStart() {
-  Display::Current().SetTargetFrameRate(kTargetFrameRate);
   LoadGameQuality(true);
 }
 

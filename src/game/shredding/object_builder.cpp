@@ -1,6 +1,7 @@
 #include "game/shredding/object_builder.h"
 
-#include "engine/render/mesh_renderer.h"
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/tween/motion.h"
 #include "game/catalogue/object_types.h"
@@ -15,26 +16,21 @@
 #include "game/shredding/shredding_physics.h"
 
 namespace gb {
-float Knob(const char* name, float value);
 namespace {
 
 /// The hits that a large object takes before it splits, and each piece before it crumbles.
 constexpr float kWholeGroupHealth = 12;
 constexpr float kPieceGroupHealth = 2;
+constexpr float kOuterShare = 0.75f;
 constexpr float kPopInSeconds = 0.3f;
 
-ShreddedObject::Traits TraitsOf(const ObjectAsset& asset) {
-  return {
-      .ignoreGrouping = asset.groupCount == 0,
-      .damagePercentToAdjecentFragments = Knob("ADJ", 0.4f),
-      .maxHpCalculationMultiplier = Knob("MULT", 0.75f),
-  };
-}
-
-/// The top of a brittle object sheds pieces while its bottom is being chewed.
+/// The first hits spread over many fragments and free none, so some outer ones drop early: those
+/// at the object's ends, and the top of a brittle one.
 bool ShedsEarly(const ObjectAsset& asset, const FragmentAsset& fragment) {
   const bool brittle = asset.material == "glass" || asset.material == "ceramic";
-  return brittle && asset.groupCount == 0 && fragment.center.y > asset.size.y / 4;
+  const float longestSide = std::max({asset.size.x, asset.size.y, asset.size.z});
+  const bool outer = glm::length(fragment.center) > kOuterShare * longestSide / 2;
+  return asset.groupCount == 0 && (outer || (brittle && fragment.center.y > asset.size.y / 4));
 }
 
 const std::vector<FragmentAsset>& FragmentsForQuality(const ObjectAsset& asset) {
@@ -64,7 +60,6 @@ ShreddedObjectFragment& BuildFragment(ShreddedObject& object, const FragmentAsse
   Node& node = (piece ? piece->GetNode() : *parts.fragmentsContainer).AddChild("Fragment");
   node.SetLocalPosition(asset.center);
   auto& fragment = node.Add<ShreddedObjectFragment>(object, asset);
-  node.Add<MeshRenderer>(asset.mesh);
   if (piece) {
     piece->AddFragment(fragment);
     parts.groups.front()->AddFragment(fragment);
@@ -106,7 +101,7 @@ ShreddedObject& BuildShreddedObject(Node& container, const ShreddedObjectVariant
   Node& root = container.AddInactiveChild(std::string(ObjectName(id)));
   root.SetPosition(position);
   auto& body = root.Add<RigidBody>(ObjectBodySettings());
-  auto& object = root.Add<ShreddedObject>(id, slot, TraitsOf(asset));
+  auto& object = root.Add<ShreddedObject>(id, slot, variant.Traits());
   root.Add<DraggableController>(object, body);
 
   Node& model = variant.CreateNotFragmentedModel(root);
@@ -118,7 +113,7 @@ ShreddedObject& BuildShreddedObject(Node& container, const ShreddedObjectVariant
   };
   BuildGroups(object, asset.groupCount, parts);
   BuildFragments(object, asset, parts);
-  object.Init(std::move(parts), Knob("HP", variant.GetCurrentVariantElement().hpValue));
+  object.Init(std::move(parts), variant.GetCurrentVariantElement().hpValue);
 
   root.SetActive(true);
   PopIn(root, model);

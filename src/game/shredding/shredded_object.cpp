@@ -7,7 +7,6 @@
 #include "base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "game/audio/game_audio.h"
 #include "game/catalogue/shreddable_objects_manager.h"
@@ -16,6 +15,7 @@
 #include "game/project_constants.h"
 #include "game/remote/remote_parameters.h"
 #include "game/shredding/draggable_controller.h"
+#include "game/shredding/object_asset.h"
 #include "game/shredding/shredded_object_fragment.h"
 #include "game/shredding/shredded_object_group.h"
 
@@ -44,7 +44,7 @@ std::string_view ToString(ObjectState state) {
   return kNames[static_cast<int>(state)];
 }
 
-ShreddedObject::ShreddedObject(int shreddableObjectId, int index, Traits traits)
+ShreddedObject::ShreddedObject(int shreddableObjectId, int index, ShreddingTraits traits)
     : shreddableObjectId_(shreddableObjectId),
       index_(index),
       traits_(traits),
@@ -68,7 +68,7 @@ void ShreddedObject::Init(Parts parts, float fragmentHp) {
 void ShreddedObject::SetupObjectHealth(float fragmentHp) {
   float total = 0;
   for (const ShreddedObjectGroup* group : parts_.groups) {
-    total += traits_.ignoreGrouping || group->IsLastGroup() ? 0 : group->CalculateGroupMaxHP();
+    total += group->IsLastGroup() ? 0 : group->CalculateGroupMaxHP();
   }
   for (ShreddedObjectFragment* fragment : parts_.fragments) {
     total += fragment->CalculateFragmentMaxHP(fragmentHp);
@@ -95,7 +95,7 @@ std::vector<MeshPtr> ShreddedObject::GetRandomFragmentMeshes() const {
   if (!fragment) {
     return {};
   }
-  const MeshPtr& mesh = fragment->GetNode().Get<MeshRenderer>()->GetMesh();
+  const MeshPtr& mesh = fragment->Asset().mesh;
   LogError("{}", mesh->Name());
   return {mesh};
 }

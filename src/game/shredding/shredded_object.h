@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "game/shredding/belt_rider.h"
+#include "game/shredding/shredding_traits.h"
 
 namespace gb {
 
@@ -21,21 +22,6 @@ class ShreddedObjectGroup;
 class ShreddedObject : public Component {
  public:
   enum class ShreddedObjectState : int { Intact, Dragged, Released, Shredded, Fragmented };
-
-  /// How the object breaks.
-  struct Traits {
-    bool ignoreGrouping = true;
-    /// The share of each hit that every neighbour of the hit fragment takes too.
-    float damagePercentToAdjecentFragments = 0.2f;
-    /// Below 1, the object counts as shredded before its last fragments have gone.
-    float maxHpCalculationMultiplier = 1;
-    /// At this progress, each of the fragments to release on low health falls off with the chance
-    /// `releaseFragmentsAmount`.
-    float hpToReleaseFragments = 0.2f;
-    float releaseFragmentsAmount = 0.33f;
-    /// Below this damage level the knives do nothing to the object.
-    int upgradeLevelRequiredToDestroy = -1;
-  };
 
   struct Parts {
     Handle<Node> notFragmentedModel;
@@ -60,14 +46,13 @@ class ShreddedObject : public Component {
   Event<bool, int> onShreddingFinished;
 
   /// Needs a `RigidBody` on its node. `index` is its slot.
-  ShreddedObject(int shreddableObjectId, int index, Traits traits);
+  ShreddedObject(int shreddableObjectId, int index, ShreddingTraits traits);
 
   /// Completes the object. `fragmentHp` is the health of a fragment for each of its neighbours.
   void Init(Parts parts, float fragmentHp);
 
   int ShreddableObjectId() const { return shreddableObjectId_; }
-  const Traits& GetTraits() const { return traits_; }
-  Traits& GetTraits() { return traits_; }
+  ShreddingTraits& Traits() { return traits_; }
   Color ColorFragmentedParticle() const { return colorFragmentedParticle_; }
   const std::vector<Handle<ShreddedObjectFragment>>& Fragments() const { return parts_.fragments; }
   DraggableController& Draggable() const;
@@ -117,7 +102,7 @@ class ShreddedObject : public Component {
 
   int shreddableObjectId_;
   int index_;
-  Traits traits_;
+  ShreddingTraits traits_;
   Parts parts_;
   Color colorFragmentedParticle_;
   ShreddedObjectState state_ = ShreddedObjectState::Intact;

@@ -1,11 +1,13 @@
 #include "game/shredding/shredded_object_fragment.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/clock.h"
 #include "base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/tween/motion.h"
@@ -48,7 +50,11 @@ void VibrateOnBreaking() {
 
 ShreddedObjectFragment::ShreddedObjectFragment(ShreddedObject& shreddedObject,
                                                const FragmentAsset& asset)
-    : shreddedObject_(shreddedObject), asset_(asset) {
+    : shreddedObject_(shreddedObject),
+      asset_(asset),
+      looks_(GetNode().AddChild("Looks")),
+      looseningAxis_(RandomDirection()) {
+  looks_.Add<MeshRenderer>(asset.mesh);
   QualityController::Instance().onPhysicsQualityChange.Subscribe(
       this, &ShreddedObjectFragment::PrepareFragment);
 }
@@ -59,6 +65,10 @@ ShreddedObjectFragment::~ShreddedObjectFragment() {
 
 ShreddedObjectFragment* ShreddedObjectFragment::Of(const Collider& collider) {
   return collider.GetNode().Get<ShreddedObjectFragment>();
+}
+
+ShreddedObject* ShreddedObjectFragment::Owner() const {
+  return shreddedObject_;
 }
 
 void ShreddedObjectFragment::SetAdjacentFragments(
@@ -135,8 +145,7 @@ void ShreddedObjectFragment::AddDamage(float damage, bool ignoreCollisionCounter
     }
     shreddedObject_->SetState(ShreddedObject::ShreddedObjectState::Shredded);
   }
-  const bool ignoreGrouping = shreddedObject_ && shreddedObject_->GetTraits().ignoreGrouping;
-  if (highestObjectGroup_ && !ignoreGrouping && IsIntact()) {
+  if (highestObjectGroup_ && IsIntact()) {
     highestObjectGroup_->AddDamage(damage);
     return;
   }
@@ -151,12 +160,22 @@ void ShreddedObjectFragment::AddDamage(float damage, bool ignoreCollisionCounter
   if (ignoreCollisionCounter || damageDone_ >= fragmentHealth_) {
     damageDone_ = 0;
     FreeFragment();
+  } else if (IsIntact()) {
+    ShowCracks();
   }
+}
+
+void ShreddedObjectFragment::ShowCracks() {
+  constexpr float kLoosestTilt = 11;
+  constexpr float kLoosestShrink = 0.1f;
+  const float looseness = std::sqrt(Clamp01(damageDone_ / fragmentHealth_));
+  looks_.SetLocalRotation(AngleAxis(kLoosestTilt * looseness, looseningAxis_));
+  looks_.SetLocalScale(1 - kLoosestShrink * looseness);
 }
 
 void ShreddedObjectFragment::DamageNeighbours(float damage) const {
   const float share =
-      shreddedObject_ ? shreddedObject_->GetTraits().damagePercentToAdjecentFragments : 0;
+      shreddedObject_ ? shreddedObject_->Traits().damagePercentToAdjecentFragments : 0;
   if (share <= 0) {
     return;
   }
@@ -181,6 +200,7 @@ void ShreddedObjectFragment::FreeFragment() {
   }
   SetupRigidbody(formerBody);
   SetupCollider();
+  looks_.SetLocalScale(1);
   NotifyNeighboursThatImFree();
   TryToAddForceToFragment();
   CallAfter("Fallback", kSecondsUntilFallback,
@@ -194,7 +214,7 @@ void ShreddedObjectFragment::FreeFragment() {
 
 void ShreddedObjectFragment::SetupRigidbody(const RigidBody* formerBody) {
   rigidbody_ = GetNode().Add<RigidBody>(FragmentBodySettings(Preset()));
-  Scatter(*rigidbody_, formerBody ? formerBody->Velocity() : Vec3(0));
+  Scatter(*rigidbody_, formerBody);
 }
 
 void ShreddedObjectFragment::NotifyNeighboursThatImFree() {

@@ -21,7 +21,7 @@ class ShreddedObjectFragment : public Component {
  public:
   enum class FragmentState : int { Intact, Fragmented, Disabled };
 
-  /// `asset` must outlive the fragment.
+  /// Builds its own looks. `asset` must outlive the fragment.
   ShreddedObjectFragment(ShreddedObject& shreddedObject, const FragmentAsset& asset);
   ~ShreddedObjectFragment() override;
 
@@ -38,6 +38,9 @@ class ShreddedObjectFragment : public Component {
 
   FragmentState State() const { return state_; }
   bool IsIntact() const { return state_ == FragmentState::Intact; }
+  const FragmentAsset& Asset() const { return asset_; }
+  /// Null once the object is gone.
+  ShreddedObject* Owner() const;
   float DamageDone() const { return damageDone_; }
 
   /// With `ignoreCollisionCounter` the fragment breaks free whatever its health.
@@ -57,6 +60,7 @@ class ShreddedObjectFragment : public Component {
   void SetupCollider();
   void PrepareParticleFragment();
   void SetupRigidbody(const RigidBody* formerBody);
+  void ShowCracks();
   void DamageNeighbours(float damage) const;
   void NotifyNeighboursThatImFree();
   void RemoveAdjacentFragment(const ShreddedObjectFragment* gone);
@@ -67,6 +71,9 @@ class ShreddedObjectFragment : public Component {
 
   Handle<ShreddedObject> shreddedObject_;
   const FragmentAsset& asset_;
+  /// Shows the mesh, so that it can work loose without moving the collider.
+  Node& looks_;
+  Vec3 looseningAxis_;
   std::vector<Handle<ShreddedObjectFragment>> listAdjacentFragments_;
   Handle<ShreddedObjectGroup> highestObjectGroup_;
   Handle<Collider> collider_;

@@ -1,23 +1,29 @@
 #include "game/shredding/shredding_physics.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "base/random.h"
-#include "engine/scene/node.h"
+#include "game/project_constants.h"
 
 namespace gb {
-float Knob(const char* name, float value) {
-  const char* text = std::getenv(name);
-  return text ? std::atof(text) : value;
-}
 namespace {
 
-const float kFreeFragmentScale = Knob("FREE", 0.55f);
+constexpr float kFreeFragmentScale = 0.7f;
 /// The box around a chunk is much bulkier than the chunk.
-const float kBoxScale = Knob("BOX", 0.8f);
-const float kJoltUp = Knob("UP", 0.12f);
-const float kJoltSide = Knob("SIDE", 0.08f);
-const float kJoltSpin = Knob("SPIN", 0.8f);
+constexpr float kBoxScale = 0.8f;
+
+/// A tooth that bites also grips. Held like this, an object is eaten from one side instead of
+/// rolling about on top.
+constexpr float kMotionLeftByBite = 0.2f;
+constexpr float kGrippedAngularDamping = 12;
+
+// In metres, and radians, a second.
+constexpr float kJoltUp = 0.22f;
+constexpr float kJoltSideways = 0.1f;
+constexpr float kJoltSpin = 0.6f;
+constexpr float kScatterUp = 1.9f;
+constexpr float kScatterOutwards = 0.75f;
+constexpr float kScatterSpin = 12;
 
 Vec3 RandomInBox(float halfSize) {
   const float x = Random::Range(-halfSize, halfSize);
@@ -41,6 +47,7 @@ BodySettings FragmentBodySettings(const PhysicsQualityData& preset) {
       .angularDamping = 0.5f,
       .maxSpeed = 2.5f,
       .maxAngularSpeed = 15,
+      .ignoredLayers = 1u << ProjectConstants::layerSieve,
   };
 }
 
@@ -67,18 +74,26 @@ Shape FragmentShape(std::span<const Vec3> hull, FragmentColliderType type, bool 
   return HullShape{std::move(points)};
 }
 
-void Scatter(RigidBody& fragment, Vec3 inheritedVelocity) {
-  // Most only crumble; a few leap.
-  const float vigour = Random::Value() * Random::Value();
-  fragment.SetVelocity(inheritedVelocity + (RandomInBox(0.6f) + kUp * 1.5f) * vigour);
-  fragment.SetAngularVelocity(RandomInBox(10));
+void Scatter(RigidBody& fragment, const RigidBody* formerBody) {
+  // Some only crumble, and some leap clear of the object, where they can be seen.
+  const float vigour = Random::Range(0.2f, 1.0f);
+  const Vec3 outwards = AngleAxis(Random::Range(0.0f, 360.0f), kUp) * kRight;
+  const Vec3 inherited = formerBody ? formerBody->Velocity() : Vec3(0);
+  fragment.SetVelocity(inherited + (outwards * kScatterOutwards + kUp * kScatterUp) * vigour);
+  fragment.SetAngularVelocity(RandomInBox(kScatterSpin));
 }
 
-void Jolt(RigidBody& body, Vec3) {
-  Vec3 velocity = body.Velocity() + RandomInBox(kJoltSide);
-  velocity.y = std::max(body.Velocity().y, Random::Range(0.0f, kJoltUp));
+void Jolt(RigidBody& body) {
+  Vec3 velocity = body.Velocity() * kMotionLeftByBite + RandomInBox(kJoltSideways);
+  velocity.y = std::max(body.Velocity().y, kJoltUp * Random::Range(0.6f, 1.0f));
   body.SetVelocity(velocity);
-  body.SetAngularVelocity(body.AngularVelocity() + RandomInBox(kJoltSpin));
+  body.Settings().angularDamping = kGrippedAngularDamping;
+  body.SetAngularVelocity(body.AngularVelocity() * kMotionLeftByBite + RandomInBox(kJoltSpin));
+}
+
+Vec3 RandomDirection() {
+  const Vec3 direction = DirectionOf(RandomInBox(1));
+  return direction == Vec3(0) ? kUp : direction;
 }
 
 }  // namespace gb

@@ -17,10 +17,13 @@ BodySettings FragmentBodySettings(const PhysicsQualityData& preset);
 /// instead of being squeezed out at speed.
 Shape FragmentShape(std::span<const Vec3> hull, FragmentColliderType type, bool isFree);
 
-/// Sets a fragment flying and tumbling as it breaks off a body with that velocity.
-void Scatter(RigidBody& fragment, Vec3 inheritedVelocity);
+/// Sets a fragment flying and tumbling as it breaks off `formerBody`, which may be null.
+void Scatter(RigidBody& fragment, const RigidBody* formerBody);
 
-/// The jolt that a tooth gives a body when it bites at `point`.
-void Jolt(RigidBody& body, Vec3 point);
+/// The jolt that a tooth gives a body when it bites. It keeps the body juddering on the rolls,
+/// and so being bitten anew.
+void Jolt(RigidBody& body);
+
+Vec3 RandomDirection();
 
 }  // namespace gb

@@ -45,7 +45,8 @@ Body::~Body() {
 
 bool Body::Meets(const Body& other) const {
   return (filter_.dynamic || other.filter_.dynamic) &&
-         (filter_.metLayers & other.filter_.layers) != 0;
+         (filter_.metLayers & other.filter_.layers) != 0 &&
+         (other.filter_.metLayers & filter_.layers) != 0;
 }
 
 void Body::BeforeStep(const StepTime& time, const IgnoredLayers& ignored) {
@@ -132,6 +133,9 @@ Body::Filter Body::FilterOfParts(const IgnoredLayers& ignored) const {
     const auto layer = static_cast<size_t>(part->GetCollider().GetNode().Layer());
     filter.layers |= 1u << layer;
     filter.metLayers |= ~ignored.at(layer);
+  }
+  if (source_) {
+    filter.metLayers &= ~source_->settings_.ignoredLayers;
   }
   return filter;
 }
