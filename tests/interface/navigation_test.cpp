@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "interface/navigation/cameras_controller.h"
+#include "interface/navigation/screen_fade.h"
+#include "interface/navigation/ui_popup.h"
+#include "interface/navigation/ui_screen.h"
+#include "interface/overlays/ui_overlay_loading.h"
+#include "support/interface_fixture.h"
+
+namespace gb {
+namespace {
+
+using testing::ElementsAre;
+
+class TestPopup : public UIPopup {
+ public:
+  explicit TestPopup(PopupId id) : UIPopup(id) {
+    GetNode().Add<ScreenFade>(theme::AddBackdrop(this));
+    theme::AddButton(this, "buttonClaim").OnClick(this, [this] {
+      ++clicks;
+      DismissPopup();
+    });
+  }
+
+  int clicks = 0;
+  int rewards = 0;
+
+ private:
+  void OnDismiss() override {
+    ++rewards;
+    AnimateOut(false);
+  }
+};
+
+class NavigationTest : public InterfaceTest {
+ protected:
+  void BuildScene(Node& root) override {
+    InterfaceTest::BuildScene(root);
+    levelUp = &Panels::Add<TestPopup>(InterfaceLayer::Popups, "levelUp", PopupId::LevelUp);
+    Panels::Add<TestPopup>(InterfaceLayer::Popups, "rate", PopupId::Rate);
+  }
+
+  bool Settle() {
+    return RunUntil([] { return !Navigation().IsTweening(); }, 1);
+  }
+
+  void Open(PopupId popup) {
+    Navigation().ShowPopup(popup);
+    ASSERT_TRUE(Settle());
+  }
+
+  TestPopup* levelUp = nullptr;
+};
+
+TEST_F(NavigationTest, OnlyTheLastPopupAskedForDuringTheIntroOpens) {
+  world.LoadScene("game");
+  Step(3);
+  Navigation().ShowPopup(PopupId::LevelUp);
+  Navigation().ShowPopup(PopupId::Rate);
+  RunFor(4);
+  EXPECT_EQ(Navigation().CurrentScreen(), ScreenId::Game);
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Rate);
+  EXPECT_FALSE(GameManager::IsDragElementsEnabled());
+
+  PressBack();
+  RunFor(0.3);
+  EXPECT_TRUE(Navigation().IsOnGameScreen());
+  EXPECT_FALSE(GameManager::IsDragElementsEnabled());
+  RunFor(0.3);
+  EXPECT_TRUE(GameManager::IsDragElementsEnabled());
+}
+
+TEST_F(NavigationTest, APopupIsDismissedOncePerOpening) {
+  PlayIntro();
+  for (const int opening : {1, 2}) {
+    Open(PopupId::LevelUp);
+    Tap("buttonClaim");
+    Tap("buttonClaim");
+    PressBack();
+    EXPECT_EQ(Navigation().CurrentViewType(), ViewType::Popup);
+    RunFor(1);
+    EXPECT_EQ(levelUp->rewards, opening);
+    EXPECT_EQ(levelUp->clicks, opening);
+  }
+}
+
+TEST_F(NavigationTest, AScreenChangeClosesThePopupFirstAndTheQueuedOneFollows) {
+  PlayIntro();
+  Open(PopupId::LevelUp);
+  Navigation().ShowPopup(PopupId::Rate);
+  bool called = false;
+  Navigation().ChangeScreen(ScreenId::Settings, false,
+                            {.onScreenAnimateInFinished = [&] { called = true; }});
+  RunFor(2);
+  EXPECT_EQ(levelUp->rewards, 1);
+  EXPECT_EQ(Navigation().CurrentScreen(), ScreenId::Settings);
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Rate);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(NavigationTest, CallbacksRunInOrderAndTheDeveloperScreenKeepsAQueuedPopup) {
+  PlayIntro();
+  std::vector<std::string> steps;
+  const auto note = [&](std::string step) {
+    return [&steps, step] {
+      steps.push_back(step + " " + std::string(ToString(Navigation().CurrentScreen())));
+    };
+  };
+  Navigation().ChangeScreen(ScreenId::DebugSettings, false,
+                            {note("out"), note("gone"), note("in")});
+  Navigation().ShowPopup(PopupId::Rate);
+  RunFor(1);
+  EXPECT_THAT(steps, ElementsAre("out Game", "gone Game", "in DebugSettings"));
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Rate);
+}
+
+TEST_F(NavigationTest, RequestsForAbsentPanelsChangeNothing) {
+  PlayIntro();
+  Navigation().ChangeScreen(ScreenId::Shop);
+  Navigation().ShowScreenOnFront(ScreenId::SpecialShop);
+  Navigation().ShowPopup(PopupId::Challenges);
+  EXPECT_TRUE(Navigation().IsOnGameScreen());
+  EXPECT_TRUE(GameManager::IsDragElementsEnabled());
+}
+
+TEST_F(NavigationTest, BackWhileSettingsFadesInAgainReachesTheGame) {
+  PlayIntro();
+  Tap("buttonSettings");
+  ASSERT_TRUE(Settle());
+  Tap("buttonChangeLanguage");
+  ASSERT_TRUE(Settle());
+  PressBack();
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(Panels::Find(ScreenId::Settings)->IsAnimating());
+  PressBack();
+  RunFor(1);
+  EXPECT_TRUE(Navigation().IsOnGameScreen());
+  EXPECT_TRUE(Shown("buttonShop"));
+  EXPECT_TRUE(CamerasController::Instance().CameraMain()->IsEnabled());
+}
+
+TEST_F(NavigationTest, TheLoadingOverlayHoldsInputUntilItHasFaded) {
+  PlayIntro();
+  Panels::overlayLoading->Enable(true);
+  RunFor(0.3);
+  EXPECT_TRUE(Shown("textInfoInternetConnection"));
+  EXPECT_FALSE(ui::FindTapPoint("buttonSettings"));
+
+  Panels::overlayLoading->Disable();
+  RunFor(0.3);
+  Panels::overlayLoading->Enable(false);
+  PressBack();
+  Step(2);
+  EXPECT_FALSE(Shown("textNotificationMsg"));
+  EXPECT_FALSE(GameManager::IsDragElementsEnabled());
+
+  RunFor(0.4);
+  EXPECT_TRUE(GameManager::IsDragElementsEnabled());
+  EXPECT_TRUE(ui::FindTapPoint("buttonSettings"));
+}
+
+TEST_F(NavigationTest, HammeringNeverLeavesTheGameWithoutAScreen) {
+  constexpr const char* kButtons[] = {"buttonSettings",       "buttonBack",
+                                      "buttonChangeLanguage", "buttonClaim",
+                                      "buttonHide",           "buttonEditCustomPhysicsQuality"};
+  PlayIntro();
+  RandomGenerator chance(7);
+  for (int round = 0; round < 40; ++round) {
+    if (round % 4 == 3) {
+      Navigation().ChangeScreen(ScreenId::DebugSettings);
+    }
+    for (int move = 0; move < 120; ++move) {
+      const int choice = chance.Range(0, 100);
+      const char* button = kButtons[choice % std::size(kButtons)];
+      if (choice < 2) {
+        Navigation().ShowPopup(PopupId::LevelUp);
+      } else if (choice < 12) {
+        PressBack();
+      } else if (ui::FindTapPoint(button)) {
+        Tap(button);
+      } else {
+        Step();
+      }
+    }
+    RunFor(1);
+    for (int level = 0; level < 4 && !Navigation().IsOnGameScreen(); ++level) {
+      ASSERT_TRUE(Panels::Find(Navigation().CurrentScreen())->IsActiveAndEnabled()) << round;
+      PressBack();
+      RunFor(1);
+    }
+    ASSERT_TRUE(Navigation().IsOnGameScreen()) << round;
+    ASSERT_TRUE(ui::FindTapPoint("buttonSettings")) << round;
+    ASSERT_TRUE(ui::FindTapPoint("buttonVcGold")) << round;
+    ASSERT_TRUE(GameManager::IsDragElementsEnabled()) << round;
+    ASSERT_TRUE(CamerasController::Instance().CameraMain()->IsEnabled()) << round;
+  }
+}
+
+}  // namespace
+}  // namespace gb
