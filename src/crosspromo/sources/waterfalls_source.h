@@ -3,8 +3,19 @@
 #include <functional>
 
 #include "crosspromo/queues/ad_unit_controller.h"
+#include "engine/scene/task.h"
 
 namespace gb::Vorlen::CrossPromo {
+
+/// An ad network's proof of a display. Neither server signs on this platform, so it stays empty.
+struct AdSignature {
+  std::string signature;
+  std::string nonce;
+  int64_t timestamp = 0;
+  uint16_t campaignId = 0;
+  std::string promotedAppId;
+  std::string promotingAppId;
+};
 
 /// Asks an ad server for the queues of ads, when it sees fit, and hands them to the controllers.
 class IWaterfallsSource : public virtual Trackable {
@@ -14,6 +25,11 @@ class IWaterfallsSource : public virtual Trackable {
   virtual void Initialize(GetAdController getAdController) = 0;
   /// Nothing is delivered after this.
   virtual void Deinitialize() = 0;
+
+  virtual Task<AdSignature> GetSkAdNetworkSignatureAsync(std::string /*promotedAppId*/, AdUnit,
+                                                         uint16_t /*fidelityType*/) {
+    co_return AdSignature();
+  }
 };
 
 /// The games of the More Games page, by the key that the page reports them under.

@@ -75,4 +75,24 @@ void ThreadUtility::ClearAwaitingCallbacks() {
   AwaitingCallbacks().TakeAll();
 }
 
+std::jthread ThreadUtility::RunMethodInThread(std::string name, Action targetMethod,
+                                              Action callback) {
+  return std::jthread([name, targetMethod, callback] {
+    if (!targetMethod) {
+      Log::Error("Target method passed to the thread is null");
+      return;
+    }
+    Log::InfoFormat("[Thread / {0}] Started", name);
+    const char* result = "Success";
+    try {
+      targetMethod();
+    } catch (const std::exception& error) {
+      Log::ErrorFormat("Exception while executing thread:\n{0}", error.what());
+      result = "Unexpected error";
+    }
+    Log::InfoFormat("[Thread / {0}] Result: {1}", name, result);
+    RunLogged([&callback] { CallIfSet(callback); });
+  });
+}
+
 }  // namespace gb::Vorlen

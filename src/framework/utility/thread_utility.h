@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <thread>
+
 #include "base/callback.h"
 
 namespace gb::Vorlen {
@@ -19,6 +22,11 @@ class ThreadUtility {
   static void InvokeAwaitingCallbacks();
   /// Drops what was queued.
   static void ClearAwaitingCallbacks();
+
+  /// Runs the method on a thread of its own and logs how it went, under that name. The callback
+  /// follows on the same thread, also after a failure.
+  static std::jthread RunMethodInThread(std::string name, Action targetMethod,
+                                        Action callback = {});
 };
 
 }  // namespace gb::Vorlen

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include "framework/config/config_tools.h"
+#include "framework/config/serialized_config_node.h"
 #include "framework/core/exceptions.h"
 #include "support/core_fixture.h"
 
@@ -146,6 +147,19 @@ TEST_F(ConfigTest, TheShippedTextHasTheBuildsHashAlsoWhenCompressed) {
   device.RemoveResource("Core/config.json");
   EXPECT_EQ(ConfigTools::LoadConfigText(), shipped);
   EXPECT_TRUE(ConfigTools::IsConfigFileUnchanged());
+}
+
+TEST(GenericData, IsRebuiltFromItsOlderRecords) {
+  const GenericObjectNode list{"1", "a/b", "", "List", {{"", "2"}, {"type", "2"}, {"j", "3"}}};
+  const std::vector<GenericObjectNode> records = {
+      list, {"2", "", "plain", "Text"}, {"3", "", R"({"n": 4, "type": "T"})"}};
+  EXPECT_EQ(Json::GetJsonFromPropertyTree(*ConvertLegacyGenericDataToContainer(records, {list})),
+            R"({"a":{"b":{"core_InstanceType":"List",)"
+            R"("0":{"core_InstanceType":"Text","core_InstanceValue":"plain"},)"
+            R"("j":{"type":"T","n":{"core_InstanceValue":4}}}}})");
+
+  const GenericObjectNode ring{"1", "a", "", "", {{"", "1"}}};
+  EXPECT_THROW(ConvertLegacyGenericDataToContainer({ring}, {ring}), std::invalid_argument);
 }
 
 }  // namespace

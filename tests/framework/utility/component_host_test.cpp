@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "framework/utility/component_host_service.h"
 #include "framework/utility/thread_utility.h"
 #include "support/core_fixture.h"
@@ -29,14 +27,17 @@ class ComponentHostTest : public CoreTest {
 
 TEST_F(ComponentHostTest, WorkersCallbacksFollowTheUpdateAndSurviveAFailingOne) {
   Host().Update.Subscribe(life, Note("update"));
-  std::thread([&] {
+  const auto work = [] {
     ThreadUtility::ExecuteOnMainThread([] { throw std::runtime_error("broken"); });
+    throw std::runtime_error("worn");
+  };
+  ThreadUtility::RunMethodInThread("work", work, [&] {
     ThreadUtility::ExecuteOnMainThread(Note("worker"));
   }).join();
   ThreadUtility::ExecuteOnMainThread(Note("main"));
   Step();
   EXPECT_THAT(calls, ElementsAre("main", "update", "worker"));
-  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("broken")));
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr("worn"), HasSubstr("broken")));
 }
 
 TEST_F(ComponentHostTest, DelaysCountFrameTimesFromTheCallingFrame) {
