@@ -20,7 +20,7 @@ class ConsentDialog final : public Component {
     ui::Image& card = look::AddCard(this, height, "TEST CONSENT", "Your privacy");
     look::AddBadge(card, look::Symbol::Shield, look::kAccent, 170).At(ui::kTop, 0, -170);
     look::AddBody(card, "message",
-                  "Choose what this game may use. These services are only simulated: nothing "
+                  "Choose what this game may use. The services are simulated: nothing "
                   "leaves this computer.",
                   38)
         .At(ui::kTop, 0, -436)

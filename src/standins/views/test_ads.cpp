@@ -65,7 +65,7 @@ class Countdown final : public Component {
     sweep_->SetFillAmount(1);
     seconds_->Hide();
     done_->Show();
-    message_.SetText("Reward earned. Close the ad to collect it.");
+    message_.SetText("Reward earned.\nClose the ad to collect it.");
     CallOnce(completed_);
   }
 
@@ -88,7 +88,7 @@ void ShowTestVideo(const std::string& placement, TestAdCallbacks callbacks) {
 void ShowTestInterstitial(const std::string& placement, TestAdCallbacks callbacks) {
   Node& overlay = look::AddOverlay("testInterstitial", look::Depth::FullScreenAd).GetNode();
   BuildFullScreenAd(overlay, "Interstitial", placement, callbacks.closed)
-      .SetText("A real ad would be here. Close it whenever you like.");
+      .SetText("A real ad would be here.\nClose it whenever you like.");
   look::AddBadge(overlay, Symbol::Megaphone, look::kAccent, kDialSize).At(0, kDialY);
   look::AddButton(overlay, "adAction", "Test a click", look::Emphasis::Secondary, 520)
       .At(0, -490)
