@@ -9,7 +9,7 @@
 namespace gb {
 namespace {
 
-constexpr float kPopupSide = 320;
+constexpr float kPopupSide = 380;
 constexpr float kMenuSide = 280;
 constexpr float kRim = 20;
 /// Just over the popups, whose dimmer would otherwise take its taps.
