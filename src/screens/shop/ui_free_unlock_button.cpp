@@ -34,11 +34,11 @@ UIFreeUnlockButton::UIFreeUnlockButton()
 
   ui::AddImage(containerPassiveState_, "gift", "gift").Size(112).At(ui::kMiddleLeft, 70, 4);
   ui::AddImage(containerPassiveState_, "timer", "timer").Size(84).At(ui::kMiddleRight, -64, 0);
-  ui::AddLabel(containerPassiveState_, "textFreeItem", theme::Lettering(44))
+  ui::AddLabel(containerPassiveState_, "textFreeItem", theme::Lettering(42))
       .Term(ScriptTerms::Game::Free_Item)
       .SingleLine()
-      .Inset(130, 4, 120, 52);
-  textAvailableIn_.Term(ScriptTerms::Game::Available_In).SingleLine().Inset(130, 56, 120, 8);
+      .Inset(130, 2, 120, 58);
+  textAvailableIn_.Term(ScriptTerms::Game::Available_In).SingleLine().Inset(130, 60, 120, 6);
 }
 
 void UIFreeUnlockButton::OnEnable() {
