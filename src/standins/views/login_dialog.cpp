@@ -9,9 +9,7 @@ void ShowLoginDialog(const std::string& userName, std::function<void(bool)> answ
   ui::Image& card = look::AddCard(overlay, 760, "TEST LOGIN", userName);
   look::AddBadge(card, look::Symbol::Person, look::kAccent, 170).At(ui::kTop, 0, -170);
   look::AddBody(card, "message",
-                "Log in to Grinder Bay with this test account? The game will see its name and "
-                "picture.",
-                38)
+                "Log in with this test account?\nThe game will see its name and picture.", 38)
       .At(ui::kTop, 0, -450)
       .Size(840, 130);
 
