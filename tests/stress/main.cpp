@@ -3,8 +3,10 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "stress/false_answers.h"
 #include "stress/kills.h"
 #include "stress/monkey.h"
+#include "stress/readers.h"
 #include "stress/remote_values.h"
 
 namespace {
@@ -13,6 +15,8 @@ constexpr const char* kUsage = R"(Tries to break the real game.
 usage: stress kills COUNT            kill it at random moments; no saved gold may be lost
        stress monkey MINUTES [SEED]  play at random; an even seed begins with a late-game save
        stress remote MIXES           play with bad remote values
+       stress fuzz ROUNDS [SEED]     give damaged samples to every reader of outside bytes
+       stress answers GAMES [SEED]   play while the servers' answers are damaged
 )";
 
 }  // namespace
@@ -29,6 +33,10 @@ int main(int argc, char** argv) try {
     fmt::print("Seed {} survived {} minutes\n", *seed, *amount);
   } else if (amount && trial == "remote") {
     SurviveRemoteValues(*amount);
+  } else if (amount && seed && trial == "fuzz") {
+    FuzzReaders(*amount, *seed);
+  } else if (amount && seed && trial == "answers") {
+    SurviveFalseAnswers(*amount, *seed);
   } else {
     fmt::print(stderr, "{}", kUsage);
     return 2;

@@ -168,6 +168,10 @@ void LocalServer::ServeFolder(const std::string& pathPrefix, std::string folder,
       });
 }
 
+ServerResponse LocalServer::Answer(const ServerRequest& request) {
+  return state_->Answer(request);
+}
+
 Result<> LocalServer::Start(int port) {
   httplib::Server& http = state_->http;
   state_->port = port == 0 ? http.bind_to_any_port(kLoopback)

@@ -61,6 +61,9 @@ class LocalServer {
   void ServeFolder(const std::string& pathPrefix, std::string folder,
                    std::function<void(const std::string& name)> requested = {});
 
+  /// What a client would be answered. For any thread, but not for a handler of this server.
+  ServerResponse Answer(const ServerRequest& request);
+
   /// Listens on that port, or on any free one for 0.
   Result<> Start(int port = 0);
   /// "127.0.0.1:PORT", once started.

@@ -1,0 +1,151 @@
+#include "stress/false_answers.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+#include "base/text.h"
+#include "harness/running_game.h"
+#include "standins/server/local_services.h"
+#include "stress/mutator.h"
+
+namespace gb::test {
+namespace {
+
+using standins::ServerRequest;
+using standins::ServerResponse;
+
+constexpr int kOddStatuses[] = {201, 204, 302, 404, 500};
+/// One answer in so many is damaged. Where few are, a session gets further before it meets one.
+constexpr int kRarities[] = {2, 4, 8};
+constexpr int kSessionsOfAPlayer = 4;
+constexpr std::size_t kBytesInAnError = 400;
+
+/// Passes requests on to the real endpoints, and damages some of their answers.
+class LyingServer {
+ public:
+  explicit LyingServer(std::uint64_t seed) : mutator_(seed) {
+    const auto answer = [this](const ServerRequest& request) { return Answer(request); };
+    server_.Get("/*", answer);
+    server_.Post("/*", answer);
+    server_.Start().OrThrow();
+  }
+
+  std::string Address() const { return server_.Address(); }
+
+  /// Damages one answer in `rarity` from now on.
+  void BeginSession(int rarity) {
+    const std::lock_guard lock(mutex_);
+    rarity_ = rarity;
+    sessionLies_.clear();
+  }
+
+  std::string SessionLies() const {
+    const std::lock_guard lock(mutex_);
+    return Join(sessionLies_, "\n");
+  }
+
+  void PrintTally() const {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [path, count] : liesByPath_) {
+      fmt::print("{:6} false answers to {}\n", count, path);
+    }
+  }
+
+ private:
+  ServerResponse Answer(const ServerRequest& request) {
+    const std::lock_guard lock(mutex_);
+    ServerResponse answer = services_->Server().Answer(request);
+    calls_.Take();
+    if (mutator_.Below(rarity_) != 0) {
+      return answer;
+    }
+    if (mutator_.Below(10) == 0) {
+      answer.status = mutator_.Pick(kOddStatuses);
+    } else {
+      answer.body = mutator_.DamageJson(answer.body);
+    }
+    sessionLies_.push_back(fmt::format("{}: {} {:?}", request.path, answer.status,
+                                       answer.body.substr(0, kBytesInAnError)));
+    const bool isFile = request.path.starts_with("/promo/");
+    ++liesByPath_[isFile ? "/promo/" + answer.contentType : request.path];
+    return answer;
+  }
+
+  TemporaryFolder data_;
+  standins::CallLog calls_;
+  std::unique_ptr<standins::LocalServices> services_ =
+      *standins::LocalServices::Start(data_.Path(), 0, calls_);
+  mutable std::mutex mutex_;
+  Mutator mutator_;
+  int rarity_ = 1;
+  std::vector<std::string> sessionLies_;
+  std::map<std::string, int> liesByPath_;
+  /// Last, so that it stops before what its handlers use is destroyed.
+  standins::LocalServer server_;
+};
+
+/// Waits, and answers whatever the game asks meanwhile with one of the choices.
+void Settle(RunningGame& game, Mutator& chance, int seconds) {
+  for (int second = 0; second < seconds; ++second) {
+    game.Do("wait 1");
+    std::vector<std::string> choices;
+    for (const auto answer = game.Do("ui"); const auto& node : answer["nodes"]) {
+      const std::string path = node["path"];
+      if (node["tappable"] == true && Contains(path, "popupInfo/")) {
+        choices.push_back(path);
+      }
+    }
+    if (!choices.empty()) {
+      game.Ask("tap " + chance.Pick(choices));
+    }
+  }
+}
+
+/// Any command may fail: a false answer can take an ad or a login away.
+void UseEveryServer(RunningGame& game, Mutator& chance) {
+  const std::pair<const char*, int> steps[] = {
+      {"wait 1", 5},           {"show MoreGames", 2},
+      {"tap 0.5 0.3", 1},      {"tap adClose", 0},
+      {"show Icons", 2},       {"drag 0.5 0.33 0.5 0.69 0.5", 12},
+      {"tap adClose", 1},      {"pause", 0},
+      {"clock 3600", 0},       {"resume", 3},
+      {"tap adClose", 1},      {"tap buttonClaimForAd", 7},
+      {"tap 0.5 0.5", 1},      {"tap adClose", 3},
+      {"show Settings", 1},    {"tap buttonLogInFacebook", 1},
+      {"tap loginConfirm", 8}, {"pause", 0},
+      {"resume", 4},
+  };
+  for (const auto& [command, seconds] : steps) {
+    game.Ask(command);
+    Settle(game, chance, seconds);
+  }
+}
+
+}  // namespace
+
+void SurviveFalseAnswers(int sessions, std::uint64_t seed) {
+  LyingServer server(seed);
+  Mutator chance(seed);
+  const std::vector<std::string> options = {"--services", server.Address(), "--remote",
+                                            "adsMinSession=0"};
+  std::optional<TemporaryFolder> data;
+  for (int session = 0; session < sessions; ++session) {
+    // A new player has no cached creatives, and meets the account of the one before.
+    if (session % kSessionsOfAPlayer == 0) {
+      PrepareLateGameSave(data.emplace().Path());
+    }
+    try {
+      server.BeginSession(chance.Pick(kRarities));
+      RunningGame game(data->Path(), options);
+      UseEveryServer(game, chance);
+      game.Quit();
+    } catch (const std::exception& fault) {
+      throw std::runtime_error(
+          fmt::format("session {}: {}\nafter\n{}", session, fault.what(), server.SessionLies()));
+    }
+  }
+  server.PrintTally();
+}
+
+}  // namespace gb::test
