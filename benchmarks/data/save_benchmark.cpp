@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "cloud/register_types.h"
 #include "data/register_types.h"
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
@@ -23,6 +24,7 @@ struct LateGame {
     Vorlen::ReflectionUtility::Clear();
     Vorlen::RegisterCoreTypes();
     Vorlen::Data::RegisterTypes();
+    RegisterDataPointTypes();
     Vorlen::Core::Launch();
     for (int id = 0; id < kPropertyCount; ++id) {
       SaveDataManager::SetBool(SaveKeys::UnlockedItem(id), true);

@@ -1,6 +1,8 @@
 #include "app/scenes.h"
 
 #include "ads_sdk/register_types.h"
+#include "cloud/boot/boot_scene.h"
+#include "cloud/register_types.h"
 #include "crosspromo/register_types.h"
 #include "data/register_types.h"
 #include "engine/localization/localization.h"
@@ -30,6 +32,7 @@ void RegisterTypes() {
   Vorlen::CrossPromo::RegisterTypes();
   ads::RegisterTypes();
   RegisterGameTypes();
+  RegisterCloudTypes();
 }
 
 void RememberLanguage() {
@@ -40,10 +43,6 @@ void RememberLanguage() {
     platform::Prefs().SetString(kLanguageKey, language.name);
     platform::Prefs().Save();
   });
-}
-
-void BuildBootScene(Node& /*root*/) {
-  World::Current().LoadScene(kGameScene);
 }
 
 void BuildGameScene(Node& root, const Options& options) {
@@ -60,10 +59,11 @@ void BuildGameScene(Node& root, const Options& options) {
 void StartGame(const Options& options) {
   RememberLanguage();
   RegisterTypes();
+  World& world = World::Current();
+  BuildCloudSave(world.PersistentRoot(), kBootScene);
   Vorlen::Core::Launch();
 
-  World& world = World::Current();
-  world.RegisterScene(kBootScene, BuildBootScene);
+  world.RegisterScene(kBootScene, [](Node& root) { BuildBootScene(root, kGameScene); });
   world.RegisterScene(kGameScene, [options](Node& root) { BuildGameScene(root, options); });
   world.LoadScene(kBootScene);
   world.Step(0);

@@ -34,12 +34,16 @@ void StartGame() {
 
 }  // namespace
 
-UIScreenIntro::UIScreenIntro() : UIScreen(ScreenId::Intro) {
-  auto& background = ui::AddGroup(this, "imageBackground");
+ui::Group& AddTitlePicture(Node& parent) {
+  auto& background = ui::AddGroup(parent, "imageBackground");
   theme::AddBackdrop(background, theme::kLagoon);
   theme::AddRays(background, 1500, kWhite.WithAlpha(0.55f)).At(0, 120);
   ui::AddImage(background, "logo", "logo").At(0, 120).Scaled(1.1f);
-  GetNode().Add<UITweensIntro>(background);
+  return background;
+}
+
+UIScreenIntro::UIScreenIntro() : UIScreen(ScreenId::Intro) {
+  GetNode().Add<UITweensIntro>(AddTitlePicture(GetNode()));
 }
 
 void UIScreenIntro::AnimateInFinished() {

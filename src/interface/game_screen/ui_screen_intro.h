@@ -5,6 +5,9 @@
 
 namespace gb {
 
+/// The logo on its backdrop, filling the parent.
+ui::Group& AddTitlePicture(Node& parent);
+
 /// The logo that covers the scene while the game starts, and again while it reloads.
 class UIScreenIntro : public UIScreen {
  public:

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/core/core_service.h"
+
+namespace gb {
+
+/// Tells the player when the host's session has expired or the stored data cannot be read, and
+/// then restarts the game.
+class SessionManager final : public Vorlen::CoreService {
+ public:
+  static void Describe(Vorlen::TypeBuilder<SessionManager>& type);
+
+ private:
+  void Initialize() override;
+  void Deinitialize() override { subscriptions_.Reset(); }
+
+  LifetimeScope subscriptions_;
+};
+
+}  // namespace gb

@@ -1,0 +1,69 @@
+#include "cloud/game_host/web_transports.h"
+
+#include "base/number.h"
+#include "cloud/game_host/request_form.h"
+
+namespace gb::Vorlen::GameHost {
+namespace {
+
+constexpr const char* kContentTypeHeader = "Content-Type";
+constexpr const char* kContentEncodingHeader = "Content-Encoding";
+constexpr const char* kGzipContentEncoding = "gzip";
+constexpr int kFirstErrorStatus = 400;
+
+class RawWebRequestPayload final : public Web::IWebRequestPayload {
+ public:
+  explicit RawWebRequestPayload(std::string body) : body_(std::move(body)) {}
+
+  std::string Payload() const override { return {}; }
+  std::string ContentType() const override { return RequestForm::kContentType; }
+  std::string DefaultMethod() const override { return "POST"; }
+  bool AttachToUri() const override { return false; }
+  std::optional<std::string> BinaryData() const override { return body_; }
+
+ private:
+  std::string body_;
+};
+
+}  // namespace
+
+void GameHostEngineWebRequest::Send(FormPost post, Completion completion) {
+  platform::HttpRequest request{.url = std::move(post.url),
+                                .method = "POST",
+                                .headers = {{kContentTypeHeader, RequestForm::kContentType}},
+                                .body = std::move(post.body),
+                                .timeout = TimeSpan::FromSeconds(post.timeoutSeconds)};
+  if (post.bodyIsGzip) {
+    request.headers.emplace_back(kContentEncodingHeader, kGzipContentEncoding);
+  }
+  const auto finish = [completion = std::move(completion)](const platform::HttpResponse& answer) {
+    completion({.isHttpError = answer.status >= kFirstErrorStatus,
+                .isNetworkError = !answer.HasAnswer(),
+                .responseCode = answer.status,
+                .error = answer.error,
+                .responseText = answer.body,
+                .contentType = answer.Header(kContentTypeHeader).value_or("")});
+  };
+  id_ = platform::HttpClient::Current().Send(this, std::move(request), finish);
+}
+
+void GameHostCoreWebRequest::Send(FormPost post, Completion completion) {
+  request_ = std::make_unique<Web::WebRequest>(std::move(post.url),
+                                               RawWebRequestPayload(std::move(post.body)));
+  request_->SetTimeout(SaturatingMultiply(post.timeoutSeconds, 1000));
+  request_->SetAutomaticDecompression(post.acceptCompressedResponse);
+  if (post.bodyIsGzip) {
+    request_->SetRequestHeader(kContentEncodingHeader, kGzipContentEncoding);
+  }
+  request_->Send([this, completion = std::move(completion)] {
+    const Web::WebResponse& answer = request_->Response();
+    completion({.isHttpError = answer.code >= kFirstErrorStatus,
+                .isNetworkError = answer.code < kFirstErrorStatus && !answer.success,
+                .responseCode = answer.code,
+                .error = answer.message,
+                .responseText = answer.Text(),
+                .contentType = request_->GetResponseHeader(kContentTypeHeader).value_or("")});
+  });
+}
+
+}  // namespace gb::Vorlen::GameHost

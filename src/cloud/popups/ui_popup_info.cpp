@@ -1,0 +1,113 @@
+#include "cloud/popups/ui_popup_info.h"
+
+#include "interface/theme/theme.h"
+
+namespace gb {
+namespace {
+
+constexpr float kPanelHeight = 900;
+constexpr float kButtonWidth = 324;
+constexpr float kButtonX = 172;
+constexpr float kButtonY = 160;
+constexpr float kPictureSide = 220;
+constexpr float kPictureY = -220;
+
+constexpr float kDimmerAlpha = 0.7f;
+constexpr float kPosYStartContainerContent = 750;
+constexpr float kStartScale = 0.8f;
+
+}  // namespace
+
+UIPopupInfo::UIPopupInfo()
+    : imageBackgroundDimmer_(theme::AddDimmer(this)),
+      containerContent_(
+          ui::AddGroup(this, "containerContent").Size(theme::kPanelWidth, kPanelHeight)) {
+  GamePorts::infoPopup.Connect(this);
+  auto& panel = theme::AddPanel(containerContent_, "panel", theme::kPanelWidth, kPanelHeight);
+  theme::AddGlow(panel, "glow", 2 * kPictureSide, kWhite.WithAlpha(0.5f))
+      .At(ui::kTop, 0, kPictureY);
+  picture_ = &ui::AddImage(panel, "picture", "cloud").Size(kPictureSide).At(ui::kTop, 0, kPictureY);
+  textTitle_ = &theme::AddRibbon(panel, "textTitle");
+  textBody_ = &ui::AddLabel(panel, "textBody", theme::kBodyText).Inset(80, 345, 80, 270);
+
+  const auto addButton = [&](const char* name, theme::Tone tone, std::string term) {
+    return &theme::AddButton(panel, name, tone)
+                .Size(kButtonWidth, theme::kButtonHeight)
+                .At(ui::kBottom, -kButtonX, kButtonY)
+                .Term(std::move(term));
+  };
+  buttonCancel_ = addButton("buttonCancel", theme::kRed, ScriptTerms::Labels::Cancel);
+  buttonCancel_->OnClick(this, [this] { Press(content_.cancel); });
+  buttonOk_ = addButton("buttonOk", theme::kGreen, ScriptTerms::Labels::Ok);
+  buttonOk_->OnClick(this, [this] { Press(content_.confirmation); });
+}
+
+void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
+  if (state_ == State::Hiding) {
+    StopAnimation();
+    AnimateOutFinished();
+  }
+  StopAnimation();
+  content_ = std::move(content);
+  Fill();
+  state_ = ignoreAnimations ? State::Shown : State::Showing;
+  imageBackgroundDimmer_.SetAlpha(ignoreAnimations ? kDimmerAlpha : 0);
+  containerContent_.At(0, ignoreAnimations ? 0 : kPosYStartContainerContent)
+      .Scaled(ignoreAnimations ? 1 : kStartScale)
+      .SetAlpha(ignoreAnimations ? 1 : 0);
+  GetNode().SetActive(true);
+  if (ignoreAnimations) {
+    return;
+  }
+  animation_ = NewSequence(this)
+                   .Append(ui::FadeTo(imageBackgroundDimmer_, kDimmerAlpha, 0.2f, Ease::InSine))
+                   .Append(ui::MoveYTo(containerContent_, 0, 0.25f, Ease::OutBack))
+                   .Join(ui::ScaleTo(containerContent_, 1, 0.25f, Ease::OutBack))
+                   .Join(ui::FadeTo(containerContent_, 1, 0.25f, Ease::InSine))
+                   .OnComplete([this] { state_ = State::Shown; });
+}
+
+void UIPopupInfo::Fill() {
+  textTitle_->Term(content_.titleTerm);
+  textBody_->Term(content_.bodyTerm);
+  picture_->SetSprite(content_.picture);
+  buttonCancel_->Show(content_.cancel != nullptr);
+  buttonOk_->At(ui::kBottom, content_.cancel ? kButtonX : 0, kButtonY);
+}
+
+void UIPopupInfo::Press(Action action) {
+  if (state_ != State::Hiding) {
+    CallIfSet(action);
+    DismissPopup();
+  }
+}
+
+void UIPopupInfo::DismissPopup() {
+  if (state_ != State::Shown) {
+    return;
+  }
+  state_ = State::Hiding;
+  animation_ = NewSequence(this)
+                   .Append(ui::FadeTo(containerContent_, 0, 0.15f, Ease::InSine))
+                   .Append(ui::FadeTo(imageBackgroundDimmer_, 0, 0.1f, Ease::InSine))
+                   .OnComplete([this] { AnimateOutFinished(); });
+}
+
+bool UIPopupInfo::IsShowing(const std::string& titleTerm) const {
+  return state_ != State::Hidden && content_.titleTerm == titleTerm;
+}
+
+void UIPopupInfo::StopAnimation() {
+  if (animation_) {
+    animation_->Kill();
+  }
+}
+
+void UIPopupInfo::AnimateOutFinished() {
+  GetNode().SetActive(false);
+  state_ = State::Hidden;
+  animation_ = nullptr;
+  CallIfSet(std::exchange(content_, {}).hide);
+}
+
+}  // namespace gb

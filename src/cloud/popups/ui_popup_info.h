@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_instance.h"
+#include "engine/ui/fwd.h"
+#include "game/ports/game_ports.h"
+
+namespace gb {
+
+class Tween;
+
+namespace theme {
+class Button;
+}
+
+/// A message or a question of the cloud save. It stands outside the navigation, over any scene.
+class UIPopupInfo final : public Component,
+                          public SceneInstance<UIPopupInfo>,
+                          public InfoPopupPort {
+ public:
+  struct Content {
+    std::string titleTerm;
+    std::string bodyTerm;
+    /// The name of a sprite.
+    std::string picture = "cloud";
+    Action confirmation;
+    /// Without it there is no Cancel button.
+    Action cancel;
+    /// Runs once the popup has gone.
+    Action hide;
+  };
+
+  /// On an inactive node under a canvas.
+  UIPopupInfo();
+
+  /// Takes the place of whatever is up, whose actions are dropped. If that was already leaving, its
+  /// `hide` runs first.
+  void AnimateIn(Content content, bool ignoreAnimations = false);
+  /// Ignored while the popup moves.
+  void DismissPopup();
+
+  /// From the call that shows it until it has gone.
+  bool IsShowing(const std::string& titleTerm) const;
+  bool IsDragElementsDisabled() const override { return state_ != State::Hidden; }
+
+ private:
+  enum class State { Hidden, Showing, Shown, Hiding };
+
+  void Press(Action action);
+  void Fill();
+  void StopAnimation();
+  void AnimateOutFinished();
+
+  ui::Image& imageBackgroundDimmer_;
+  ui::Group& containerContent_;
+  ui::Label* textTitle_ = nullptr;
+  ui::Image* picture_ = nullptr;
+  ui::Label* textBody_ = nullptr;
+  theme::Button* buttonOk_ = nullptr;
+  theme::Button* buttonCancel_ = nullptr;
+
+  Content content_;
+  State state_ = State::Hidden;
+  Handle<Tween> animation_;
+};
+
+}  // namespace gb

@@ -1,0 +1,234 @@
+#include "cloud/cloud_fixture.h"
+#include "support/full_disk.h"
+
+namespace gb::Vorlen::DataPoints {
+namespace {
+
+/// The phone has linked 10 gold to the account.
+class SyncTest : public CloudTest {
+ protected:
+  void SetUp() override {
+    StartOn("phone");
+    SaveGold(10);
+    ASSERT_THAT(host.TakeEndpoints(), IsEmpty());
+    Link();
+    ASSERT_EQ(linked, true);
+    accountsDataPoint = Provider().DataPointId();
+  }
+
+  /// Has the tablet, with 5 gold of its own, log in and be asked.
+  void AskTheTablet() {
+    StartOn("tablet");
+    SaveGold(5);
+    Link();
+    ASSERT_TRUE(conflict);
+  }
+
+  /// The tablet has saved 20 gold to the account, and the phone, which has not heard, 11.
+  void Diverge() {
+    AskTheTablet();
+    conflict->UseAlternativeData();
+    Settle();
+    StartOn("tablet");
+    SaveGold(20);
+    StartOn("phone");
+    ASSERT_TRUE(conflict);
+    EXPECT_EQ(SaveGold(11), true);
+    EXPECT_EQ(HostedGold(), 20);
+  }
+
+  std::string accountsDataPoint;
+};
+
+TEST_F(SyncTest, ALinkedDeviceUploadsItsSavesAndFindsItsLinkAgain) {
+  EXPECT_EQ(HostedGold(), 10);
+  for (int gold = 11; gold <= 30; ++gold) {
+    StartSavingGold(gold);
+  }
+  Settle();
+  for (int gold = 31; gold <= 50; ++gold) {
+    StartSavingGold(gold);
+  }
+  Settle();
+  EXPECT_EQ(HostedGold(), 50);
+  host.TakeRequests();
+  StartOn("phone");
+  EXPECT_THAT(host.TakeEndpoints(), ElementsAre("StartSession", "GetDatapoint"));
+  EXPECT_TRUE(Service().HasAlias("Cloud"));
+  EXPECT_FALSE(Provider().IsOffline());
+  EXPECT_EQ(Gold(), 50);
+  EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(SyncTest, WhateverTheHostDoesASaveIsKeptAndGoesUpLaterWithoutAConflict) {
+  const Action troubles[] = {
+      [&] { device->SetReachable(false); },
+      [&] { host.AnswerWith({.status = 500}); },
+      [&] { host.AnswerWith(ServerResponse::Json("garbage")); },
+      [&] { host.AnswerWith(ServerResponse::Json(R"({"Ss": true, "Data": {}})")); },
+      [&] { host.Restart(); },
+      [&] {  // Applies the upload, but its answer is lost.
+        host.SetFault([](const auto&, const auto& run) { return run(), ServerResponse{502}; });
+      },
+  };
+  int gold = 10;
+  for (const Action& trouble : troubles) {
+    SCOPED_TRACE(gold);
+    SaveGold(++gold);
+    trouble();
+    EXPECT_EQ(SaveGold(++gold), true);
+    EXPECT_EQ(SaveGold(++gold), true);
+    StartOn("phone");
+    EXPECT_EQ(Gold(), gold);
+    host.Heal();
+    StartOn("phone");
+    EXPECT_FALSE(conflict);
+    EXPECT_EQ(HostedGold(), gold);
+  }
+}
+
+TEST_F(SyncTest, AConflictCanBeSettledForTheDevice) {
+  Diverge();
+  EXPECT_EQ(conflict->GetAlternativeReadOnlyDataContainer("Cloud")->GetPropertyValue<int>("gold"),
+            20);
+  conflict->UseCurrentData();
+  Settle();
+  EXPECT_TRUE(resolution.value().IsSuccessful());
+  EXPECT_FALSE(resolution->IsCoreRestartRequired());
+  EXPECT_EQ(HostedGold(), 11);
+  SaveGold(12);
+  EXPECT_EQ(HostedGold(), 12);
+}
+
+TEST_F(SyncTest, OnceTheHostsSideIsTakenNoSaveChangesAnything) {
+  Diverge();
+  conflict->UseAlternativeData();
+  EXPECT_TRUE(resolution.value().IsCoreRestartRequired());
+  EXPECT_EQ(SaveGold(12), false);
+  Provider().SaveAll(nullptr);
+  Provider().DeleteAll(nullptr);
+  platform::Prefs().Save();
+  StartOn("phone");
+  EXPECT_FALSE(conflict);
+  EXPECT_EQ(Gold(), 20);
+  EXPECT_EQ(HostedGold(), 20);
+}
+
+TEST_F(SyncTest, ASecondDeviceThatKeepsItsOwnDataTakesTheAccountAlong) {
+  AskTheTablet();
+  conflict->UseCurrentData();
+  Settle();
+  EXPECT_EQ(linked, true);
+  EXPECT_FALSE(resolution.value().IsCoreRestartRequired());
+  EXPECT_TRUE(Service().HasAlias("Cloud"));
+  EXPECT_EQ(HostedGold(), 5);
+  EXPECT_EQ(HostedGold(accountsDataPoint), 10);
+  StartOn("phone");
+  EXPECT_FALSE(Service().HasAlias("Cloud"));
+}
+
+TEST_F(SyncTest, AFailedSwitchOfAccountLeavesTheDeviceAsItWasAndAbleToSave) {
+  const Action failures[] = {
+      [&] {
+        host.AnswerWith({.status = 500});
+        conflict->UseAlternativeData();
+        Settle();
+        host.Heal();
+      },
+      [&] {
+        conflict->UseAlternativeData();
+        const test::FullDisk fullDisk;
+        Settle();
+      },
+  };
+  // So that the account's data has still to be downloaded after the choice.
+  patch = R"({"data": {"dataContainers": {"1": {"initializeConflictingContainers": false}}}})";
+  for (const Action& takeAndFail : failures) {
+    AskTheTablet();
+    takeAndFail();
+    EXPECT_EQ(linked, false);
+    EXPECT_FALSE(resolution.value().IsSuccessful());
+    EXPECT_EQ(SaveGold(6), true);
+    StartOn("tablet");
+    EXPECT_EQ(Gold(), 6);
+    EXPECT_EQ(Provider().DataPointId(), "");
+  }
+}
+
+TEST_F(SyncTest, AnAnswerWithoutItsListLinksNothing) {
+  StartOn("tablet");
+  host.AnswerWith(ServerResponse::Json(R"({"Ss": true, "Data": {}})"), "GetDatapointsInfo");
+  Link();
+  EXPECT_EQ(linked, false);
+}
+
+TEST_F(SyncTest, AClearThatFailedIsRepeatedAtTheNextStart) {
+  host.AnswerWith({.status = 500});
+  Service().ClearAlias("Cloud", std::nullopt, [this](bool success) { linked = success; });
+  Provider().SetSaveToServer(false);
+  Settle();
+  EXPECT_EQ(linked, false);
+  host.Heal();
+  host.TakeRequests();
+  StartOn("phone");
+  EXPECT_THAT(host.TakeEndpoints(), ElementsAre("StartSession", "ManageDatapointsAliases"));
+  StartOn("phone");
+  EXPECT_THAT(host.TakeEndpoints(), IsEmpty());
+
+  StartOn("tablet");
+  Link();
+  EXPECT_FALSE(conflict);
+}
+
+TEST_F(CloudTest, KeepingTheDevicesDataAlsoKeepsThatOfItsOtherProfiles) {
+  patch = R"({"data": {"profiles": [{"key": "First", "uniqueIdentifier": ""},
+                                    {"key": "Second", "uniqueIdentifier": "p2"}]}})";
+  const auto switchTo = [&](const char* profile, const char* deviceName) {
+    Store().SwitchProfile(profile);
+    StartOn(deviceName);
+  };
+  StartOn("phone");
+  switchTo("Second", "phone");
+  SaveGold(10);
+  Link();
+
+  StartOn("tablet");
+  switchTo("Second", "tablet");
+  SaveGold(5);
+  switchTo("First", "tablet");
+  Link();
+  ASSERT_TRUE(conflict);
+  conflict->UseCurrentData();
+  Settle();
+  EXPECT_EQ(linked, true);
+  switchTo("Second", "tablet");
+  EXPECT_TRUE(Service().HasAlias("Cloud"));
+  EXPECT_EQ(HostedGold(), 5);
+
+  bool isEmpty = false;
+  Store().ClearProfileData("Second", "Cloud", nullptr);
+  Settle();
+  Store().GetProfileState("Second", "Cloud",
+                          [&](bool, const auto& state) { isEmpty = state.isEmpty; });
+  Settle();
+  EXPECT_TRUE(isEmpty);
+}
+
+TEST_F(CloudTest, AContainerWithoutACacheLivesOnTheHostAlone) {
+  patch = R"({"data": {"dataContainers": {"1": {"dataContainerDefinitionHistory": [{
+      "providerTypeName": "Vorlen.DataPoints.DataPointDataProvider", "serializationFormat": "Json",
+      "formatterTypeName": "Vorlen.Data.DictionaryContainerFormatter"}]}}}})";
+  StartOn("phone");
+  EXPECT_EQ(SaveGold(3), true);
+  host.AnswerWith({.status = 500});
+  EXPECT_EQ(SaveGold(4), false);
+  StartOn("phone");
+  EXPECT_FALSE(Store().IsContainerInitialized("Cloud"));
+  host.Heal();
+  Store().InitializeDataContainer("Cloud");
+  Settle();
+  EXPECT_EQ(Gold(), 3);
+}
+
+}  // namespace
+}  // namespace gb::Vorlen::DataPoints
