@@ -15,6 +15,8 @@ class Painter : public Component {
  public:
   /// Called for every frame that is drawn, which may be none. Must not change the scene.
   virtual void Paint(const Camera& camera, DrawList& list) = 0;
+  /// Whether it is about to paint over every pixel, so that earlier cameras need not draw.
+  virtual bool CoversPicture() { return false; }
 };
 
 }  // namespace gb

@@ -28,6 +28,11 @@ void Batcher::AddRenderer(int order, const Renderer& renderer, float alpha) {
   open_ = false;
 }
 
+void Batcher::DiscardUpTo(int order) {
+  std::erase_if(pieces_, [order](const Piece& piece) { return piece.order <= order; });
+  open_ = false;
+}
+
 void Batcher::Flush(DrawList& list) {
   std::ranges::stable_sort(pieces_, {}, &Piece::order);
   AssignBatches();

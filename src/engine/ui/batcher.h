@@ -19,6 +19,9 @@ class Batcher {
   void EndPiece() { open_ = false; }
   void AddRenderer(int order, const Renderer& renderer, float alpha);
 
+  /// Forgets what has been added so far at this sorting order or below.
+  void DiscardUpTo(int order);
+
   /// Empties the batcher into the list.
   void Flush(DrawList& list);
 

@@ -23,6 +23,20 @@ float PixelsPerUnit() {
   return Display::Current().Height() / Canvas::kHeight;
 }
 
+bool CoversCanvas(const Placement& placement) {
+  constexpr float kRounding = 0.05f;
+  const bool upright = placement.toCanvas.x.y == 0 && placement.toCanvas.y.x == 0;
+  if (!placement.box || placement.alpha < 1 || placement.clip->IsMasked() || !upright) {
+    return false;
+  }
+  const Rect bounds = placement.toCanvas.Bounds(placement.box->LocalRect()).Expanded(kRounding);
+  if (bounds.Intersection(placement.clip->Bounds()) != placement.clip->Bounds()) {
+    return false;
+  }
+  const Graphic* graphic = placement.node->Get<Graphic>();
+  return graphic && graphic->IsEnabled() && graphic->IsOpaque();
+}
+
 void PaintGraphic(Graphic& graphic, const Placement& placement, Brush& brush) {
   const Rect bounds = placement.toCanvas.Bounds(placement.box->LocalRect());
   if (graphic.Alpha() <= 0 || !bounds.Expanded(kInkOverhang).Overlaps(placement.clip->Bounds())) {
@@ -73,6 +87,9 @@ void Canvas::Fit() {
 void Canvas::Paint(const Camera& /*camera*/, DrawList& list) {
   Brush brush(*batcher_, Stage::Current().Glyphs(), list.PixelSize().y / kHeight);
   WalkCanvas(*this, Reach::Visible, [&](const Placement& placement) {
+    if (CoversCanvas(placement)) {
+      batcher_->DiscardUpTo(placement.order);
+    }
     for (const auto& component : placement.node->Components()) {
       if (component.get() == placement.box || !component->IsEnabled()) {
         continue;
@@ -87,6 +104,12 @@ void Canvas::Paint(const Camera& /*camera*/, DrawList& list) {
   });
   list.SetView(box_.LocalRect().min, box_.LocalRect().max);
   batcher_->Flush(list);
+}
+
+bool Canvas::CoversPicture() {
+  bool covers = false;
+  WalkCanvas(*this, Reach::Visible, [&](const Placement& placement) { covers |= CoversCanvas(placement); });
+  return covers;
 }
 
 void Canvas::OnEnable() {

@@ -34,6 +34,8 @@ class Canvas final : public Painter, public Placeable<Canvas> {
   /// Follows the display's shape. The stage calls it every frame.
   void Fit();
   void Paint(const Camera& camera, DrawList& list) override;
+  /// True while an opaque fill spans the canvas. What lies behind that is not drawn.
+  bool CoversPicture() override;
 
  private:
   void OnEnable() override;

@@ -15,6 +15,9 @@ class Graphic : public Widget {
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
 
+  /// Whether nothing behind its box shows through.
+  virtual bool IsOpaque() const { return false; }
+
   /// Called only while its box is near the visible part of the canvas.
   virtual void Paint(Brush& brush) = 0;
 

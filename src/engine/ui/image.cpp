@@ -66,6 +66,14 @@ Image& Image::Flipped() {
   return *this;
 }
 
+bool Image::IsOpaque() const {
+  if (sprite_ || additive_ || fillAmount_ < 1 || Alpha() < 1) {
+    return false;
+  }
+  const Gradient* gradient = GetNode().Get<Gradient>();
+  return !gradient || std::min({gradient->intensity, gradient->color1.a, gradient->color2.a}) >= 1;
+}
+
 void Image::Paint(Brush& brush) {
   const Rect rect = PictureRect();
   if (rect.IsEmpty()) {

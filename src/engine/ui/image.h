@@ -39,6 +39,7 @@ class Image final : public Graphic, public Placeable<Image> {
   /// Mirrors it from left to right.
   Image& Flipped();
 
+  bool IsOpaque() const override;
   void Paint(Brush& brush) override;
 
  private:

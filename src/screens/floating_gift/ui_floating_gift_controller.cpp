@@ -42,7 +42,8 @@ UIFloatingGiftController::UIFloatingGiftController()
   psExplosionGlow_ = &theme::AddParticles(buttonFloatingGift_, "psExplosionGlow", theme::Ripple(700));
   psOpenSparks_ = &theme::AddParticles(buttonFloatingGift_, "psOpenSparks", theme::StarBurst(340, 26));
 
-  buttonFloatingGift_.Clicked.Subscribe(this, &UIFloatingGiftController::OpenGift);
+  // By the time a click ends, the gift has flown on.
+  buttonFloatingGift_.Pressed.Subscribe(this, &UIFloatingGiftController::OpenGift);
   GamePorts::floatingGift.Connect(this);
 }
 

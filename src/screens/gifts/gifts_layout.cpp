@@ -1,5 +1,6 @@
 #include "screens/gifts/gifts_layout.h"
 
+#include "engine/input/safe_area.h"
 #include "interface/theme/theme.h"
 
 namespace gb {
@@ -21,6 +22,7 @@ GiftsLayout::GiftsLayout(Node& screen) {
 
   screenContent = &ui::AddBox(screen, "screenContent");
   auto& rtGifts = ui::AddBox(screenContent, "rtGifts").Size(0).At(0, 136);
+  rtGifts.Scaled(SafeArea().min.y > 0 ? 0.85f : 1);
   AddMainPrize(rtGifts);
   AddBoard(rtGifts);
   AddKeys(rtGifts);
@@ -34,11 +36,11 @@ void GiftsLayout::AddMainPrize(ui::Box& parent) {
   constexpr float kY = 520;
   imageNoPrize = &ui::AddImage(parent, "imageNoPrize", "chest").Size(340).At(0, kY - 20);
   rtMainPrize = &ui::AddGroup(parent, "rtMainPrize").Size(0).At(0, kY);
-  theme::AddRays(rtMainPrize, 900, theme::kSunlight.WithAlpha(0.8f)).At(0, 50);
-  auto& card = theme::AddCard(rtMainPrize, "card", 380, 380, theme::kYellow).image.At(0, 56);
-  imageTopPrize = &ui::AddImage(card, "imageTopPrize", {}).KeepAspect().Inset(28, 18, 28, 58);
-  ui::AddImage(card, "crown", "crown").Size(140).At(ui::kTopRight, -10, -16).Turned(-20);
-  auto& banner = ui::AddBox(rtMainPrize, "banner").Size(720, 0).At(0, -176);
+  theme::AddRays(rtMainPrize, 900, theme::kSunlight.WithAlpha(0.8f)).At(0, 22);
+  auto& card = theme::AddCard(rtMainPrize, "card", 360, 350, theme::kYellow).image.At(0, 22);
+  imageTopPrize = &ui::AddImage(card, "imageTopPrize", {}).KeepAspect().Inset(28, 14, 28, 60);
+  ui::AddImage(card, "crown", "crown").Size(130).At(ui::kTopRight, -2, -30).Turned(-20);
+  auto& banner = ui::AddBox(rtMainPrize, "banner").Size(720, 0).At(0, -194);
   theme::AddRibbon(banner, "textMainPrize").Term(ScriptTerms::Gifts::MainPrize);
 }
 
@@ -66,8 +68,7 @@ void GiftsLayout::AddKeys(ui::Box& parent) {
 }
 
 void GiftsLayout::AddWaysBack() {
-  buttonBack = &theme::AddRoundButton(screenContent, "buttonBack", "back", theme::kOrange)
-                    .At(ui::kTopLeft, 96, -104);
+  buttonBack = &theme::AddBackButton(screenContent);
   auto& faint = ui::AddGroup(screenContent, "separator").Size(0).At(ui::kBottom, 0, 294);
   faint.SetAlpha(0.25f);
   imageSeparatorBottom = &ui::AddFill(faint, "imageSeparatorBottom").Size(theme::kDesignWidth, 5);

@@ -34,8 +34,11 @@ UIGiftItem::UIGiftItem(UIGiftsController& giftsController)
   gold_ = AddRewardView("containerGold", "textAmountGold", "coin_pile");
   crystals_ = AddRewardView("containerCrystals", "textAmountCrystals", "crystal_pile");
   freeItem_ = AddRewardView("containerFreeItem", nullptr, nullptr);
-  psGiftExplosionGlow_ = &theme::AddParticles(containerTweenTarget_, "psGiftExplosionGlow", theme::Ripple(620));
-  psGiftOpenSparks_ = &theme::AddParticles(containerTweenTarget_, "psGiftOpenSparks", theme::StarBurst(300, 22));
+
+  // The burst outlasts the box's stay in front of the dimmer.
+  ui::Box& front = *giftsController.Layout().parentGiftsFront;
+  psGiftExplosionGlow_ = &theme::AddParticles(front, "psGiftExplosionGlow", theme::Ripple(620));
+  psGiftOpenSparks_ = &theme::AddParticles(front, "psGiftOpenSparks", theme::StarBurst(300, 22));
 }
 
 UIGiftItem::RewardView UIGiftItem::AddRewardView(const char* name, const char* textName,
@@ -101,11 +104,15 @@ void UIGiftItem::OpenGift() {
   NewSequence(this)
       .Insert(0, FadeTo(*imageGiftShadow_, 0, 0.2f, InSine))
       .Insert(0, FadeTo(*imageGiftMask_, 0.9f, 0.3f, InSine))
-      .InsertCallback(0.29f, [this] {
-        psGiftExplosionGlow_->Play();
-        psGiftOpenSparks_->Play();
-      })
+      .InsertCallback(0.29f, [this] { PlayParticles(); })
       .OnComplete([this] { HandleReward(); });
+}
+
+void UIGiftItem::PlayParticles() {
+  for (ParticleSystem* particles : {psGiftExplosionGlow_, psGiftOpenSparks_}) {
+    particles->GetNode().SetPosition(GetNode().Position());
+    particles->Play();
+  }
 }
 
 void UIGiftItem::HandleReward() {

@@ -32,6 +32,7 @@ class UIGiftItem final : public ui::Widget {
   void ShakeGift(float shortestPause, float longestPause);
   void TryToOpenGift();
   void OpenGift();
+  void PlayParticles();
   void HandleReward();
   void HandleRewardFinished();
   void Reveal(const RewardView& view, Action onShown);

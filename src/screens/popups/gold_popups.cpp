@@ -19,6 +19,13 @@ int AverageObjects(int count) {
   return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(), count);
 }
 
+/// Coins between the back of an opened box and its front, which is the same picture's lower part.
+void AddCoinsInBox(ui::Image& box) {
+  box.Size(440).At(0, 10);
+  ui::AddImage(box, "coins", "coin_pile").Size(280).At(0, 66);
+  ui::AddImage(box, "front", box.GetSprite()).Stretch().Filled(ui::Image::Fill::FromBottom, 0.46f);
+}
+
 }  // namespace
 
 UIPopupDiamondReward::UIPopupDiamondReward()
@@ -83,9 +90,10 @@ void UIPopupWelcomeBack::OnClaimed(bool multiplied) {
 UIPopupFloatingGift::UIPopupFloatingGift()
     : GoldRewardPopup({.id = PopupId::FloatingGift,
                        .titleTerm = ScriptTerms::Generic::FreeGift,
-                       .picture = "coin_pile"},
+                       .picture = "gift_box_open"},
                       {VideoVariant::FloatingGift, AdSource::floating_gift, 20}) {
   AddSubtitle("textSubtitle").Term(ScriptTerms::Labels::GiftCaught);
+  AddCoinsInBox(Picture());
   VideoClaim().button->Label().GetNode().SetName("textClaimForAdButton");
   AddBackgroundSparks();
 }

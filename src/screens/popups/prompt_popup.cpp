@@ -16,10 +16,12 @@ void PromptPopup::AnimateIn(bool ignoreAnimations) {
   UIPopup::AnimateIn(ignoreAnimations);
 }
 
-ui::Box& PromptPopup::AddTitledPanel(std::string titleTerm, float height, std::string name) {
-  auto& panel = theme::AddPanel(Animator().Content(), std::move(name), theme::kPanelWidth, height);
+ui::Box& PromptPopup::AddTitledPanel(std::string titleTerm, float height, ui::Box* parent) {
+  ui::Box& holder = parent ? *parent : Animator().Content().GetBox();
+  auto& panel = theme::AddPanel(holder, "panel", theme::kPanelWidth, height).At(0, kPanelY);
+  auto& body = ui::AddBox(panel, "body");
   theme::AddRibbon(panel).Term(std::move(titleTerm));
-  return panel.At(0, kPanelY);
+  return body;
 }
 
 ui::Button& PromptPopup::AddDismissArea(std::string name) {

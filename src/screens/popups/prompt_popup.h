@@ -19,8 +19,9 @@ class PromptPopup : public UIPopup {
   virtual void SetParameters() {}
 
   PopupAnimator& Animator() const { return tweensController_; }
-  /// The usual body: a plate of that height under a ribbon with the title.
-  ui::Box& AddTitledPanel(std::string titleTerm, float height, std::string name = "panel");
+  /// The usual body: a plate of that height, and a ribbon with the title in front of all that is
+  /// put in the box returned. The parent is the animator's content, unless another is given.
+  ui::Box& AddTitledPanel(std::string titleTerm, float height, ui::Box* parent = nullptr);
   /// Lets a tap beside the body close the popup.
   ui::Button& AddDismissArea(std::string name);
 

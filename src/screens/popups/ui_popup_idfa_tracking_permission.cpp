@@ -42,7 +42,8 @@ UIPopupIDFATrackingPermission::UIPopupIDFATrackingPermission(bool allowOptionToD
 }
 
 ui::Box& UIPopupIDFATrackingPermission::AddGameVariant() {
-  auto& panel = AddTitledPanel(ScriptTerms::Popups::IDFATitle, kPanelHeight, "rtPopupVariantGame");
+  auto& variant = ui::AddBox(Animator().Content(), "rtPopupVariantGame");
+  auto& panel = AddTitledPanel(ScriptTerms::Popups::IDFATitle, kPanelHeight, &variant);
   theme::AddRays(panel, 560).At(ui::kTop, 0, -290);
   ui::AddImage(panel, "picture", "privacy").Size(300).At(ui::kTop, 0, -290);
   auto& well = theme::AddWell(panel, "well", 790, 270).At(ui::kTop, 0, -610);
@@ -52,7 +53,7 @@ ui::Box& UIPopupIDFATrackingPermission::AddGameVariant() {
       .At(ui::kBottom, 0, 176)
       .Term(ScriptTerms::Popups::Allow_Tracking)
       .OnClick(this, [this] { DismissPopup(); });
-  return panel;
+  return variant;
 }
 
 // Sober on purpose: it looks like a dialog of the system's.

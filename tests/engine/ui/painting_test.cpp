@@ -75,6 +75,20 @@ TEST_F(PaintingTest, EveryKindOfImageCoversExactlyItsShare) {
   EXPECT_NEAR(PaintedArea() / (100 * 100), kPi, 0.02);
 }
 
+TEST_F(PaintingTest, WhatAnOpaqueScreenHidesIsNotDrawn) {
+  AddImage(canvas, "hidden", sprite);
+  AddImage(canvas, "lifted", sprite).GetBox().SetSortingOrder(1);
+  Group& screen = AddGroup(canvas, "screen");
+  AddFill(screen, "backdrop").Shaded(kWhite, kBlack);
+  EXPECT_TRUE(canvas.CoversPicture());
+  EXPECT_EQ(Paint().Vertices().size(), 2u * 4);
+
+  screen.SetAlpha(0.99f);
+  EXPECT_FALSE(canvas.CoversPicture());
+  screen.Inset(0, 1).SetAlpha(1);
+  EXPECT_EQ(Paint().Vertices().size(), 3u * 4);
+}
+
 TEST_F(PaintingTest, AnAtlasGivesUnitsAndNamesItsDamage) {
   test::TemporaryFolder folder;
   const std::string path = folder.Path() + "/atlas.txt";

@@ -65,6 +65,21 @@ std::vector<const Node*> PainterNodes(const Graphics& graphics) {
   return nodes;
 }
 
+bool CoversDisplay(const Camera* camera) {
+  return !camera->Target() && std::ranges::any_of(camera->Painters(), [](Painter* painter) {
+    return painter && painter->IsActiveAndEnabled() && painter->CoversPicture();
+  });
+}
+
+/// The cameras are in drawing order.
+void DropHiddenCameras(std::vector<Camera*>& cameras) {
+  const auto front = std::find_if(cameras.rbegin(), cameras.rend(), CoversDisplay);
+  if (front != cameras.rend()) {
+    const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
+    cameras.erase(first, std::prev(front.base()));
+  }
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer() {
@@ -80,6 +95,8 @@ DrawStats FrameRenderer::Draw(const Graphics& graphics, IVec2 size) {
   std::ranges::stable_sort(cameras, {}, [](const Camera* camera) {
     return std::pair(camera->Target() == nullptr, camera->Order());
   });
+
+  DropHiddenCameras(cameras);
 
   bool covered = false;
   const auto cover = [&](bool hasBackground) {

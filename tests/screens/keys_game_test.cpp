@@ -1,0 +1,122 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "harness/running_game.h"
+
+namespace gb::test {
+namespace {
+
+/// Plays the real game, and trusts only what the boxes show, so no seed is special.
+class KeysGameTest : public testing::Test {
+ protected:
+  struct Winnings {
+    int gold = 0;
+    int crystals = 0;
+  };
+
+  void Start(int keys, int seed = 1) {
+    game.reset();
+    PrepareSave(data.Path(), "currentUnlockItemStep", "3");
+    PrepareSave(data.Path(), "currentSlotMachineStep", "12");
+    PrepareSave(data.Path(), "_game_timeInGame", "1000");
+    PrepareSave(data.Path(), "_game_keys", std::to_string(keys));
+    game.emplace(data.Path(), std::vector<std::string>{"--seed", std::to_string(seed)});
+  }
+
+  void TapBox(int index) { game->Do(fmt::format("tap Button - Giftbox - {}", index)); }
+
+  void OpenBoxes(int first, int end) {
+    for (int index = first; index < end; ++index) {
+      TapBox(index);
+      game->Do("wait 0.7");
+    }
+  }
+
+  Winnings Shown() {
+    Winnings shown;
+    const auto answer = game->Do("ui");
+    for (const auto& node : answer["nodes"]) {
+      const std::string text = node["text"];
+      shown.gold += node["name"] == "textAmountGold" ? std::stoi(text) : 0;
+      shown.crystals += node["name"] == "textAmountCrystals" ? std::stoi(text) : 0;
+    }
+    return shown;
+  }
+
+  bool Succeeds(const std::string& command) { return game->Ask(command)["ok"]; }
+
+  TemporaryFolder data;
+  std::optional<RunningGame> game;
+};
+
+TEST_F(KeysGameTest, PaysWhatTheBoxesShowAndOffersOneMoreSet) {
+  Start(3);
+  game->Await("expect screen Gifts");
+  OpenBoxes(0, 2);
+  TapBox(0);
+  game->Do("key back");
+  game->Do("wait 1");
+  game->Do("expect screen Gifts");
+  game->Do("expect keys 1");
+  OpenBoxes(2, 4);
+
+  for (const auto& [seconds, keys] : {std::pair(1, 0), std::pair(7, 3)}) {
+    game->Do("tap buttonGetMoreKeys");
+    game->Do(fmt::format("wait {}", seconds));
+    game->Do("tap adClose");
+    game->Do("wait 2");
+    game->Do(fmt::format("expect keys {}", keys));
+  }
+  OpenBoxes(3, 7);
+  EXPECT_FALSE(Succeeds("tap buttonGetMoreKeys"));
+
+  const Winnings shown = Shown();
+  EXPECT_GT(shown.gold, 0);
+  game->Do(fmt::format("expect gold {}", shown.gold));
+  game->Do(fmt::format("expect crystals {}", shown.crystals));
+  game->Do("tap buttonBackText");
+  game->Await("expect screen Game", 2);
+  game->Quit();
+}
+
+TEST_F(KeysGameTest, OpensNothingWithoutAFullSet) {
+  Start(2);
+  game->AwaitGameScreen();
+  game->Do("tap buttonKeys");
+  game->Await("expect screen Gifts");
+  TapBox(4);
+  game->Do("wait 0.3");
+  EXPECT_THAT(game->Do("ui").dump(), testing::HasSubstr("textNotificationMsg"));
+  game->Do("expect keys 2");
+  game->Do("key back");
+  game->Await("expect screen Game", 2);
+  game->Quit();
+}
+
+TEST_F(KeysGameTest, TheMainPrizeInTheLastBoxSurvivesAHastyExit) {
+  constexpr int kVisits = 60;
+  for (int seed = 1; seed <= kVisits; ++seed) {
+    Start(3, seed);
+    game->Await("expect screen Gifts");
+    OpenBoxes(0, 2);
+    const bool foundEarly = Succeeds("tap imageFreeItem");
+    TapBox(2);
+    game->Do("wait 0.1");
+    game->Do("tap buttonBack");
+    game->Do("wait 1");
+    game->Do("expect screen Gifts");
+    if (foundEarly || !Succeeds("tap imageFreeItem")) {
+      continue;
+    }
+    EXPECT_FALSE(Succeeds("expect _game_unlocked_item_4 1"));
+    game->Do("tap buttonBack");
+    game->Await("expect popup UnlockedItem", 5);
+    game->Do("expect _game_unlocked_item_4 1");
+    game->Quit();
+    return;
+  }
+  FAIL() << "the third box never held the main prize";
+}
+
+}  // namespace
+}  // namespace gb::test
