@@ -87,6 +87,14 @@ TEST_F(SyncTest, WhateverTheHostDoesASaveIsKeptAndGoesUpLaterWithoutAConflict) {
   }
 }
 
+TEST_F(SyncTest, ADamagedCacheIsNotUploaded) {
+  platform::Prefs().SetString("chunk_1_0", "damaged");
+  platform::Prefs().Save();
+  StartOn("phone");
+  EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
+  EXPECT_EQ(HostedGold(), 10);
+}
+
 TEST_F(SyncTest, AConflictCanBeSettledForTheDevice) {
   Diverge();
   EXPECT_EQ(conflict->GetAlternativeReadOnlyDataContainer("Cloud")->GetPropertyValue<int>("gold"),

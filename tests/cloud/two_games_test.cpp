@@ -179,6 +179,19 @@ TEST_F(TwoGamesTest, OfflineProgressGoesUpUnaskedAndProgressOnBothSidesAsks) {
   EXPECT_EQ(phone.Gold(), gold);
 }
 
+TEST_F(TwoGamesTest, AChoiceThatCannotBeCarriedOutIsOfferedAgain) {
+  tablet->Do("outside network off");
+  tablet.Answer(kProgressFound, "buttonCancel");
+  tablet.Answer("Keep this game?", "buttonOk");
+  tablet->Do("outside network on");
+  tablet.Answer("Linking failed", "buttonOk");
+  tablet.Answer(kProgressFound, "buttonCancel");
+  tablet.Answer("Keep this game?", "buttonOk");
+  // The notice about the connection has let go of the screen.
+  tablet->Await("tap buttonBack", 6);
+  EXPECT_EQ(tablet.Gold(), kTabletGold);
+}
+
 TEST_F(TwoGamesTest, LoggingOutUnlinksWhenThatIsEnabled) {
   tablet.Quit();
   phone.Start({"--remote", "EnabledClearAliasing=true"});

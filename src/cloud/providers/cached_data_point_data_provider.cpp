@@ -5,7 +5,9 @@
 #include "base/text.h"
 #include "cloud/data_points/data_point_service.h"
 #include "data/conflicts/data_conflict.h"
+#include "data/containers/data_container_utility.h"
 #include "data/data_service_interface.h"
+#include "data/providers/device_prefs_data_provider.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
 #include "framework/utility/cryptography_utility.h"
@@ -328,7 +330,7 @@ void CachedDataPointDataProvider::OnUpdateDataPoint(const DataPointResponseData&
 
 void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApplyData,
                                              bool invokeDataUpdateEvent) {
-  if (!canApplyData) {
+  if (!canApplyData || isOverwritten_) {
     return OnInitializationFinished(false, kFailedToApplyData);
   }
   const bool cacheEqualsHost = CacheEquals(*data->contents);
@@ -359,6 +361,19 @@ bool CachedDataPointDataProvider::CacheEquals(const PropertyTree& contents) {
   return cached.empty() ? hosted.empty() : std::ranges::all_of(cached, isHosted);
 }
 
+// The first upload comes before the container has loaded, and a damaged cache must not take the
+// place of the sound copy on the host.
+bool CachedDataPointDataProvider::IsCacheReadable() const {
+  if (!FormatterObject()) {
+    return true;
+  }
+  const std::string formatterTypeName = FormatterObject().type->fullName;
+  const auto reader = Data::DataContainerUtility::CreateDataContainer(formatterTypeName);
+  reader->SetupProvider(DataIdentifier(), ProfileIdentifier(),
+                        {Data::DevicePrefsDataProvider::kTypeName, formatterTypeName, Format()});
+  return !reader->TryLoadAll().unreadable;
+}
+
 void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeDataUpdateEvent,
                                               ResultCallback callback) {
   // What is applied is the download with the cache's contents: the upload's answer has none. The
@@ -370,6 +385,9 @@ void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeD
     }
     CallIfSet(callback, success);
   };
+  if (!IsCacheReadable()) {
+    return apply(false);
+  }
   data->contents = TreeOfCache();
   UpdateDataPoint(*data, [=, this, attempt = Attempt()](const DataPointResponse& answer) {
     if (!answer.isSuccessful || !attempt.IsAlive()) {

@@ -75,6 +75,7 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
+  bool IsCacheReadable() const;
   bool CacheEquals(const PropertyTree& contents);
   std::string RecentUploadsKey() const;
   static std::string Digest(const PropertyTree& contents);
