@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "ads_sdk/register_types.h"
+#include "challenges/build_challenges.h"
 #include "cloud/boot/boot_scene.h"
 #include "cloud/register_types.h"
 #include "crosspromo/register_types.h"
@@ -49,6 +50,7 @@ void BuildGameScene(Node& root, const Options& options) {
   BuildGameWorld(root);
   BuildInterface(root);
   BuildScreens();
+  BuildChallenges(root);
   if (options.developer) {
     root.Add<DeveloperShortcut>();
   }

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
 #include "atlas.h"
+#include "source_files.h"
 
 namespace gb::baker {
 namespace {
@@ -15,24 +15,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPaintsFile = "paints.svg";
 constexpr const char* kPageFile = "atlas.png";
-
-std::string Read(const fs::path& file) {
-  std::ifstream stream(file);
-  if (!stream) {
-    throw std::runtime_error(file.string() + ": cannot be read");
-  }
-  return (std::ostringstream() << stream.rdbuf()).str();
-}
-
-std::string ReadPaints(const fs::path& file) {
-  const std::string document = Read(file);
-  const std::size_t begin = document.find("<defs>");
-  const std::size_t end = document.rfind("</svg>");
-  if (end == std::string::npos || begin > end) {
-    throw std::runtime_error(file.string() + ":1: no <defs> element");
-  }
-  return document.substr(begin, end - begin);
-}
 
 // Sorted, so that a bake gives the same bytes everywhere.
 std::set<fs::path> FindSources(const fs::path& folder) {
@@ -51,7 +33,7 @@ std::vector<BakedSprite> BakeFolder(const fs::path& folder) {
   std::set<std::string> names;
   for (const fs::path& file : FindSources(folder)) {
     try {
-      for (BakedSprite& sprite : BakeSprites(file.stem(), Read(file), paints)) {
+      for (BakedSprite& sprite : BakeSprites(file.stem(), ReadSource(file), paints)) {
         if (!names.insert(sprite.name).second) {
           throw std::runtime_error("1: another sprite is named " + sprite.name);
         }

@@ -83,7 +83,12 @@ void UIScreenGame::AnimateIn(bool ignoreAnimations) {
 }
 
 void UIScreenGame::AnimateInFinished() {
-  UIScreen::AnimateInFinished();
+  if (Navigation().NextScreen() == ScreenId::Game) {
+    UIScreen::AnimateInFinished();
+  } else {
+    // Back from a match, under its summary: the navigation is busy with that popup.
+    Analytics::OnScreenView(ScreenId::Game);
+  }
   ProgressionManager::Instance().CheckIfCanAffordShopItems(false);
   if (ProgressionManager::Instance().CanBuyShopItem()) {
     MarkShopButton();
@@ -256,9 +261,10 @@ void UIScreenGame::RefreshKeysAndCheckGifts() {
 }
 
 void UIScreenGame::CheckGiftsAvailability() {
-  // During a challenge match the game screen is current, but away.
+  // From the entry into a challenge match to its end, the game screen is current but not free.
   if (ProgressionManager::Instance().Keys() >= ProgressionManager::keysNeededToOpenGifts &&
-      Navigation().CurrentScreen() == ScreenId::Game && IsActiveAndEnabled()) {
+      Navigation().CurrentScreen() == ScreenId::Game &&
+      GameManager::Instance().CurrentGameMode() == GameMode::Standard) {
     GoToGifts();
   }
 }

@@ -67,6 +67,9 @@ void ShowScreen(ScreenId screen) {
 Result<> ShowPanelByName(std::string_view name) {
   PanelsManager* navigation = PanelsManager::FindInstance();
   if (const auto popup = FindPanel(name, PopupId::WelcomeBack, PopupId::FreeGift)) {
+    if (popup == PopupId::Challenges && navigation->IsOnGameScreen()) {
+      Panels::challengesEntry->ChooseViewMode();
+    }
     navigation->ShowPopup(*popup);
     return {};
   }

@@ -71,14 +71,6 @@ Card AddCard(ui::NodeRef parent, std::string name, float width, float height, To
   return {image, image.With<ui::Gradient>(tone.top, tone.bottom)};
 }
 
-ui::Image& AddAvatar(ui::NodeRef parent, std::string name, float side, Color ring) {
-  auto& frame = ui::AddImage(parent, std::move(name), "circle").Tint(kInk).Size(side);
-  ui::AddImage(frame, "ring", "circle").Tint(ring).Inset(side * 0.035f);
-  return ui::AddImage(frame, "picture", "avatar_Default")
-      .Inset(side * 0.085f)
-      .Masked(side * 0.415f);
-}
-
 UIProgressBar& AddBar(ui::NodeRef parent, std::string name, float width, float height, Tone tone) {
   const float scale = height / kBarHeight;
   auto& track = ui::AddImage(parent, std::move(name), "bar_track").DetailScale(scale);

@@ -47,9 +47,6 @@ struct Card {
 /// A raised tile, as for an item of a shop. Its content goes under `image`.
 Card AddCard(ui::NodeRef parent, std::string name, float width, float height, Tone tone = kBlue);
 
-/// A round, ringed portrait. Returns the picture; its parent is the frame.
-ui::Image& AddAvatar(ui::NodeRef parent, std::string name, float side, Color ring = kWhite);
-
 /// A bar from 0 to 1.
 ReviviZi::UIProgressBar& AddBar(ui::NodeRef parent, std::string name, float width, float height,
                                 Tone tone = kGreen);

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "challenges/build_challenges.h"
+#include "challenges/rules/challenge_keys.h"
+#include "challenges/rules/challenge_manager.h"
+#include "engine/ui/scroll_view.h"
+#include "screens/build_screens.h"
+#include "support/interface_fixture.h"
+
+namespace gb {
+namespace {
+
+using namespace ChallengeKeys;
+using State = ChallengeManager::ChallengeState;
+
+/// It is ten in the morning, and a challenge is ready to start.
+class ChallengeModeTest : public InterfaceTest {
+ protected:
+  ChallengeModeTest() {
+    SkipTutorial();
+    SaveDataManager::SetInt(SaveKeys::kTimeInGame, 400);
+    SaveDataManager::SetInt(SaveKeys::kSlotMachineStep,
+                            static_cast<int>(TutorialManager::SlotMachine::Finished));
+    platform::Prefs().SetInt(ProjectConstants::ppChallengeFirstRun, 0);
+    platform::Prefs().SetString(DeviceKeys::kPlayerNickname, "<b>Me");
+    SetRemote("firstChallengeFromStartInMinutes", "0");
+    SetRemote("fightDurationInSeconds", "3");
+  }
+
+  void BuildScene(Node& root) override {
+    InterfaceTest::BuildScene(root);
+    BuildScreens();
+    BuildChallenges(root);
+  }
+
+  static ChallengeManager& Manager() { return ChallengeManager::Instance(); }
+  static Node& Popup(std::string_view name) {
+    return *Panels::Layer(InterfaceLayer::Popups).Find("challenges")->Find(name);
+  }
+
+  void Open() {
+    Tap("buttonChallenges");
+    RunFor(1);
+  }
+
+  void SkipTime(double hours) {
+    Clock::ShiftWallClock(TimeSpan::FromHours(hours));
+    RunFor(1.5);
+  }
+
+  bool AwaitNode(std::string_view name) {
+    return RunUntil([name] { return ui::FindTapPoint(name).operator bool(); }, 20);
+  }
+
+  /// The height of the player's row in the list's window, from 0 at its bottom to 1 at its top.
+  static float PlayerRowHeight() {
+    for (ui::Label* label : Popup("list").GetAllInChildren<ui::Label>()) {
+      if (label->Text() == "<b>Me" && label->GetNode().IsActiveInHierarchy()) {
+        const ui::Box& window = *Popup("scrollLeaderboard").Get<ui::Box>();
+        const float y = window.GetNode().InverseTransformPoint(label->GetNode().Position()).y;
+        return (y - window.LocalRect().min.y) / window.Height();
+      }
+    }
+    return -1;
+  }
+};
+
+TEST_F(ChallengeModeTest, ADamagedSaveAndWildRemoteValuesStillLeadToAChallenge) {
+  SaveDataManager::SetBool(kFirstChallenge, false);
+  SaveDataManager::SetString(kFinishTime, "99999999999999999999");
+  SaveDataManager::SetString(kLastRefresh, "-");
+  SaveDataManager::SetString(kRankingPoints, "1,x,3");
+  SetRemote("challengeDurationInDays", "0");
+  SetRemote("minPointsInRanking", "900");
+  SetRemote("pointsPerLooseBase", "2147483647");
+  PlayIntro();
+  EXPECT_EQ(Manager().State(), State::Waiting);
+
+  SkipTime(2);
+  EXPECT_EQ(Manager().State(), State::ReadyToStart);
+  Open();
+  EXPECT_EQ(Manager().TimeToChallengeFinish(), Manager().TimeToDayChange());
+}
+
+TEST_F(ChallengeModeTest, PrizesGoRoundAndAreForfeitedOnceTheBreakIsOver) {
+  PlayIntro();
+  for (const int item : {1000, 1000, 1001, 1002, 1003, 1004, 1000}) {
+    Open();
+    ASSERT_EQ(Manager().State(), State::InProgress);
+    EXPECT_EQ(Manager().GetCurrentRanking()[0]->itemId, item);
+    PressBack();
+    SkipTime(96);
+    ASSERT_EQ(Manager().State(), State::RewardCollect);
+  }
+  EXPECT_EQ(Progression().Gold(), 0);
+}
+
+TEST_F(ChallengeModeTest, TheFinalStandingsSurviveARestart) {
+  PlayIntro();
+  Open();
+  SkipTime(63);
+  const auto points = [] {
+    std::vector<int> all;
+    for (const Player& player : Manager().CurrentRanking().Players()) {
+      all.push_back(player.points);
+    }
+    return all;
+  };
+  const std::vector<int> atFinish = points();
+  PlayIntro();
+  EXPECT_EQ(points(), atFinish);
+  EXPECT_GE(std::ranges::min(atFinish), 150);
+}
+
+TEST_F(ChallengeModeTest, ASpentEntryLeadsToOneMatchAndOneRewardWhateverInterrupts) {
+  PlayIntro();
+  Open();
+  Tap("buttonChallenge");
+  Panels::Find(PopupId::Challenges)->DismissPopup();
+  Progression().AddKeys(3);
+  SkipTime(24);
+  ASSERT_TRUE(AwaitNode("buttonPlay"));
+
+  std::vector<int> ticks;
+  const Connection watch =
+      ChallengeManager::OnGameTimeChange.Connect([&](int left) { ticks.push_back(left); });
+  PressBack();
+  PressBack();
+  ASSERT_TRUE(AwaitNode("buttonClaimForAd"));
+  RunFor(1);
+  EXPECT_THAT(ticks, testing::ElementsAre(2, 1, 0));
+  EXPECT_EQ(Shown("textScreenHeader"), "Draw");
+  EXPECT_EQ(Manager().MyPlayer().points, 20);
+  EXPECT_EQ(SaveDataManager::GetFloat(kAverageTickOpponent), 4);
+  EXPECT_EQ(Navigation().CurrentViewType(), ViewType::Popup);
+
+  SkipTime(24);
+  PressBack();
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Progression().Gold(), Catalogue().AvgQueueValue() * 7);
+  EXPECT_TRUE(GameManager::IsDragElementsEnabled());
+}
+
+TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {
+  PlayIntro();
+  Manager().OnChallengeStarted();
+  SkipTime(61.5);
+  SaveDataManager::SetInt(kMyPoints, 550);
+  PlayIntro();
+  Open();
+  EXPECT_NEAR(PlayerRowHeight(), 0.5, 0.02);
+
+  const struct {
+    float scroll, height;
+  } kStops[] = {{1, 1 / 12.0f}, {0, 11 / 12.0f}, {1, 1 / 12.0f}};
+  for (const auto& stop : kStops) {
+    Popup("scrollLeaderboard").Get<ui::ScrollView>()->SetNormalizedPosition({0, stop.scroll});
+    Step(2);
+    EXPECT_NEAR(PlayerRowHeight(), stop.height, 0.02);
+  }
+
+  PressBack();
+  RunFor(1);
+  Open();
+  EXPECT_NEAR(PlayerRowHeight(), 0.5, 0.02);
+}
+
+}  // namespace
+}  // namespace gb
