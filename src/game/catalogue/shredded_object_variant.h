@@ -16,7 +16,7 @@ struct ObjectAsset;
 struct ShreddableElement {
   int goldValue = 100;
   /// The health of a fragment for each of its neighbours.
-  float hpValue = 3;
+  float hpValue = 4;
   int unlockPrice = -1;
   bool isFromSlotsShop = false;
 };

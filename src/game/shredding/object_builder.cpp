@@ -1,7 +1,5 @@
 #include "game/shredding/object_builder.h"
 
-#include <algorithm>
-
 #include "engine/scene/node.h"
 #include "engine/tween/motion.h"
 #include "game/catalogue/object_types.h"
@@ -21,16 +19,12 @@ namespace {
 /// The hits that a large object takes before it splits, and each piece before it crumbles.
 constexpr float kWholeGroupHealth = 12;
 constexpr float kPieceGroupHealth = 2;
-constexpr float kOuterShare = 0.75f;
 constexpr float kPopInSeconds = 0.3f;
 
-/// The first hits spread over many fragments and free none, so some outer ones drop early: those
-/// at the object's ends, and the top of a brittle one.
+/// The top of a brittle object sheds pieces while its bottom is being chewed.
 bool ShedsEarly(const ObjectAsset& asset, const FragmentAsset& fragment) {
   const bool brittle = asset.material == "glass" || asset.material == "ceramic";
-  const float longestSide = std::max({asset.size.x, asset.size.y, asset.size.z});
-  const bool outer = glm::length(fragment.center) > kOuterShare * longestSide / 2;
-  return asset.groupCount == 0 && (outer || (brittle && fragment.center.y > asset.size.y / 4));
+  return brittle && asset.groupCount == 0 && fragment.center.y > asset.size.y / 4;
 }
 
 const std::vector<FragmentAsset>& FragmentsForQuality(const ObjectAsset& asset) {

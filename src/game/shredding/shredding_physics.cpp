@@ -12,13 +12,8 @@ constexpr float kFreeFragmentScale = 0.7f;
 /// The box around a chunk is much bulkier than the chunk.
 constexpr float kBoxScale = 0.8f;
 
-/// A tooth that bites also grips. Held like this, an object is eaten from one side instead of
-/// rolling about on top.
-constexpr float kMotionLeftByBite = 0.2f;
-constexpr float kGrippedAngularDamping = 12;
-
 // In metres, and radians, a second.
-constexpr float kJoltUp = 0.22f;
+constexpr float kJoltUp = 0.04f;
 constexpr float kJoltSideways = 0.1f;
 constexpr float kJoltSpin = 0.6f;
 constexpr float kScatterUp = 1.9f;
@@ -84,11 +79,10 @@ void Scatter(RigidBody& fragment, const RigidBody* formerBody) {
 }
 
 void Jolt(RigidBody& body) {
-  Vec3 velocity = body.Velocity() * kMotionLeftByBite + RandomInBox(kJoltSideways);
-  velocity.y = std::max(body.Velocity().y, kJoltUp * Random::Range(0.6f, 1.0f));
+  Vec3 velocity = body.Velocity() + RandomInBox(kJoltSideways);
+  velocity.y = std::max(body.Velocity().y, kJoltUp);
   body.SetVelocity(velocity);
-  body.Settings().angularDamping = kGrippedAngularDamping;
-  body.SetAngularVelocity(body.AngularVelocity() * kMotionLeftByBite + RandomInBox(kJoltSpin));
+  body.SetAngularVelocity(body.AngularVelocity() + RandomInBox(kJoltSpin));
 }
 
 Vec3 RandomDirection() {

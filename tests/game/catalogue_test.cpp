@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "game/catalogue/game_extensions.h"
+#include "game/progression/kilo_format.h"
+#include "game/remote/remote_parameters.h"
+#include "rules_fixture.h"
+
+namespace gb {
+namespace {
+
+using CatalogueTest = RulesTest;
+
+void UnlockInSave(int firstId, int lastId) {
+  for (int id = firstId; id <= lastId; ++id) {
+    SaveDataManager::SetBool(SaveKeys::UnlockedItem(id), true);
+  }
+}
+
+TEST_F(CatalogueTest, LaterObjectsAreQueuedMoreOftenOnceThereAreSeven) {
+  UnlockInSave(4, 5);
+  StartGame();
+  const std::vector<int>& even = Catalogue().QueueElementsToSpawn();
+  EXPECT_EQ(even.size(), 30);
+  EXPECT_NE(even.front(), kBrick);
+  EXPECT_GT(std::ranges::adjacent_find(even) - even.begin(), 20);
+
+  Progression().UnlockElement(6, false, true);
+  std::vector<int> copies(7);
+  for (const int id : Catalogue().QueueElementsToSpawn()) {
+    ++copies.at(id);
+  }
+  EXPECT_THAT(copies, ElementsAre(1, 1, 2, 3, 4, 4, 5 + 1));
+  EXPECT_EQ(Waiting().ShreddableObjectId(), 6);
+}
+
+TEST_F(CatalogueTest, SpecialObjectsKeepTheirDistance) {
+  SetRemote("_GAME_DIAMOND_CHANCE", "1");
+  SetRemote("_GAME_KEYS_MINIGAME_AVAILABLE", "false");
+  StartWithAds();
+  ShredAtOnce(6);
+  EXPECT_GE(Waiting().ShreddableObjectId(), 0);
+  ShredAtOnce();
+  EXPECT_EQ(Waiting().ShreddableObjectId(), ProjectConstants::diamondId);
+  EXPECT_EQ(SaveDataManager::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0);
+  EXPECT_EQ(screens.nextValue, "1250");
+
+  SetRemote("_GAME_KEYS_MINIGAME_AVAILABLE", "true");
+  SetRemote("_GAME_KEY_CHANCE", "1");
+  const std::int64_t gold = Progression().Gold();
+  ShredAtOnce(2);
+  EXPECT_THAT(screens.popups, ElementsAre(PopupId::DiamondReward));
+  EXPECT_EQ(Progression().Keys(), 1);
+  EXPECT_EQ(Progression().Gold(), gold);
+}
+
+TEST_F(CatalogueTest, RemotePricesReplaceThePackagedOnesWhenTheyArrive) {
+  StartGame();
+  SetRemote("_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 123, "hp": 1, "price": 0},
+      {"id": 9, "gold": 1, "hp": 1, "price": 7}, {"id": 555, "price": 0}]})");
+  StartGame();
+  EXPECT_EQ(Catalogue().AvgQueueValue(), 123);
+  EXPECT_EQ(Catalogue().CalculateDiamondValue(false), 600);
+  EXPECT_EQ(Progression().NextItemToUnlock()->Id(), 9);
+}
+
+TEST_F(CatalogueTest, UnusableRemoteTablesGiveWayToThePackagedOnes) {
+  const LogCapture log;
+  const std::pair<const char*, const char*> tables[] = {
+      {"{", "[1]"},
+      {R"({"objectsList": [{"id": 0, "price": 5}, {"id": 555, "price": 0}]})",
+       R"({"upgradesList": [{"level": 0, "price": 1}, {"level": 0, "price": 2}]})"},
+      {R"({"objectsList": [{"id": "x"}]})", R"({"upgradesList": [{"level": 4, "price": 1}]})"},
+  };
+  for (const auto& [objects, upgrades] : tables) {
+    SetRemote("_GAME_DATA_JSON", objects);
+    SetRemote("_GAME_UPGRADES_DATA_JSON", upgrades);
+    StartGame();
+    EXPECT_THAT(Progression().UnlockedElements(), ElementsAre(0, 1, 2, 3)) << objects;
+    EXPECT_EQ(Game().UpgradesPrices().size(), 101) << upgrades;
+  }
+}
+
+TEST_F(CatalogueTest, RemoteValuesThatDoNotParseGiveTheDefault) {
+  using RemoteParameters::GetParameter;
+  SetRemote("number", " 30 ");
+  SetRemote("flag", " TRUE ");
+  SetRemote("share", "0.05");
+  EXPECT_EQ(GetParameter("number", 1), 30);
+  EXPECT_TRUE(GetParameter("number", true));
+  EXPECT_TRUE(GetParameter("flag", false));
+  EXPECT_EQ(GetParameter("share", 1), 1);
+  EXPECT_EQ(GetParameter("share", 1.0f), 0.05f);
+  EXPECT_EQ(GetParameter("missing", "text"), "text");
+}
+
+TEST(GameExtensionsTest, ListsReadBackAndDamageGivesNone) {
+  using namespace GameExtensions;
+  const std::vector<float> modifiers = {1, 0.3f, 0.45000002f};
+  EXPECT_EQ(CommaStringToFloatList(ToCommaString(modifiers)), modifiers);
+  EXPECT_THAT(CommaStringToIntList("1;2,3"), ElementsAre(1, 2, 3));
+  EXPECT_THAT(CommaStringToIntList(""), IsEmpty());
+  EXPECT_THAT(CommaStringToIntList("1,x"), IsEmpty());
+}
+
+TEST(KiloFormatTest, ShortensEachRange) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {-20'000, "-20000"},        {9'999, "9999"},
+      {12'345, "12.35k"},         {123'456, "123.5k"},
+      {1'500'000, "1.5m"},        {5'000'000'000, "5000m"},
+      {12'340'000'000, "12.3 B"}, {1'234'000'000'000, "1,234 B"},
+  };
+  for (const auto& [amount, text] : cases) {
+    EXPECT_EQ(KiloFormat(amount), text);
+  }
+}
+
+}  // namespace
+}  // namespace gb
