@@ -16,6 +16,7 @@
 #include "framework/platform_services/plugins/plugins_service.h"
 #include "framework/privacy/advertisements_service.h"
 #include "framework/privacy/advertising_id_service.h"
+#include "framework/privacy/advertising_identifier_consent_view.h"
 #include "framework/privacy/consent_service.h"
 #include "framework/privacy/usercentrics_consent_view.h"
 #include "framework/property/property_tree.h"

@@ -19,6 +19,8 @@ constexpr int kOddStatuses[] = {201, 204, 302, 404, 500};
 /// One answer in so many is damaged. Where few are, a session gets further before it meets one.
 constexpr int kRarities[] = {2, 4, 8};
 constexpr int kSessionsOfAPlayer = 4;
+constexpr const char* kUseSecondAdServer =
+    R"({"CrossPromo":{"waterfallsSource":"Vorlen.CrossPromo.Ploxa.PloxaWaterfallSource"}})";
 constexpr std::size_t kBytesInAnError = 400;
 
 /// Passes requests on to the real endpoints, and damages some of their answers.
@@ -45,8 +47,12 @@ class LyingServer {
     return Join(sessionLies_, "\n");
   }
 
+  /// Throws if the play never got as far as the game host, which it reaches last.
   void PrintTally() const {
     const std::lock_guard lock(mutex_);
+    if (!liesByPath_.contains("/api/StartSession")) {
+      throw std::runtime_error("no session logged in");
+    }
     for (const auto& [path, count] : liesByPath_) {
       fmt::print("{:6} false answers to {}\n", count, path);
     }
@@ -57,6 +63,8 @@ class LyingServer {
     const std::lock_guard lock(mutex_);
     ServerResponse answer = services_->Server().Answer(request);
     calls_.Take();
+    const bool isFile = request.path.starts_with("/promo/");
+    int& lies = liesByPath_[isFile ? "/promo/" + answer.contentType : request.path];
     if (mutator_.Below(rarity_) != 0) {
       return answer;
     }
@@ -67,8 +75,7 @@ class LyingServer {
     }
     sessionLies_.push_back(fmt::format("{}: {} {:?}", request.path, answer.status,
                                        answer.body.substr(0, kBytesInAnError)));
-    const bool isFile = request.path.starts_with("/promo/");
-    ++liesByPath_[isFile ? "/promo/" + answer.contentType : request.path];
+    ++lies;
     return answer;
   }
 
@@ -104,18 +111,19 @@ void Settle(RunningGame& game, Mutator& chance, int seconds) {
 
 /// Any command may fail: a false answer can take an ad or a login away.
 void UseEveryServer(RunningGame& game, Mutator& chance) {
+  // A command, and the seconds to settle after it.
+  // clang-format off
   const std::pair<const char*, int> steps[] = {
-      {"wait 1", 5},           {"show MoreGames", 2},
-      {"tap 0.5 0.3", 1},      {"tap adClose", 0},
-      {"show Icons", 2},       {"drag 0.5 0.33 0.5 0.69 0.5", 12},
-      {"tap adClose", 1},      {"pause", 0},
-      {"clock 3600", 0},       {"resume", 3},
-      {"tap adClose", 1},      {"tap buttonClaimForAd", 7},
-      {"tap 0.5 0.5", 1},      {"tap adClose", 3},
-      {"show Settings", 1},    {"tap buttonLogInFacebook", 1},
-      {"tap loginConfirm", 8}, {"pause", 0},
-      {"resume", 4},
+      {"wait 1", 5},
+      {"show MoreGames", 2}, {"tap 0.5 0.3", 1}, {"tap adClose", 0},
+      {"drag 0.5 0.33 0.5 0.69 0.5", 12}, {"tap adClose", 1},
+      {"pause", 0}, {"clock 3600", 0}, {"resume", 3}, {"tap adClose", 1},
+      {"tap buttonClaimForAd", 7}, {"tap 0.5 0.5", 1}, {"tap adClose", 3},
+      {"show Settings", 1}, {"tap buttonLogInFacebook", 1}, {"tap loginConfirm", 8},
+      {"pause", 0}, {"resume", 4},
+      {"show Icons", 2},
   };
+  // clang-format on
   for (const auto& [command, seconds] : steps) {
     game.Ask(command);
     Settle(game, chance, seconds);
@@ -127,8 +135,6 @@ void UseEveryServer(RunningGame& game, Mutator& chance) {
 void SurviveFalseAnswers(int sessions, std::uint64_t seed) {
   LyingServer server(seed);
   Mutator chance(seed);
-  const std::vector<std::string> options = {"--services", server.Address(), "--remote",
-                                            "adsMinSession=0"};
   std::optional<TemporaryFolder> data;
   for (int session = 0; session < sessions; ++session) {
     // A new player has no cached creatives, and meets the account of the one before.
@@ -137,7 +143,10 @@ void SurviveFalseAnswers(int sessions, std::uint64_t seed) {
     }
     try {
       server.BeginSession(chance.Pick(kRarities));
-      RunningGame game(data->Path(), options);
+      // A patch is in force from the next start, so each ad server has every other session.
+      const std::string patch = session % 2 == 0 ? kUseSecondAdServer : "{}";
+      RunningGame game(data->Path(), {"--services", server.Address(), "--remote", "adsMinSession=0",
+                                      "--remote", "CORE_CONFIG_DIFF=" + patch});
       UseEveryServer(game, chance);
       game.Quit();
     } catch (const std::exception& fault) {

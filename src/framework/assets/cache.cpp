@@ -58,13 +58,10 @@ std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
   }
   try {
     const auto metadata = Json::DeserializeFromString<AssetMetadata>(text);
-    if (!Contains(metadata.fileExtension, "/")) {
-      return metadata;
-    }
+    return Contains(metadata.fileExtension, "/") ? std::nullopt : std::optional(metadata);
   } catch (const std::exception&) {
-    // Damaged like the rest.
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
 std::optional<CachedFile> FindUpToDate(const std::string& basePath, std::uint32_t version) {
@@ -181,7 +178,7 @@ DateTime Cache::GetLastAccessTimeToFile(const std::string& relativePath) {
 
 std::optional<std::string> Cache::CreateFileMeta(const std::string& basePath,
                                                  const AssetMetadata& metadata) {
-  const std::string path = basePath + metadata.fileExtension;
+  std::string path = basePath + metadata.fileExtension;
   if (const std::string earlier = GetFilePath(basePath); earlier != basePath) {
     Delete(earlier);
   }

@@ -2,12 +2,13 @@
 
 #include <zlib.h>
 
-#include <cstdio>
+#include <array>
 
 #include "base/files.h"
 #include "framework/logging/log.h"
 #include "framework/serialization/json.h"
 #include "framework/utility/cryptography_utility.h"
+#include "framework/utility/file_utility.h"
 #include "platform/device/device.h"
 
 namespace gb::Vorlen {
@@ -15,14 +16,16 @@ namespace {
 
 using platform::Device;
 using platform::Prefs;
+using Utility::FileUtility;
 
+constexpr auto kConfigTargetDirectory = Utility::TargetDirectory::PersistentDataPath;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::shared_ptr<Config> lastLoadedConfig;
 bool isConfigFileUnchanged = false;
 
 std::string PatchPath(const char* filename) {
-  return Device::Current().Paths().persistentData + '/' + filename;
+  return FileUtility::GetGlobalPathToFile(filename, kConfigTargetDirectory);
 }
 
 std::string ReadPatchFile(const char* filename) {
@@ -79,13 +82,6 @@ bool IsStoredPatchForThisConfig() {
   return Prefs().GetString(ConfigTools::kPatchedConfigHashKey) == ConfigTools::GetConfigHash();
 }
 
-void DropStoredPatch() {
-  Prefs().SetString(ConfigTools::kPatchedConfigHashKey, "");
-  Prefs().SetString(ConfigTools::kLastPatchIdKey, "");
-  std::remove(PatchPath(ConfigTools::kLastPatchFilename).c_str());
-  std::remove(PatchPath(ConfigTools::kLastCounterPatchFilename).c_str());
-}
-
 void StorePatch(std::string_view patchText, const PropertyTree& counterPatch) {
   Result<> written = WriteFile(PatchPath(ConfigTools::kLastCounterPatchFilename),
                                Json::GetJsonFromPropertyTree(counterPatch));
@@ -95,7 +91,7 @@ void StorePatch(std::string_view patchText, const PropertyTree& counterPatch) {
   if (!written) {
     // One file without its partner would undo the wrong entries later.
     Log::ErrorFormat("Unable to store patch. {0}", written.GetError().message);
-    DropStoredPatch();
+    ConfigTools::DropStoredPatch();
     return;
   }
   Prefs().SetString(ConfigTools::kLastPatchIdKey, CryptographyUtility::MD5(patchText));
@@ -124,7 +120,7 @@ void ApplyStoredPatch(Config& config) {
   if (patch) {
     config.Update(*patch);
   } else {
-    DropStoredPatch();
+    ConfigTools::DropStoredPatch();
   }
 }
 
@@ -220,6 +216,13 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
     oldCounterPatch->Update(*patch);
   }
   config.Update(oldCounterPatch ? *oldCounterPatch : *patch);
+}
+
+void ConfigTools::DropStoredPatch() {
+  Prefs().SetString(kPatchedConfigHashKey, "");
+  Prefs().SetString(kLastPatchIdKey, "");
+  FileUtility::DeleteFile(kLastPatchFilename, kConfigTargetDirectory);
+  FileUtility::DeleteFile(kLastCounterPatchFilename, kConfigTargetDirectory);
 }
 
 std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& source,

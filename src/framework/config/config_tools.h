@@ -37,6 +37,8 @@ class ConfigTools {
   /// Patches the process's configuration and its live nodes. A permanent patch is also stored, and
   /// is in force from the start of later launches. A patch that cannot be applied is logged.
   static void ApplyPatch(std::string_view patchText, bool permanent);
+  /// Later launches begin without a patch. The running configuration stays as it is.
+  static void DropStoredPatch();
 
   /// A tree of the shape of `source` with the values of `firstCheck`, or else of `secondCheck`, or
   /// else null. Either may be missing.

@@ -5,6 +5,10 @@
 
 namespace gb::Vorlen {
 
+/// The tree at the path, with the missing ones on the way added.
+/// @throws std::invalid_argument if the path leads through a value.
+PropertyTree& GetOrCreateTree(PropertyTree& root, std::string_view path);
+
 /// A node that carries, beside its fields, a free-form tree that is stored as one JSON text.
 class SerializedConfigNode : public ConfigNode {
  public:
@@ -28,27 +32,5 @@ class SerializedConfigNode : public ConfigNode {
   std::shared_ptr<PropertyTree> genericData_;
   bool isDirty_ = false;
 };
-
-struct GenericObjectNodeChild {
-  /// Its position among the children, if empty.
-  std::string name;
-  std::string propertyGuid;
-};
-
-/// One record of the older, flat form of generic data.
-struct GenericObjectNode {
-  std::string propertyGuid;
-  std::string path;
-  /// JSON, or plain text.
-  std::string value;
-  std::string type;
-  std::vector<GenericObjectNodeChild> children;
-};
-
-/// Rebuilds the tree of generic data from all the records and those of them at its top.
-/// @throws std::invalid_argument if an identifier is repeated or missing, or records form a ring.
-std::shared_ptr<PropertyTree> ConvertLegacyGenericDataToContainer(
-    const std::vector<GenericObjectNode>& genericObjects,
-    const std::vector<GenericObjectNode>& rootGenericObjects);
 
 }  // namespace gb::Vorlen

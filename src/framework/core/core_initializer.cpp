@@ -66,6 +66,10 @@ Task<> CoreInitializer::RunStart(std::function<void(bool)> callback) {
   }
   Log::InfoFormat("'{0}' initialization finished with {1}.", "Core",
                   success ? "success" : "failure");
+  if (!success) {
+    // A stored patch may be the cause, and its withdrawal is fetched only after a sound start.
+    ConfigTools::DropStoredPatch();
+  }
   state_ = success ? State::Initialized : State::NotStarted;
   callback(success);
 }

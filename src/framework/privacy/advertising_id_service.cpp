@@ -6,12 +6,10 @@
 #include "platform/sdk/advertising_id_sdk.h"
 #include "platform/sdk/sdk_lookup.h"
 
-namespace gb::Vorlen {
+namespace gb::Vorlen::AdvertisingId {
+namespace {
 
 using Privacy::ConsentStatus;
-
-namespace AdvertisingId {
-namespace {
 
 void OnAnswer(const platform::AdvertisingIdSdk::Answer& answer) {
   Log::InfoFormat(
@@ -67,38 +65,4 @@ void AndroidAdvertisingIdService::FetchAdvertisingIdInfo() {
   }
 }
 
-}  // namespace AdvertisingId
-
-namespace Privacy {
-namespace {
-
-Task<> AskService(AdvertisingId::IAdvertisingIdService* service, IConsentView::Answered answered) {
-  const auto fetch = service->GetAdvertisingIdInfoAsync();
-  const AdvertisingId::AdvertisingIdInfo info = co_await fetch;
-  ConsentViewResult result;
-  result.consents.push_back({ConsentType::AdvertisingIdentifier, "", info.consentStatus});
-  answered(std::move(result));
-}
-
-}  // namespace
-
-void AdvertisingIdentifierConsentView::Describe(
-    TypeBuilder<AdvertisingIdentifierConsentView>& type) {
-  type.Name("Vorlen.Privacy.AdvertisingIdentifierConsentView").Bases<IConsentView>();
-}
-
-void AdvertisingIdentifierConsentView::Show(Answered answered) {
-  if (auto* service = Core::GetService<AdvertisingId::IAdvertisingIdService>()) {
-    StartRoutine(this, AskService(service, std::move(answered)));
-  } else {
-    answered({.error = "There is no advertising identifier service."});
-  }
-}
-
-void AdvertisingIdentifierConsentView::ShowLegalConsentManagement(Answered) {
-  throw std::logic_error("The method or operation is not implemented.");
-}
-
-}  // namespace Privacy
-
-}  // namespace gb::Vorlen
+}  // namespace gb::Vorlen::AdvertisingId

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "framework/privacy/advertising_id_service_interface.h"
-#include "framework/privacy/consent_view.h"
 
-namespace gb::Vorlen {
-
-namespace AdvertisingId {
+namespace gb::Vorlen::AdvertisingId {
 
 class AdvertisingIdService : public CoreService, public IAdvertisingIdService {
  public:
@@ -40,21 +36,4 @@ class AndroidAdvertisingIdService final : public AdvertisingIdService {
   void FetchAdvertisingIdInfo() override;
 };
 
-}  // namespace AdvertisingId
-
-namespace Privacy {
-
-/// Shows nothing: the platform knows whether the player has limited ad tracking.
-class AdvertisingIdentifierConsentView final : public IConsentView {
- public:
-  static void Describe(TypeBuilder<AdvertisingIdentifierConsentView>& type);
-
-  ConsentType SupportedConsentTypes() const override { return ConsentType::AdvertisingIdentifier; }
-  void Show(Answered answered) override;
-  /// Throws `std::logic_error`.
-  void ShowLegalConsentManagement(Answered answered) override;
-};
-
-}  // namespace Privacy
-
-}  // namespace gb::Vorlen
+}  // namespace gb::Vorlen::AdvertisingId

@@ -19,10 +19,6 @@ auto GetPriorityIndex(ConsentType types) {
                               [types](ConsentType type) { return Intersects(types, type); });
 }
 
-std::string ShortNameOf(const Type& type) {
-  return type.fullName.substr(type.fullName.rfind('.') + 1);
-}
-
 std::string Summary(const ConsentViewResult& result) {
   if (!result.error.empty()) {
     return "an error: '" + result.error + "'.";
@@ -192,7 +188,7 @@ Task<ConsentViewResult> ConsentService::Ask(ConsentType consentType) {
 }
 
 Task<ConsentViewResult> ConsentService::AskView(ConsentViewInfo info, ConsentType askedType) {
-  const std::string viewName = ShortNameOf(*info.consentViewType);
+  const std::string_view viewName = info.consentViewType->ShortName();
   const std::string step =
       fmt::format("ConsentService AskForConsentAsync for type {} using view {}.",
                   EnumName(info.consentType), viewName);

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include "framework/config/config_tools.h"
+#include "framework/config/legacy_generic_data.h"
 #include "framework/config/serialized_config_node.h"
 #include "framework/core/exceptions.h"
 #include "support/core_fixture.h"

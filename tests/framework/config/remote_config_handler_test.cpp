@@ -48,6 +48,14 @@ TEST_F(RemoteConfigHandlerTest, APatchFollowsTheStartAndTheNextReplacesIt) {
   EXPECT_TRUE(Diagnostics()->throwExceptions);
 }
 
+TEST_F(RemoteConfigHandlerTest, APatchThatFailsAStartDoesNotFailTheNext) {
+  Serve(R"({"servicesFacade": {"servicesConfig": {"componentHostServiceType": "Nowhere"}}})");
+  ASSERT_TRUE(StartCore(kHandler));
+  Step(3);
+  EXPECT_FALSE(RelaunchCore());
+  EXPECT_TRUE(RelaunchCore());
+}
+
 TEST_F(RemoteConfigHandlerTest, AWaitingStartHasThePatchBeforeAnyService) {
   Serve(kPatch);
   WriteConfig(kHandler, kWaiting);

@@ -107,7 +107,7 @@ void Transfer::SetHeaders() {
   curl_slist* lines =
       FindHeader(request_.headers, "Expect") ? nullptr : curl_slist_append(nullptr, "Expect:");
   for (const auto& [name, value] : request_.headers) {
-    const std::string line = value.empty() ? name + ";" : name + ": " + value;
+    const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
     lines = curl_slist_append(lines, line.c_str());
   }
   headerLines_.reset(lines);
