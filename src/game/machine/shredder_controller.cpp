@@ -36,7 +36,7 @@ constexpr ShredderTypeHelper kShredderTypes[] = {
 
 /// Under the nip, from the machine's position.
 constexpr Vec3 kAttractors[] = {{-0.15f, 0, 0}, {-0.05f, 0, 0}, {0.05f, 0, 0}, {0.15f, 0, 0}};
-constexpr Vec3 kTextOffset{0, MachineLayout::kRimHeight, -0.34f};
+constexpr Vec3 kTextOffset{0, 0.27f, 0.26f};
 
 // In degrees.
 constexpr float shakeStrengthX = 0.2f;

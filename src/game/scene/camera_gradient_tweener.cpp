@@ -13,16 +13,16 @@ namespace {
 constexpr const char* kTweenId = "CameraGradientTween";
 constexpr float kDurationGradientChange = 15;
 /// Below this height of the picture the backdrop is plain.
-constexpr float kBottomStop = 0.55f;
+constexpr float kBottomStop = 0.45f;
 
 // All are strong in blue, so that no blend of two of them turns grey.
 constexpr CameraGradientTweener::Gradient kPresets[] = {
-    {Color::Hex(0xA6ECFF), Color::Hex(0x3FA4FA)},  // sky
-    {Color::Hex(0x9DF7E4), Color::Hex(0x35BDEB)},  // lagoon
-    {Color::Hex(0xF5C2FF), Color::Hex(0x9A74F7)},  // orchid
-    {Color::Hex(0xB5DBFF), Color::Hex(0x7478F5)},  // periwinkle
-    {Color::Hex(0xFFC4EC), Color::Hex(0xE56FE0)},  // candy
-    {Color::Hex(0x9BEDFA), Color::Hex(0xA583FA)},  // aurora
+    {Color::Hex(0x4FD4FF), Color::Hex(0x2C8CF8)},  // sky
+    {Color::Hex(0x3FE6E6), Color::Hex(0x1BA8E8)},  // lagoon
+    {Color::Hex(0xC98AFF), Color::Hex(0x8257F5)},  // orchid
+    {Color::Hex(0x78AEFF), Color::Hex(0x5C5CF2)},  // periwinkle
+    {Color::Hex(0xEE8CF8), Color::Hex(0xC44FE8)},  // candy
+    {Color::Hex(0x4CD6FC), Color::Hex(0x8A63F8)},  // aurora
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/scene/camera_gradient_tweener.h"
 #include "game/scene/model_loading.h"
 #include "game/scene/vibration.h"
+#include "game/scene/workshop.h"
 #include "game/sdk/duder_uzurido.h"
 #include "game/settings/quality_controller.h"
 #include "game/settings/settings_manager.h"
@@ -122,6 +123,7 @@ void BuildGameWorld(Node& root) {
   Physics::Current().SetLayersCollide(layerFragments, layerFragments, false);
   BuildManagers(root);
   BuildCameraAndLight(root);
+  BuildWorkshop(root);
 
   const Model model = LoadModel("Machine");
   BuildMachine(root, model);

@@ -18,11 +18,11 @@ ParticleSettings FragmentChips() {
       .maxParticles = 12,
       .startRadius = {0, 0.015f},
       .spread = 55,
-      .speed = {0.5f, 1.7f},
+      .speed = {0.9f, 2.3f},
       .gravity = {0, -5, 0},
       .worldSpace = true,
-      .lifetime = {0.35f, 0.65f},
-      .size = {0.016f, 0.034f},
+      .lifetime = {0.45f, 0.8f},
+      .size = {0.022f, 0.046f},
       .endScale = 0.5f,
       .rotation = {0, 360},
       .spin = {-600, 600},
@@ -38,27 +38,26 @@ ParticleSettings BiteChips() {
   chips.burst = 3;
   chips.maxParticles = 40;
   chips.spread = 70;
-  chips.size = {0.010f, 0.020f};
+  chips.size = {0.014f, 0.03f};
   return chips;
 }
 
 ParticleSettings BiteSparks() {
   return {
       .duration = 0.02f,
-      .burst = 3,
-      .maxParticles = 30,
-      .spread = 70,
-      .speed = {0.7f, 1.6f},
+      .burst = 6,
+      .maxParticles = 40,
+      .spread = 75,
+      .speed = {1.0f, 2.3f},
       .gravity = {0, -4, 0},
       .worldSpace = true,
-      .lifetime = {0.15f, 0.32f},
-      .size = {0.04f, 0.085f},
+      .lifetime = {0.2f, 0.42f},
+      .size = {0.07f, 0.13f},
       .endScale = 0.3f,
       .alignToVelocity = true,
-      .color = kSparkCore,
-      .endColor = Color::Hex(0xFF7A1A),
+      .color = Color::Hex(0xFFF080),
+      .endColor = Color::Hex(0xFF9A1A),
       .shape = ParticleShape::Streak,
-      .additive = true,
   };
 }
 

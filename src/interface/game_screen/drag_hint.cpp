@@ -18,7 +18,7 @@ constexpr float kFadeSeconds = 0.3f;
 DragHint::DragHint()
     : textShredder_(ui::AddLabel(this, "textShredder", theme::kHeadingText)
                         .SingleLine()
-                        .Size(860, 100)
+                        .Size(570, 100)
                         .Hide()),
       containerTutorialDrag_(ui::AddBox(this, "containerTutorialDrag").Size(0).Hide()),
       imageTutorialDrag_(ui::AddImage(containerTutorialDrag_, "imageTutorialDrag", "hand")

@@ -5,7 +5,7 @@
 
 namespace gb {
 
-/// The hand that shows a new player how to feed the machine, and the words on the machine's front.
+/// The hand that shows a new player how to feed the machine, and the words on the hopper's wall.
 class DragHint : public ui::Widget {
  public:
   DragHint();

@@ -3,6 +3,7 @@
 #include "interface/bonus/ui_bonus_progress_bar.h"
 #include "interface/game_screen/drag_hint.h"
 #include "interface/game_screen/ui_button_auto_shred.h"
+#include "interface/game_screen/value_tag.h"
 #include "interface/theme/theme.h"
 #include "interface/widgets/ui_pop_in.h"
 
@@ -78,12 +79,8 @@ void AddBars(Node& screen, GameScreenLayout& layout) {
 
 GameScreenLayout GameScreenLayout::Build(Node& screen) {
   GameScreenLayout layout{};
-  // It is never opaque, and an outline would show through the letters.
-  const TextStyle plain{.size = 92, .color = theme::kInk, .weight = 0.02f};
-  layout.textNextItemValue = &ui::AddLabel(screen, "textNextItemValue", plain)
-                                  .SingleLine()
-                                  .Size(640, 110)
-                                  .At(ui::kTop, 0, -330);
+  layout.textNextItemValue =
+      &ui::AddBox(screen, "valueTag").Size(0).At(ui::kTop, 0, -392).With<ValueTag>().Text();
   AddButtons(screen, layout);
   AddBars(screen, layout);
   layout.dragHint = &screen.AddChild("dragHint").Add<DragHint>();

@@ -5,6 +5,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "interface/bonus/ui_bonus_progress_bar.h"
 #include "interface/game_screen/ui_free_item_shortcut.h"
+#include "interface/game_screen/value_tag.h"
 #include "interface/navigation/panels.h"
 #include "interface/navigation/panels_manager.h"
 #include "interface/theme/theme.h"
@@ -31,7 +32,7 @@ void UITweensGame::SetButtonsPosition() {
 }
 
 void UITweensGame::ShowNextElementValue() {
-  FadeNextElementValue(0.6f, 0.15f);
+  FadeNextElementValue(ValueTag::kShownAlpha, 0.15f);
 }
 
 void UITweensGame::HideNextElementValue() {
