@@ -3,7 +3,9 @@
 #include "challenges/build_challenges.h"
 #include "challenges/rules/challenge_keys.h"
 #include "challenges/rules/challenge_manager.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui.h"
+#include "game/project_constants.h"
+#include "interface/navigation/ui_popup.h"
 #include "screens/build_screens.h"
 #include "support/interface_fixture.h"
 
@@ -25,6 +27,7 @@ class ChallengeModeTest : public InterfaceTest {
     platform::Prefs().SetString(DeviceKeys::kPlayerNickname, "<b>Me");
     SetRemote("firstChallengeFromStartInMinutes", "0");
     SetRemote("fightDurationInSeconds", "3");
+    SetRemote("minTimeInIdle", "99999");
   }
 
   void BuildScene(Node& root) override {
@@ -145,7 +148,8 @@ TEST_F(ChallengeModeTest, ASpentEntryLeadsToOneMatchAndOneRewardWhateverInterrup
 TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {
   PlayIntro();
   Manager().OnChallengeStarted();
-  SkipTime(61.5);
+  world.UnloadScene();
+  Clock::ShiftWallClock(TimeSpan::FromHours(61.5));
   SaveDataManager::SetInt(kMyPoints, 550);
   PlayIntro();
   Open();

@@ -23,7 +23,7 @@ constexpr int kIterationsSearchMax = 5;
 constexpr float kAvatarSide = 240;
 /// The portrait and its orbit are laid out small and shown this much larger.
 constexpr float kStageScale = 1.6f;
-constexpr float kStageY = -390;
+constexpr float kStageY = -368;
 constexpr float kDotOrbit = 144;
 constexpr float kWipeSeconds = 0.3f;
 constexpr float kSpinSeconds = 0.9f;
@@ -112,7 +112,7 @@ void UIOpponentSearch::AddTexts() {
                                 .At(ui::kTop, 0, -720)
                                 .With<UILoadingDotsController>();
   textOpponentNickname_ =
-      &AddNicknameLabel(this, "textOpponentNickname", 80).Size(780, 110).At(ui::kTop, 0, -650);
+      &AddNicknameLabel(this, "textOpponentNickname", 80).Size(780, 110).At(ui::kTop, 0, -622);
 }
 
 void UIOpponentSearch::AddAutostart() {
@@ -127,11 +127,11 @@ void UIOpponentSearch::AddAutostart() {
       .Term(Terms::AutostartInfo)
       .SingleLine()
       .Size(780, 60)
-      .At(ui::kBottom, 0, 140);
+      .At(ui::kBottom, 0, 164);
   textAutostartCountdown_ =
       &ui::AddLabel(containerAutostart_, "textAutostartCountdown", theme::kAmountText)
            .Size(200, 110)
-           .At(ui::kBottom, 0, 64);
+           .At(ui::kBottom, 0, 80);
   buttonPlay_ = &theme::AddButton(this, "buttonPlay")
                      .Term(ScriptTerms::Labels::Play)
                      .At(ui::kBottom, 0, -100)
