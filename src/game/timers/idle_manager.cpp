@@ -31,6 +31,13 @@ bool QueueIsSetup() {
   return ShreddableObjectsManager::Instance().QueueIsSetup();
 }
 
+/// With no time at all, every tap would be a return, and open the popup that it had just closed.
+float SecondsUntilIdle() {
+  constexpr float kDefault = 60;
+  const float seconds = GetParameter("timeToIdleState", kDefault);
+  return seconds > 0 ? seconds : kDefault;
+}
+
 bool AnythingWentDown() {
   const Input& input = Input::Current();
   for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
@@ -66,7 +73,7 @@ void IdleManager::OnUpdate() {
   if (AnythingWentDown()) {
     OnActive();
   }
-  if (idleTimer_ > GetParameter("timeToIdleState", 60.0f)) {
+  if (idleTimer_ > SecondsUntilIdle()) {
     OnIdle();
   }
 }
