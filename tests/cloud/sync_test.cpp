@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "cloud/cloud_fixture.h"
 #include "support/full_disk.h"
 
@@ -93,6 +94,32 @@ TEST_F(SyncTest, ADamagedCacheIsNotUploaded) {
   StartOn("phone");
   EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
   EXPECT_EQ(HostedGold(), 10);
+}
+
+TEST_F(SyncTest, ADamagedDownloadDoesNotReplaceTheDevicesData) {
+  Diverge();
+  const std::function<std::string(const std::string&)> damages[] = {
+      [](const auto& body) { return ReplaceAll(body, R"("Contents")", R"("Lost")"); },
+      [](const auto& body) { return ReplaceAll(body, "AQUB", "????"); },
+      [](const auto& body) { return body.substr(0, body.find("AQUB")); },
+  };
+  for (const auto& damage : damages) {
+    host.SetFault([&damage, isFirst = true](const std::string& endpoint, const auto& run) mutable {
+      ServerResponse answer = run();
+      if (endpoint == "GetDatapoint" && std::exchange(isFirst, false)) {
+        answer.body = damage(answer.body);
+      }
+      return answer;
+    });
+    StartOn("phone");
+    if (conflict) {
+      conflict->UseAlternativeData();
+      Settle();
+    }
+    host.Heal();
+    StartOn("phone");
+    EXPECT_EQ(Gold(), 11);
+  }
 }
 
 TEST_F(SyncTest, AConflictCanBeSettledForTheDevice) {

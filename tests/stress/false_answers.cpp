@@ -130,6 +130,12 @@ void UseEveryServer(RunningGame& game, Mutator& chance) {
   }
 }
 
+void ExpectPlayableSave(const std::string& dataFolder) {
+  RunningGame game(dataFolder, {"--outside", "network=off"});
+  game.Await("expect screen Game");
+  game.Quit();
+}
+
 }  // namespace
 
 void SurviveFalseAnswers(int sessions, std::uint64_t seed) {
@@ -149,6 +155,7 @@ void SurviveFalseAnswers(int sessions, std::uint64_t seed) {
                                       "--remote", "CORE_CONFIG_DIFF=" + patch});
       UseEveryServer(game, chance);
       game.Quit();
+      ExpectPlayableSave(data->Path());
     } catch (const std::exception& fault) {
       throw std::runtime_error(
           fmt::format("session {}: {}\nafter\n{}", session, fault.what(), server.SessionLies()));

@@ -32,6 +32,8 @@ DataPointResponseData ReadData(const PropertyTree& tree) {
       data.signature = *signature;
       contents->RemoveProperty(kSignatureKey);
     }
+  } else {
+    data.lacksItsContents = data.lastUpdateTimestamp != 0;
   }
   return data;
 }

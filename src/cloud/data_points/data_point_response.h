@@ -46,6 +46,8 @@ struct DataPointResponseData {
   OrderedMap<std::string, std::string> accessTokens;
   /// Never null, and without the signature.
   std::shared_ptr<PropertyTree> contents = std::make_shared<PropertyTree>();
+  /// The data point has been saved, but the answer has no object "Contents".
+  bool lacksItsContents = false;
   std::optional<std::vector<DataPointAliasParameters>> aliasParameters;
   std::vector<AliasParameters> aliases;
 

@@ -361,8 +361,8 @@ bool CachedDataPointDataProvider::CacheEquals(const PropertyTree& contents) {
   return cached.empty() ? hosted.empty() : std::ranges::all_of(cached, isHosted);
 }
 
-// The first upload comes before the container has loaded, and a damaged cache must not take the
-// place of the sound copy on the host.
+// The two sides replace each other without the container having loaded them, and a damaged copy
+// must not take the place of a sound one.
 bool CachedDataPointDataProvider::IsCacheReadable() const {
   if (!FormatterObject()) {
     return true;
@@ -467,8 +467,13 @@ void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& dat
   };
   const auto undo =
       std::bind(replaceWith, ReadCache(), DataPointId(), Parameters().LastUpdateTimestamp());
-  isOverwritten_ = true;
   replaceWith(TextsOf(*data.contents), data.dataPointId, data.lastUpdateTimestamp);
+  if (data.lacksItsContents || !IsCacheReadable()) {
+    Log::Error("The host's data cannot be read, and does not replace the device's.");
+    undo();
+    return CallIfSet(callback, false);
+  }
+  isOverwritten_ = true;
   Parameters().SetStringParameter(RecentUploadsKey(), "");
   // Saving the parameters takes the cache to the disk in the same transaction.
   Parameters().Save(Guard(this, [this, undo, callback](bool saved) {
