@@ -44,7 +44,8 @@ TEST(ModelLanguage, ShapesAreClosedTurnedOutwardAndOfTheirStatedSize) {
 }
 
 TEST(ModelLanguage, PaintHasItsExactOutlineAndLiesOverEarlierPaintOnOneSideOnly) {
-  const ModelMesh mesh = Mesh("box 10 { paint rect 4,2 at 1,3 #ff0000; paint circle 1 at 1,3 #00ff00 }");
+  const ModelMesh mesh =
+      Mesh("box 10 { paint rect 4,2 at 1,3 #ff0000; paint circle 1 at 1,3 #00ff00 }");
   baker::Bounds red;
   baker::Bounds green;
   for (const ModelVertex& vertex : mesh.vertices) {
@@ -100,8 +101,11 @@ TEST(ModelLanguage, AFaultIsReportedWithItsFileLineAndReason) {
       {"scenery budget 99\nbox 9000", "toy.shape:1: scenery is at most 250 cm long"},
   };
   for (const auto& fault : cases) {
-    EXPECT_THAT([&] { baker::BakeModel(SourceOf(fault.first, {{"faulty.inc", "\nball"}})); },
-                testing::ThrowsMessage<baker::SourceError>(testing::StartsWith(fault.second)));
+    EXPECT_THAT(
+        [&] {
+          baker::BakeModel(SourceOf(fault.first, {{"faulty.inc", "\nball"}}));
+        },
+        testing::ThrowsMessage<baker::SourceError>(testing::StartsWith(fault.second)));
   }
 }
 
