@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -27,6 +28,10 @@ Result<std::string> ReadFile(const std::string& path) {
     return LastError("read", path);
   }
   std::string bytes;
+  // Files of the kernel have no size, so it is only a hint.
+  if (struct stat status{}; fstat(fileno(file.get()), &status) == 0) {
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  }
   std::array<char, 1 << 16> block;
   while (!std::feof(file.get())) {
     bytes.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));

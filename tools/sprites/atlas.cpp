@@ -9,7 +9,8 @@
 namespace gb::baker {
 namespace {
 
-constexpr int kPageSide = 4096;
+/// The most that every OpenGL ES 3 driver takes.
+constexpr int kPageSide = 2048;
 constexpr int kSheetWidth = 2600;
 constexpr int kFrame = 6;
 constexpr Pixel kSheetGround{0.33f, 0.62f, 0.85f, 1};
@@ -21,6 +22,7 @@ struct Place {
 
 struct Rows {
   std::vector<Place> places;
+  int width = 0;
   int height = 0;
 };
 
@@ -35,6 +37,7 @@ Rows ArrangeInRows(const std::vector<BakedSprite>& sprites, int width) {
     rows.places.push_back({cursor.x + kFrame, cursor.y + kFrame});
     rows.height = std::max(rows.height, cursor.y + sprite.picture.Height() + 2 * kFrame);
     cursor.x += cellWidth;
+    rows.width = std::max(rows.width, cursor.x);
   }
   return rows;
 }
@@ -50,15 +53,15 @@ void CopyFramed(Bitmap& page, const Bitmap& picture, Place place) {
 
 }  // namespace
 
-Atlas PackAtlas(std::vector<BakedSprite> sprites, const std::string& pageFile) {
+AtlasPage PackPage(std::vector<BakedSprite> sprites, const std::string& pageFile) {
   std::ranges::stable_sort(sprites, std::greater{},
                            [](const BakedSprite& sprite) { return sprite.picture.Height(); });
   const Rows rows = ArrangeInRows(sprites, kPageSide);
   if (rows.height > kPageSide) {
-    throw std::runtime_error("the sprites no longer fit one page; lower some data-scale");
+    throw std::runtime_error(pageFile + " is full; lower some data-scale");
   }
 
-  Bitmap page(kPageSide, rows.height);
+  Bitmap page(rows.width, rows.height);
   std::ostringstream index;
   index << "page " << pageFile << ' ' << page.Width() << ' ' << page.Height() << '\n';
   for (std::size_t i = 0; i < sprites.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 
 #include "atlas.h"
@@ -14,7 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPaintsFile = "paints.svg";
-constexpr const char* kPageFile = "atlas.png";
+constexpr const char* kSharedPage = "shared";
+/// The game loads a page when it first draws from it. A sprite of more pixels than this has a page
+/// to itself, so that a screen pays only for the pictures it shows.
+constexpr int kLargestSharingSprite = 128 * 128;
 
 // Sorted, so that a bake gives the same bytes everywhere.
 std::set<fs::path> FindSources(const fs::path& folder) {
@@ -46,17 +50,31 @@ std::vector<BakedSprite> BakeFolder(const fs::path& folder) {
   return sprites;
 }
 
+std::map<std::string, std::vector<BakedSprite>> ByPage(const std::vector<BakedSprite>& sprites) {
+  std::map<std::string, std::vector<BakedSprite>> pages;
+  for (const BakedSprite& sprite : sprites) {
+    const bool large = sprite.picture.Width() * sprite.picture.Height() > kLargestSharingSprite;
+    pages[large ? sprite.name : kSharedPage].push_back(sprite);
+  }
+  return pages;
+}
+
 void WriteAtlas(const std::vector<BakedSprite>& sprites, const fs::path& folder) {
-  fs::create_directories(folder);
+  fs::create_directories(folder / "pages");
   for (const BakedSprite& sprite : sprites) {
     if (sprite.standalone) {
       WritePng(sprite.picture, folder / (sprite.name + ".png"));
     }
   }
-  const Atlas atlas = PackAtlas(sprites, kPageFile);
-  WritePng(atlas.page, folder / kPageFile);
+  std::string index;
+  for (const auto& [name, onPage] : ByPage(sprites)) {
+    const std::string file = "pages/" + name + ".png";
+    const AtlasPage page = PackPage(onPage, file);
+    WritePng(page.picture, folder / file);
+    index += page.index;
+  }
   const fs::path indexFile = folder / "atlas.txt";
-  if (!(std::ofstream(indexFile) << atlas.index << std::flush)) {
+  if (!(std::ofstream(indexFile) << index << std::flush)) {
     throw std::runtime_error(indexFile.string() + ": cannot be written");
   }
 }

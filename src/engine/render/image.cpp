@@ -60,9 +60,10 @@ Result<Image> Image::Load(const std::string& path) {
 
 Result<Image> Image::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  const SurfacePtr decoded = Own(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr);
-  const SurfacePtr rgba =
-      Own(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  SurfacePtr rgba = Own(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) {
     return Error{SDL_GetError()};
   }

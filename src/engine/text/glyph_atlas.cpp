@@ -71,7 +71,8 @@ class Coverage {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int side) : sheet_(Texture::Make(Image(side, side, kNoInk))) {}
+GlyphAtlas::GlyphAtlas(int firstSide, int largestSide)
+    : sheet_(Texture::Make(Image(firstSide, firstSide, kNoInk))), largestSide_(largestSide) {}
 
 const GlyphPicture& GlyphAtlas::Find(GlyphId glyph, float emPixels, float growth) {
   const std::uint64_t size = RasterSize(emPixels);
@@ -86,7 +87,11 @@ const GlyphPicture& GlyphAtlas::Find(GlyphId glyph, float emPixels, float growth
 }
 
 void GlyphAtlas::BeginFrame() {
-  if (!full_) {
+  // Growing early spares the frame in which letters would be missing.
+  const int side = sheet_->Width();
+  if (side < largestSide_ && (full_ || cursor_.y > side / 2)) {
+    sheet_->SetPixels(Image(2 * side, 2 * side, kNoInk));
+  } else if (!full_) {
     return;
   }
   pictures_.clear();

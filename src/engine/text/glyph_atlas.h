@@ -18,9 +18,10 @@ struct GlyphPicture {
 };
 
 /// One texture of white glyphs, each drawn when first asked for, near the size it is shown at.
+/// Before it fills up, it starts over: twice as wide, until it has reached `largestSide`.
 class GlyphAtlas {
  public:
-  explicit GlyphAtlas(int side = 2048);
+  GlyphAtlas(int firstSide, int largestSide);
 
   /// The glyph for an em of `emPixels` on the display, fattened all round by `growth` ems: that is
   /// how outlines are made. Empty if the atlas is full; `BeginFrame` then makes room.
@@ -37,6 +38,7 @@ class GlyphAtlas {
   IVec2 Allocate(int width, int height);
 
   TexturePtr sheet_;
+  int largestSide_;
   std::unordered_map<std::uint64_t, GlyphPicture> pictures_;
   IVec2 cursor_{0, 0};
   int shelfHeight_ = 0;

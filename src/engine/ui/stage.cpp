@@ -1,8 +1,10 @@
 #include "engine/ui/stage.h"
 
 #include <algorithm>
+#include <bit>
 #include <ranges>
 
+#include "engine/input/display.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
@@ -54,7 +56,10 @@ bool Stage::IsPointerOverInterface() const {
 
 GlyphAtlas& Stage::Glyphs() {
   if (!glyphs_) {
-    glyphs_ = std::make_unique<GlyphAtlas>();
+    // Letters grow with the display, and so does the room that one screen of them needs.
+    const auto height = static_cast<unsigned>(Display::Current().Height());
+    const int side = std::clamp(static_cast<int>(std::bit_ceil(height)), 1024, 2048);
+    glyphs_ = std::make_unique<GlyphAtlas>(side, 2 * side);
   }
   return *glyphs_;
 }

@@ -97,6 +97,8 @@ void ShreddedObjectFragment::PrepareFragment() {
   GetNode().SetLayer(Preset().allowFragmentsToCollideWithEachother
                          ? ProjectConstants::layerFragmentsActive
                          : ProjectConstants::layerFragments);
+  // Inside the hopper there is nothing else for a shadow to fall on.
+  looks_.Get<MeshRenderer>()->SetCastsShadow(Preset().useShadowsOnShredder);
   SetupCollider();
   PrepareParticleFragment();
 }

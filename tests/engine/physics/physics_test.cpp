@@ -122,6 +122,24 @@ TEST_F(PhysicsTest, AnObjectTradesItsBoxForFragmentsWhichLeaveOneByOne) {
   EXPECT_NEAR(low.Position().y, 0.01f, 0.004f);
 }
 
+TEST_F(PhysicsTest, HullsOfAnyMakeComeToRestOnTheirLowestFace) {
+  HullShape studded = CubeHull(0.1f);
+  studded.points.insert(studded.points.begin(), {{0, -0.05f, 0}, {0.05f, -0.05f, 0}, Vec3(0)});
+  HullShape doubled = CubeHull(0.1f);
+  doubled.points.push_back(doubled.points.front());
+  const HullShape pyramid{
+      {{-0.1f, -0.05f, -0.1f}, {0.1f, -0.05f, -0.1f}, {0, -0.05f, 0.1f}, {0, 0.05f, 0}}};
+  AddFloor();
+  float x = -1;
+  for (const HullShape& hull : {studded, doubled, pyramid}) {
+    Node& node = AddSolid(world.Root(), "hull", {x += 0.5f, 0.2f, 0}, hull).GetNode();
+    node.SetLocalScale({1.5f, 0.5f, 1}).Add<RigidBody>();
+    RunFor(1.5);
+    EXPECT_NEAR(node.Position().y, 0.025f, 0.004f) << x;
+    EXPECT_NEAR((node.Rotation() * kUp).y, 1, 0.001f) << x;
+  }
+}
+
 TEST_F(PhysicsTest, AKinematicBodyCarriesWhatLiesOnItAtAnyFrameRate) {
   for (const double frame : {1.0 / 144, 1.0 / 60, 1.0 / 15}) {
     Node& table = AddFloor().GetNode();

@@ -1,10 +1,11 @@
+#include "base/text.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <set>
 
 #include "base/random.h"
-#include "base/text.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 
@@ -71,7 +72,8 @@ TEST(Markup, UpperCaseKnowsTheShippedAlphabets) {
 }
 
 TEST(Shaping, HasAGlyphForEveryScriptOfNamesAndTerms) {
-  for (const ShapedGlyph& glyph : ShapeText(PlainText("Zażółć ¿ß Привет Ωμ مرحبا 你好 かな 한글 ★"))) {
+  for (const ShapedGlyph& glyph :
+       ShapeText(PlainText("Zażółć ¿ß Привет Ωμ مرحبا 你好 かな 한글 ★"))) {
     EXPECT_NE(glyph.id.index, 0) << "character " << glyph.character;
   }
 }
@@ -113,8 +115,9 @@ TEST(TextLayout, WrapsThenShrinksAndCutsAWordLast) {
 }
 
 TEST(TextLayout, KeepsAnyInputInsideItsBox) {
-  const char* pieces[] = {"<", ">", "<color=red>", "</size>", "<size=400%>", " ",      "\n", "W",
-                          "عم", "\u0651", "\u202E", "你", "\xC3", "\t", "<sprite name=\"a\">"};
+  const char* pieces[] = {"<",      ">",  "<color=red>", "</size>", "<size=400%>",
+                          " ",      "\n", "W",           "عم",      "\u0651",
+                          "\u202E", "你", "\xC3",        "\t",      "<sprite name=\"a\">"};
   const Vec2 box(400, 120);
   Random::Seed(1);
   for (int round = 0; round < 300; ++round) {
@@ -125,13 +128,14 @@ TEST(TextLayout, KeepsAnyInputInsideItsBox) {
     const TextLayout layout = LayOut(text, box, {.outline = 0.1f});
     EXPECT_LE(layout.extent.x, box.x + 0.1f) << text;
     for (const PlacedGlyph& glyph : layout.glyphs) {
-      EXPECT_TRUE(Rect::FromSize({0, 0}, box).Expanded(glyph.size).Contains(glyph.position)) << text;
+      EXPECT_TRUE(Rect::FromSize({0, 0}, box).Expanded(glyph.size).Contains(glyph.position))
+          << text;
     }
   }
 }
 
 TEST(GlyphAtlas, StartsOverInTheFrameAfterItFilled) {
-  GlyphAtlas atlas(128);
+  GlyphAtlas atlas(128, 128);
   const auto glyphs = ShapeText(PlainText("ABCDEFGHIJKLMNOP"));
   const auto isDrawn = [&](const ShapedGlyph& glyph) {
     return !atlas.Find(glyph.id, 40, 0.1f).bounds.IsEmpty();

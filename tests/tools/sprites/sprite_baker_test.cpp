@@ -30,10 +30,10 @@ TEST(SpriteBaker, OutlinesTheShapeAndMakesTheVariants) {
 }
 
 TEST(SpriteBaker, IndexesBordersInPixels) {
-  const Atlas atlas =
-      PackAtlas(BakeSprites("box", Square(R"(data-border="1 2 3 4")"), ""), "a.png");
-  EXPECT_THAT(atlas.index, HasSubstr("\nsprite box 6 6 80 80 2 2 4 6 8\n"));
-  EXPECT_FLOAT_EQ(atlas.page.At(46, 46).r, 1);
+  const AtlasPage page =
+      PackPage(BakeSprites("box", Square(R"(data-border="1 2 3 4")"), ""), "a.png");
+  EXPECT_THAT(page.index, HasSubstr("\nsprite box 6 6 80 80 2 2 4 6 8\n"));
+  EXPECT_FLOAT_EQ(page.picture.At(46, 46).r, 1);
 }
 
 TEST(SpriteBaker, NamesTheLineAndReasonOfAFault) {

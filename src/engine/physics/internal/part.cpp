@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "engine/physics/internal/faces.h"
+
 namespace gb::physics {
 namespace {
 
@@ -11,8 +13,6 @@ namespace {
 constexpr float kMargin = 0.001f;
 constexpr float kSmallestSize = 3 * kMargin;
 constexpr float kTolerance = 1e-5f;
-// Finding faces is too slow to repeat on every step of a hundred shrinking fragments.
-constexpr float kFacesTolerance = 0.1f;
 
 bool Differs(Vec3 a, Vec3 b) {
   const Vec3 difference = a - b;
@@ -61,7 +61,9 @@ Part::Part(Collider& collider, std::uint64_t id)
     : collider_(collider), id_(id), bounds_(BoundsOf(collider.GetShape())) {
   bounds_.size = glm::max(bounds_.size, kSmallestSize);
   solid_ = MakeSolid(collider.GetShape(), bounds_);
-  FindFaces();
+  if (solid_->isPolyhedral()) {
+    FindFaces(static_cast<btPolyhedralConvexShape&>(*solid_));
+  }
 }
 
 void Part::FitScale() {
@@ -96,23 +98,15 @@ bool Part::MeasureWithin(const Node& frame) {
 
 void Part::SetScale(Vec3 scale) {
   scale = glm::max(glm::abs(scale), kSmallestSize / bounds_.size);
-  if (Differs(scale, scale_)) {
-    scale_ = scale;
-    resized_ = true;
-    solid_->setLocalScaling(ToBullet(scale));
-    if (glm::distance(scale / facesScale_, Vec3(1)) > kFacesTolerance) {
-      FindFaces();
-    }
+  if (!Differs(scale, scale_)) {
+    return;
   }
-}
-
-// Knowing its faces, a solid lands on all its corners in one step. Otherwise Bullet finds one point
-// a step, and at this small scale the solid rocks from corner to corner and sinks.
-void Part::FindFaces() {
-  facesScale_ = scale_;
+  solid_->setLocalScaling(ToBullet(scale));
   if (solid_->isPolyhedral()) {
-    static_cast<btPolyhedralConvexShape&>(*solid_).initializePolyhedralFeatures();
+    StretchFaces(static_cast<btPolyhedralConvexShape&>(*solid_), ToBullet(scale / scale_));
   }
+  scale_ = scale;
+  resized_ = true;
 }
 
 }  // namespace gb::physics

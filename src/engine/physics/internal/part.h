@@ -40,15 +40,12 @@ class Part {
 
  private:
   void SetScale(Vec3 scale);
-  void FindFaces();
 
   Collider& collider_;
   std::uint64_t id_;
   BoxShape bounds_;
   std::unique_ptr<btConvexShape> solid_;
   Vec3 scale_{1};
-  /// The scale at which the faces were last found.
-  Vec3 facesScale_{1};
   bool resized_ = true;
   Pose inBody_;
 };

@@ -35,10 +35,12 @@ class Simulation {
   int DynamicBodyCount() const;
 
  private:
-  /// Leaves the speeds of kinematic bodies as they were given.
   struct BulletWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    /// The speeds of kinematic bodies stay as they were given.
     void saveKinematicState(btScalar) override {}
+    /// A continuous body is swept as it moves; this would sweep it a second time beforehand.
+    void createPredictiveContacts(btScalar) override {}
   };
 
   struct PairFilter : btOverlapFilterCallback {

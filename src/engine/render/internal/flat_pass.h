@@ -17,6 +17,8 @@ class FlatPass {
   void Draw(const DrawList::Command& command, GLuint texture) const;
   /// For a list without renderers.
   void DrawAll(const DrawList& list);
+  /// Fills in behind what the target holds, for a list without textures or renderers.
+  void DrawUnder(const DrawList& list);
 
  private:
   Program plain_;

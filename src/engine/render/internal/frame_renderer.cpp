@@ -35,10 +35,21 @@ PixelRect WholeOf(const Target& target) {
 
 /// The pixels under a part of a picture that runs from -1 to 1.
 PixelRect PixelsUnder(const Rect& part, const Target& target) {
+  if (part.IsEmpty()) {
+    return {};
+  }
   const Vec2 half = Vec2(target.Size()) * 0.5f;
   const IVec2 low(glm::floor((part.min + 1.0f) * half));
   const IVec2 high(glm::ceil((part.max + 1.0f) * half));
   return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect Including(Rect bounds, const DrawList& list) {
+  for (const FlatVertex& vertex : list.Vertices()) {
+    const Vec2 point = glm::clamp(vertex.position, -1.0f, 1.0f);
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  }
+  return bounds;
 }
 
 void Clear(Color color, GLbitfield buffers) {
@@ -75,7 +86,8 @@ bool CoversDisplay(const Camera* camera) {
 void DropHiddenCameras(std::vector<Camera*>& cameras) {
   const auto front = std::find_if(cameras.rbegin(), cameras.rend(), CoversDisplay);
   if (front != cameras.rend()) {
-    const auto first = std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
+    const auto first =
+        std::ranges::find_if(cameras, [](const Camera* camera) { return !camera->Target(); });
     cameras.erase(first, std::prev(front.base()));
   }
 }
@@ -201,22 +213,23 @@ void FrameRenderer::DrawWorld(const Camera& camera, const Lighting& light, Stage
   if (quality_.shadowSize > 0) {
     shadow = shadowPass_.Draw(queue_.Draws(), light, quality_.shadowSize);
   }
-  const PixelRect whole = WholeOf(stage.picture);
-  BeginScene(stage, whole, camera.Background() ? camera.Background()->bottom : kClear);
-  if (camera.Background()) {
-    DrawBackground(*camera.Background());
-  }
+  BeginScene(stage, WholeOf(stage.picture));
   meshPass_.Draw(queue_.Draws(), camera, light, shadow);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   DrawParticles(camera, 1);
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
-  if (camera.Background()) {
-    stage.scene.CopyTo(stage.picture, whole);
-  } else {
-    BlendSceneOverPicture(stage, whole, 1);
+
+  const PixelRect used = PixelsUnder(Including(queue_.Bounds(), scratch_), stage.picture);
+  if (!camera.Background()) {
+    BlendSceneOverPicture(stage, used, 1);
+    return;
   }
+  stage.picture.Bind();
+  Clear(kClear, GL_COLOR_BUFFER_BIT);
+  stage.scene.CopyTo(stage.picture, used);
+  DrawBackgroundUnder(*camera.Background());
 }
 
 void FrameRenderer::DrawPainters(const Camera& camera, Stage& stage) {
@@ -253,7 +266,7 @@ void FrameRenderer::DrawPaintedRenderers(const Camera& camera, float alpha, Stag
   queue_.Build(meshes_, camera.ProjectionMatrix() * camera.ViewMatrix());
   if (!queue_.Draws().empty()) {
     const PixelRect area = PixelsUnder(queue_.Bounds(), stage.picture);
-    BeginScene(stage, area, kClear);
+    BeginScene(stage, area);
     meshPass_.Draw(queue_.Draws(), camera, kPaintedLight, std::nullopt);
     BlendSceneOverPicture(stage, area, alpha);
   }
@@ -262,7 +275,8 @@ void FrameRenderer::DrawPaintedRenderers(const Camera& camera, float alpha, Stag
   particles_.clear();
 }
 
-void FrameRenderer::DrawBackground(const BackgroundGradient& gradient) {
+// Sliding it under the finished scene spares it the scene's samples.
+void FrameRenderer::DrawBackgroundUnder(const BackgroundGradient& gradient) {
   DrawList& list = EmptyScratchList();
   const auto addBand = [&list](float from, Color lower, float to, Color upper) {
     const Color32 low = Color32::From(lower);
@@ -272,10 +286,10 @@ void FrameRenderer::DrawBackground(const BackgroundGradient& gradient) {
                                                      {{1, to * 2 - 1}, {}, high},
                                                      {{-1, to * 2 - 1}, {}, high}}});
   };
-  // Below the first stop, the scene was cleared to its colour.
+  addBand(0, gradient.bottom, gradient.bottomStop, gradient.bottom);
   addBand(gradient.bottomStop, gradient.bottom, gradient.topStop, gradient.top);
   addBand(gradient.topStop, gradient.top, 1, gradient.top);
-  scratchPass_.DrawAll(list);
+  scratchPass_.DrawUnder(list);
 }
 
 void FrameRenderer::DrawParticles(const Camera& camera, float alpha) {
@@ -286,11 +300,11 @@ void FrameRenderer::DrawParticles(const Camera& camera, float alpha) {
   scratchPass_.DrawAll(list);
 }
 
-void FrameRenderer::BeginScene(Stage& stage, const PixelRect& area, Color fill) {
+void FrameRenderer::BeginScene(Stage& stage, const PixelRect& area) {
   stage.scene.Bind({.size = stage.picture.Size(), .depth = true, .samples = quality_.samples});
   SetEnabled(GL_SCISSOR_TEST, area != WholeOf(stage.scene));
   glScissor(area.x, area.y, area.width, area.height);
-  Clear(fill, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Clear(kClear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 }
 

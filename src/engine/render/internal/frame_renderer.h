@@ -53,9 +53,9 @@ class FrameRenderer {
   void DrawWorld(const Camera& camera, const Lighting& light, Stage& stage);
   void DrawPainters(const Camera& camera, Stage& stage);
   void DrawPaintedRenderers(const Camera& camera, float alpha, Stage& stage);
-  void DrawBackground(const BackgroundGradient& gradient);
+  void DrawBackgroundUnder(const BackgroundGradient& gradient);
   void DrawParticles(const Camera& camera, float alpha);
-  void BeginScene(Stage& stage, const PixelRect& area, Color fill);
+  void BeginScene(Stage& stage, const PixelRect& area);
   void BlendSceneOverPicture(Stage& stage, const PixelRect& area, float alpha);
   DrawList& EmptyScratchList();
 

@@ -31,6 +31,11 @@ Rect ProjectedBounds(const Mesh& mesh, const Mat4& toClip) {
   return bounds.Intersection(kWholePicture);
 }
 
+/// `eye` is a point, or with w = 0 the direction towards a parallel view.
+bool FacesTheEye(Vec3 a, Vec3 b, Vec3 c, Vec4 eye) {
+  return glm::dot(glm::cross(b - a, c - a), Vec3(eye) - a * eye.w) > 0;
+}
+
 auto BatchKey(const MeshDraw& draw) {
   return std::tuple(draw.material, draw.castsShadow, draw.receivesShadow);
 }
@@ -50,7 +55,7 @@ void MeshQueue::Build(std::span<const MeshRenderer* const> renderers, const Mat4
       Add(*renderer, viewProjection);
     }
   }
-  JoinSmallMeshes();
+  JoinSmallMeshes(viewProjection);
   std::ranges::stable_sort(draws_, {}, DrawOrder);
 }
 
@@ -83,7 +88,8 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Mat4& viewProjection) {
   draws_.push_back(draw);
 }
 
-void MeshQueue::JoinSmallMeshes() {
+void MeshQueue::JoinSmallMeshes(const Mat4& viewProjection) {
+  const Vec4 eye = glm::inverse(viewProjection) * Vec4(0, 0, -1, 0);
   std::ranges::sort(small_, {}, [](const SmallMesh& small) {
     return std::pair(BatchKey(small.draw), small.draw.depth);
   });
@@ -96,21 +102,20 @@ void MeshQueue::JoinSmallMeshes() {
       joined.geometry = &batch_;
       joined.firstIndex = batchIndices_.size();
       joined.toWorld = Mat4(1);
-    } else {
-      draws_.back().indexCount += draw.indexCount;
     }
-    AppendToBatch(*small_[i].mesh, draw.toWorld);
+    AppendToBatch(small_[i], eye);
+    draws_.back().indexCount = batchIndices_.size() - draws_.back().firstIndex;
   }
   if (!small_.empty()) {
     batch_.Upload(std::as_bytes(std::span(batchVertices_)), batchIndices_, GL_STREAM_DRAW);
   }
 }
 
-void MeshQueue::AppendToBatch(const Mesh& mesh, const Mat4& toWorld) {
-  const size_t firstVertex = batchVertices_.size();
-  const size_t firstIndex = batchIndices_.size();
+void MeshQueue::AppendToBatch(const SmallMesh& small, Vec4 eye) {
+  const Mesh& mesh = *small.mesh;
+  const Mat4& toWorld = small.draw.toWorld;
+  const auto firstVertex = static_cast<std::uint32_t>(batchVertices_.size());
   batchVertices_.insert(batchVertices_.end(), mesh.Vertices().begin(), mesh.Vertices().end());
-  batchIndices_.insert(batchIndices_.end(), mesh.Indices().begin(), mesh.Indices().end());
 
   const Mat3 linear(toWorld);
   const Mat3 normals = glm::transpose(glm::inverse(linear));
@@ -119,8 +124,17 @@ void MeshQueue::AppendToBatch(const Mesh& mesh, const Mat4& toWorld) {
     vertex.position = linear * vertex.position + offset;
     vertex.normal = normals * vertex.normal;
   }
-  for (std::uint32_t& index : std::span(batchIndices_).subspan(firstIndex)) {
-    index += static_cast<std::uint32_t>(firstVertex);
+
+  // The driver would light the corners of a back before dropping it. Only the shadow needs them.
+  const auto at = [this](std::uint32_t index) { return batchVertices_[index].position; };
+  const std::vector<std::uint32_t>& indices = mesh.Indices();
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::uint32_t a = firstVertex + indices[i];
+    const std::uint32_t b = firstVertex + indices[i + 1];
+    const std::uint32_t c = firstVertex + indices[i + 2];
+    if (small.draw.castsShadow || FacesTheEye(at(a), at(b), at(c), eye)) {
+      batchIndices_.insert(batchIndices_.end(), {a, b, c});
+    }
   }
 }
 

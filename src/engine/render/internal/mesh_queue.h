@@ -46,8 +46,8 @@ class MeshQueue {
   };
 
   void Add(const MeshRenderer& renderer, const Mat4& viewProjection);
-  void JoinSmallMeshes();
-  void AppendToBatch(const Mesh& mesh, const Mat4& toWorld);
+  void JoinSmallMeshes(const Mat4& viewProjection);
+  void AppendToBatch(const SmallMesh& small, Vec4 eye);
 
   std::vector<MeshDraw> draws_;
   Rect bounds_{};
