@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDefaultQuality = 1;
 constexpr int kHighestQuality = 4;
+constexpr int kShopObjects = 80;
 constexpr double kFramesPerSecond = 60;
 
 double SecondsTakenBy(const std::function<void()>& work) {
@@ -21,11 +22,14 @@ double SecondsTakenBy(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A late game whose belt feeds the machine, with nothing to interrupt it.
+/// A late game whose belt feeds the machine every kind of object, with nothing to interrupt it.
 class BusyGame {
  public:
   BusyGame(int quality, int objectsAtOnce) {
     PrepareLateGameSave(data_.Path());
+    for (int id = 0; id < kShopObjects; ++id) {
+      PrepareSave(data_.Path(), fmt::format("_game_unlocked_item_{}", id), "1");
+    }
     PrepareSave(data_.Path(), "autoShredTimeLeft", "100000");
     PrepareSave(data_.Path(), "ppSettingsQualityGame", std::to_string(quality));
     PrepareSave(data_.Path(), "_game_upgrade_multiple_shred", std::to_string(objectsAtOnce - 1));

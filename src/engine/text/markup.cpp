@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 
+#include "base/number.h"
 #include "base/text.h"
 
 namespace gb {
@@ -22,8 +22,8 @@ constexpr uint32_t kLargestPercent = 400;
 constexpr std::array<std::string_view, 4> kIndexedSprites = {"coin", "video", "crystal", "energy"};
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"black", 0x000000FF},  {"blue", 0x3D8BFFFF}, {"cyan", 0x00FFFFFF},  {"green", 0x4CE04CFF},
-    {"orange", 0xFF8000FF}, {"red", 0xFF4040FF},  {"white", 0xFFFFFFFF}, {"yellow", 0xFFEB04FF}};
+    {"black", 0x000000},  {"blue", 0x3D8BFF}, {"cyan", 0x00FFFF},  {"green", 0x4CE04C},
+    {"orange", 0xFF8000}, {"red", 0xFF4040},  {"white", 0xFFFFFF}, {"yellow", 0xFFEB04}};
 
 bool Consume(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) {
@@ -38,32 +38,14 @@ std::string_view Unquoted(std::string_view text) {
   return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
-std::optional<uint32_t> WholeNumber(std::string_view digits, int base) {
-  uint32_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-  return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
-
-Color Unpack(uint32_t rgba) {
-  const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-  return {channel(24), channel(16), channel(8), channel(0)};
-}
-
 std::optional<Color> ReadColor(std::string_view text) {
-  for (const auto& [name, rgba] : kNamedColors) {
+  for (const auto& [name, rgb] : kNamedColors) {
     if (text == name) {
-      return Unpack(rgba);
+      return Color::Hex(rgb);
     }
   }
-  if (!Consume(text, "#") || (text.size() != 6 && text.size() != 8)) {
-    return std::nullopt;
-  }
-  const auto value = WholeNumber(text, 16);
-  if (!value) {
-    return std::nullopt;
-  }
-  return Unpack(text.size() == 6 ? *value << 8 | 0xFF : *value);
+  const bool isLongForm = Consume(text, "#") && (text.size() == 6 || text.size() == 8);
+  return isLongForm ? Color::Parse(text) : std::nullopt;
 }
 
 class Parser {
@@ -140,7 +122,7 @@ class Parser {
     if (!value.ends_with('%')) {
       return false;
     }
-    const auto percent = WholeNumber(value.substr(0, value.size() - 1), 10);
+    const auto percent = ParseNumber<uint32_t>(value.substr(0, value.size() - 1));
     if (percent) {
       scales_.push_back(std::clamp(*percent, kSmallestPercent, kLargestPercent) / 100.0f);
     }
@@ -155,7 +137,7 @@ class Parser {
     if (!Consume(attributes, "=\"fontSprites\" index=")) {
       return false;
     }
-    const auto index = WholeNumber(attributes, 10);
+    const auto index = ParseNumber<uint32_t>(attributes);
     if (!index || *index >= kIndexedSprites.size()) {
       return false;
     }

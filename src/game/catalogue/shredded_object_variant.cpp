@@ -18,38 +18,36 @@ constexpr int kCrunchesPerMaterial = 3;
 ShreddedObjectVariant::ShreddedObjectVariant(int shreddableObjectId, ShreddingTraits traits)
     : shreddableObjectId_(shreddableObjectId), traits_(traits) {}
 
-const ObjectAsset& ShreddedObjectVariant::Asset() const {
-  if (!asset_) {
-    asset_ = ObjectAsset::Load(ObjectName(shreddableObjectId_));
-  }
-  return *asset_;
+std::shared_ptr<const ObjectAsset> ShreddedObjectVariant::Asset() const {
+  return ObjectAsset::Load(ObjectName(shreddableObjectId_));
 }
 
 Color ShreddedObjectVariant::ColorFragmentedParticle() const {
-  return Asset().particleColor;
+  return Asset()->particleColor;
 }
 
 std::string ShreddedObjectVariant::RandomCrushClip() const {
-  return fmt::format("crunch_{}_{}", Asset().material, Random::Range(0, kCrunchesPerMaterial) + 1);
+  return fmt::format("crunch_{}_{}", Asset()->material, Random::Range(0, kCrunchesPerMaterial) + 1);
 }
 
 std::string ShreddedObjectVariant::GrindingAudioClip() const {
-  return "grind_" + Asset().material;
+  return "grind_" + Asset()->material;
 }
 
 Node& ShreddedObjectVariant::CreateNotFragmentedModel(Node& parent) const {
   Node& model = parent.AddChild("notFragmentedModel");
-  model.Add<MeshRenderer>(Asset().whole);
+  model.Add<MeshRenderer>(Asset()->whole);
   return model;
 }
 
 Vec3 ShreddedObjectVariant::ModelUiViewRotation() const {
-  return Asset().previewRotation;
+  return Asset()->previewRotation;
 }
 
 Vec3 ShreddedObjectVariant::ModelUiViewScale() const {
   float radius = 0;
-  for (const Vertex& vertex : Asset().whole->Vertices()) {
+  const MeshPtr whole = Asset()->whole;
+  for (const Vertex& vertex : whole->Vertices()) {
     radius = std::max(radius, glm::length(vertex.position));
   }
   return Vec3(0.5f / radius);

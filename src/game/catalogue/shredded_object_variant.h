@@ -31,7 +31,7 @@ class ShreddedObjectVariant {
   const ShreddableElement& GetCurrentVariantElement() const { return element_; }
 
   const ShreddingTraits& Traits() const { return traits_; }
-  const ObjectAsset& Asset() const;
+  std::shared_ptr<const ObjectAsset> Asset() const;
   Color ColorFragmentedParticle() const;
   std::string RandomCrushClip() const;
   std::string GrindingAudioClip() const;
@@ -47,7 +47,6 @@ class ShreddedObjectVariant {
   int shreddableObjectId_;
   ShreddingTraits traits_;
   ShreddableElement element_;
-  mutable std::shared_ptr<const ObjectAsset> asset_;
 };
 
 }  // namespace gb

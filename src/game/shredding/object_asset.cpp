@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "base/ordered_map.h"
 #include "game/scene/model_loading.h"
 
 namespace gb {
 namespace {
+
+constexpr std::size_t kAssetsKept = 12;
 
 std::vector<FragmentAsset> ToAssets(std::vector<ModelFragment> fragments, std::string_view name) {
   std::vector<FragmentAsset> assets;
@@ -17,9 +20,7 @@ std::vector<FragmentAsset> ToAssets(std::vector<ModelFragment> fragments, std::s
   return assets;
 }
 
-}  // namespace
-
-std::shared_ptr<const ObjectAsset> ObjectAsset::Load(std::string_view name) {
+std::shared_ptr<const ObjectAsset> Read(std::string_view name) {
   Model model = LoadModel(name);
   const auto& [red, green, blue, alpha] = model.particleColor;
   return std::make_shared<ObjectAsset>(ObjectAsset{
@@ -32,6 +33,21 @@ std::shared_ptr<const ObjectAsset> ObjectAsset::Load(std::string_view name) {
       .particleColor = Color::Hex(red << 16 | green << 8 | blue),
       .previewRotation = model.previewRotation,
   });
+}
+
+}  // namespace
+
+std::shared_ptr<const ObjectAsset> ObjectAsset::Load(std::string_view name) {
+  // The one asked for longest ago comes first.
+  static OrderedMap<std::string, std::shared_ptr<const ObjectAsset>> recent;
+  const auto* known = recent.Find(name);
+  auto asset = known ? *known : Read(name);
+  recent.Remove(name);
+  recent.Add(std::string(name), asset);
+  if (recent.size() > kAssetsKept) {
+    recent.Remove(recent.Keys().front());
+  }
+  return asset;
 }
 
 }  // namespace gb

@@ -33,7 +33,8 @@ struct ObjectAsset {
   Color particleColor;
   Vec3 previewRotation{0};
 
-  /// Throws if the model is missing or damaged.
+  /// Throws if the model is missing or damaged. The few asked for last are kept in memory; all
+  /// hundred would double the game's size.
   static std::shared_ptr<const ObjectAsset> Load(std::string_view name);
 };
 

@@ -90,7 +90,7 @@ void PopIn(Node& root, Node& model) {
 
 ShreddedObject& BuildShreddedObject(Node& container, const ShreddedObjectVariant& variant,
                                     Vec3 position, int slot) {
-  const ObjectAsset& asset = variant.Asset();
+  const std::shared_ptr<const ObjectAsset> asset = variant.Asset();
   const int id = variant.ShreddableObjectId();
   Node& root = container.AddInactiveChild(std::string(ObjectName(id)));
   root.SetPosition(position);
@@ -102,11 +102,11 @@ ShreddedObject& BuildShreddedObject(Node& container, const ShreddedObjectVariant
   ShreddedObject::Parts parts{
       .notFragmentedModel = model,
       .fragmentsContainer = root.AddInactiveChild("fragmentsContainer"),
-      .fullObjectCollider = root.Add<Collider>(BoxShape{asset.size, Vec3(0)}),
+      .fullObjectCollider = root.Add<Collider>(BoxShape{asset->size, Vec3(0)}),
       .containerFragmentedObjects = container,
   };
-  BuildGroups(object, asset.groupCount, parts);
-  BuildFragments(object, asset, parts);
+  BuildGroups(object, asset->groupCount, parts);
+  BuildFragments(object, *asset, parts);
   object.Init(std::move(parts), variant.GetCurrentVariantElement().hpValue);
 
   root.SetActive(true);

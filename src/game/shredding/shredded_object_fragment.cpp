@@ -17,7 +17,6 @@
 #include "game/scene/vibration.h"
 #include "game/settings/quality_controller.h"
 #include "game/shredding/fragment_particles_pool_manager.h"
-#include "game/shredding/object_asset.h"
 #include "game/shredding/shredded_object.h"
 #include "game/shredding/shredded_object_group.h"
 #include "game/shredding/shredding_physics.h"

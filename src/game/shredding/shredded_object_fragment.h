@@ -5,6 +5,7 @@
 #include "base/math.h"
 #include "engine/scene/component.h"
 #include "game/shredding/belt_rider.h"
+#include "game/shredding/object_asset.h"
 
 namespace gb {
 
@@ -12,7 +13,6 @@ class ParticleSystem;
 class RigidBody;
 class ShreddedObject;
 class ShreddedObjectGroup;
-struct FragmentAsset;
 
 /// One chunk of an object. While intact it is a collider of the object's body; once it has taken
 /// its health in damage it falls with a body of its own, and then shrinks away. It may outlive its
@@ -70,7 +70,8 @@ class ShreddedObjectFragment : public Component {
   void TryToReturnFragmentedParticle();
 
   Handle<ShreddedObject> shreddedObject_;
-  const FragmentAsset& asset_;
+  /// A copy, since the fragment may outlive the object's asset.
+  FragmentAsset asset_;
   /// Shows the mesh, so that it can work loose without moving the collider.
   Node& looks_;
   Vec3 looseningAxis_;
