@@ -80,7 +80,7 @@ class Log {
  private:
   template <class T>
   static const T& Printable(const T& value) {
-    return value;
+    return value;  // NOLINT(bugprone-return-const-ref-from-parameter): used within the call.
   }
   static std::string_view Printable(const bool& value) { return value ? "True" : "False"; }
   static std::string_view Printable(const std::optional<std::string>& text) {

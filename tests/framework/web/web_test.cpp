@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "base/files.h"
 #include "framework/web/file_download_request.h"
 #include "framework/web/web_request.h"
@@ -125,6 +127,20 @@ TEST_F(WebTest, AFailedDownloadSaysWhyAndLeavesNoFile) {
     EXPECT_EQ(download.StatusCode(), status) << url;
     EXPECT_FALSE(FileExists(file));
   }
+}
+
+TEST_F(WebTest, ADownloadThatStallsTimesOut) {
+  std::promise<void> release;
+  Server().Get("/stalled", [released = release.get_future().share()](const ServerRequest&) {
+    released.wait();
+    return ServerResponse{};
+  });
+  FileDownloadRequest download(kHost + "/stalled", file, Utility::TargetDirectory::Global, 1000);
+  download.StartDownload();
+  platform::HttpClient::Current().WaitForTransfers(TimeSpan::FromSeconds(30));
+  release.set_value();
+  FinishRequests();
+  EXPECT_EQ(download.StatusCode(), Code::Timeout);
 }
 
 TEST_F(WebTest, ADownloadThatCannotBeSavedFails) {
