@@ -17,6 +17,7 @@
 #include "interface/interface_scene.h"
 #include "platform/device/device.h"
 #include "screens/build_screens.h"
+#include "screens/slot_machine/ui_slot_machine_controller.h"
 
 namespace gb::app {
 namespace {
@@ -53,6 +54,7 @@ void BuildGameScene(Node& root, const Options& options) {
   BuildChallenges(root);
   if (options.developer) {
     root.Add<DeveloperShortcut>();
+    root.GetAllInChildren<UISlotMachineController>().front()->useDebug = true;
   }
 }
 

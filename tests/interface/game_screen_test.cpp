@@ -111,6 +111,7 @@ TEST_F(GameScreenTest, WithoutANetworkTheChallengesButtonSaysSoForFiveSeconds) {
 
 TEST(DurationText, ChoosesItsUnits) {
   for (const auto& [seconds, text] : {std::pair{3725, "1h 2m"},
+                                      {3600, "1h 0m"},
                                       {150, "2m"},
                                       {120, "2m"},
                                       {90, "90s"},

@@ -60,7 +60,7 @@ TEST_F(ShopTest, StaysVisibleWhenAnotherPopupFollowsTheUnlock) {
   }
   RunFor(1);
   EXPECT_EQ(Navigation().CurrentScreen(), ScreenId::Shop);
-  EXPECT_EQ(Shown("textHeader"), "Items (5/85)");
+  EXPECT_EQ(Shown("textHeaderItems"), "Items (5/85)");
   EXPECT_FALSE(ui::FindTapPoint("shopItem - WoodenPlank/buttonUnlock"));
 }
 
@@ -72,6 +72,22 @@ TEST_F(ShopTest, TakesOverPricesThatArriveWhileItIsOpen) {
   GamePorts::shop->RefreshPrices(Progression().ShreddableElementsData());
   Tap("shopItem - WoodenPlank/buttonUnlock");
   EXPECT_EQ(Progression().Gold(), 400);
+}
+
+TEST_F(ShopTest, FollowsACatalogueThatChangesItsLength) {
+  OpenShop(0);
+  const auto showFirst = [](int count) {
+    for (int index = 0; const auto& entry : Progression().ShreddableElementsData()) {
+      entry->isFromSlotsShop = index++ >= count;
+    }
+    GamePorts::shop->RefreshPrices(Progression().ShreddableElementsData());
+  };
+  showFirst(2);
+  RunFor(1);
+  EXPECT_EQ(Shown("textHeaderItems"), "Items (2/2)");
+  showFirst(40);
+  RunFor(1);
+  EXPECT_EQ(Shown("textHeaderItems"), "Items (4/40)");
 }
 
 TEST_F(ShopTest, DoesNotTrapAPlayerWhoCannotPayForTheTutorial) {

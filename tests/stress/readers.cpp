@@ -126,8 +126,7 @@ bool ReadSave(const std::string& input) {
 }
 
 bool ReadRichText(const std::string& input) {
-  StyledText text = ParseMarkup(input);
-  MakeUpperCase(text);
+  const StyledText text = ParseMarkup(input);
   const std::vector<ShapedGlyph> glyphs = ShapeText(text);
   for (const Vec2 box : {Vec2(0, 0), Vec2(1, 1), Vec2(600, 200)}) {
     for (const PlacedGlyph& glyph : LayOutText(glyphs, {}, box).glyphs) {

@@ -1,8 +1,5 @@
 #include "engine/text/markup.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -162,18 +159,6 @@ StyledText PlainText(std::string_view text) {
     result.push_back({.code = code});
   }
   return result;
-}
-
-void MakeUpperCase(StyledText& text) {
-  // A locale of our own, so that the result does not depend on the player's.
-  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i].code == U'ß') {
-      text[i].code = 'S';
-      text.insert(text.begin() + i, StyledChar(text[i]));
-    }
-    text[i].code = unicode ? towupper_l(text[i].code, unicode) : towupper(text[i].code);
-  }
 }
 
 }  // namespace gb

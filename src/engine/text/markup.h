@@ -35,6 +35,4 @@ StyledText ParseMarkup(std::string_view text);
 /// Reads UTF-8 in which no tag has a meaning, as for anything a player typed.
 StyledText PlainText(std::string_view text);
 
-void MakeUpperCase(StyledText& text);
-
 }  // namespace gb

@@ -28,7 +28,6 @@ struct TextStyle {
   float lineSpacing = 1;
   bool wrap = true;
   bool shrinkToFit = true;
-  bool upperCase = false;
   /// Whether tags have a meaning; switch it off for anything a player typed.
   bool rich = true;
 };

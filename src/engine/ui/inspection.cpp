@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/stage.h"
+#include "engine/ui/text_input.h"
 
 namespace gb::ui {
 namespace {
@@ -84,6 +85,13 @@ std::string Caption(const Node& node) {
   return text;
 }
 
+std::string TextOf(const Node& node) {
+  if (const auto* field = node.Get<TextInput>()) {
+    return field->Text();
+  }
+  return node.Get<Button>() ? Caption(node) : ShownText(node);
+}
+
 bool IsTappable(const Sighting& sighting, const Control& control) {
   const auto point = control.IsInteractable() ? OpenPoint(sighting) : std::nullopt;
   return point && Stage::Current().NodeAt(*point);
@@ -103,7 +111,7 @@ std::vector<VisibleNode> ListVisibleNodes() {
     const Node& node = *sighting.node;
     const Control* control = node.Get<Control>();
     const bool takesTaps = control && control->IsEnabled() && control->GetBox().TakesPointer();
-    std::string text = node.Get<Button>() ? Caption(node) : ShownText(node);
+    std::string text = TextOf(node);
     if (!takesTaps && text.empty()) {
       continue;
     }

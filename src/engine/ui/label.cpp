@@ -158,10 +158,7 @@ void Label::Shape() {
   if (shaped_) {
     return;
   }
-  StyledText styled = style_.rich ? ParseMarkup(text_) : PlainText(text_);
-  if (style_.upperCase) {
-    MakeUpperCase(styled);
-  }
+  const StyledText styled = style_.rich ? ParseMarkup(text_) : PlainText(text_);
   glyphs_ = ShapeText(styled);
   characters_.clear();
   for (const StyledChar& source : styled) {

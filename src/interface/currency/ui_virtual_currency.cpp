@@ -46,14 +46,17 @@ UIVirtualCurrency::UIVirtualCurrency(VirtualCurrencyType currency, float x) : cu
                  .Inset(kIconSide, 24, 26, 24);
 
   auto& iconPlace = ui::AddBox(buttonVc_, "iconPlace").Size(kIconSide).Dock(ui::kMiddleLeft);
-  particlesPoolRipple_ =
-      &ui::AddBox(iconPlace, "ripples").With<UIParticlesPool>(theme::Ripple(240, glitter));
-  containerVcIcon_ = &ui::AddImage(iconPlace, "icon", icon).Stretch().GetBox();
-  gradientVcIconMask_ = &ui::AddImage(containerVcIcon_, "flash", icon + "_mask")
-                             .Stretch()
-                             .With<ui::Gradient>(kWhite, glitter);
-  particlesPoolTouch_ =
-      &ui::AddBox(iconPlace, "touches").With<UIParticlesPool>(theme::StarBurst(130, 6, glitter));
+  particlesPoolRipple_ = &ui::AddBox(iconPlace, "particlesPoolRipple")
+                              .With<UIParticlesPool>(theme::Ripple(240, glitter));
+  containerVcIcon_ =
+      &ui::AddImage(iconPlace, "containerVc" + suffix + "Icon", icon).Stretch().GetBox();
+  gradientVcIconMask_ =
+      &ui::AddImage(containerVcIcon_, isGold ? "gradientVcGoldMask" : "gradientVcIconMask",
+                    icon + "_mask")
+           .Stretch()
+           .With<ui::Gradient>(kWhite, glitter);
+  particlesPoolTouch_ = &ui::AddBox(iconPlace, "particlesPoolTouch")
+                             .With<UIParticlesPool>(theme::StarBurst(130, 6, glitter));
 
   auto& addedPlace = ui::AddBox(this, "addedPlace").Size(0).At(0, 64);
   textVcAdded_ = &ui::AddLabel(addedPlace, "textVc" + suffix + "Added", theme::kButtonText)

@@ -29,6 +29,10 @@ constexpr Vec2 kSpacing{14, 8};
 constexpr int kGoldGrants[] = {100'000, 5'000'000, 100'000'000};
 constexpr int kCrystalGrants[] = {5'000, 5'000'000, 100'000'000};
 
+// In the order of their enumerations.
+constexpr const char* kGraphicsCaptions[] = {"Low", "Medium", "High", "Ultra"};
+constexpr const char* kPhysicsCaptions[] = {"Custom", "Very low", "Low", "Medium", "High", "Ultra"};
+
 /// Buttons whose operations do nothing: the name of each, and its caption.
 constexpr std::pair<const char*, const char*> kIdleButtons[] = {
     {"buttonStandardItemsLock", "Lock items"},
@@ -39,14 +43,9 @@ constexpr std::pair<const char*, const char*> kIdleButtons[] = {
     {"buttonChallengeNext", "Next challenge"},
     {"buttonChallengeAddFreeEntry", "Add free entry"}};
 
-template <class Enum>
-std::vector<std::string_view> NamesUpTo(Enum last) {
-  std::vector<std::string_view> names;
-  for (int value = 0; value <= static_cast<int>(last); ++value) {
-    names.push_back(ToString(static_cast<Enum>(value)));
-  }
-  return names;
-}
+/// The grants, the two backdrop steps, the physics editor, the idle buttons and the reset.
+constexpr int kCommandCount =
+    std::size(kGoldGrants) + std::size(kCrystalGrants) + 3 + std::size(kIdleButtons) + 1;
 
 ui::Box& AddSection(ui::Box& page, std::string title, int cells) {
   ui::AddLabel(page, "title", theme::Lettering(42, theme::kSunlight), std::move(title))
@@ -91,7 +90,7 @@ UIScreenDebugSettings::UIScreenDebugSettings() : UIScreen(ScreenId::DebugSetting
   ui::Box& page = ui::AddColumn(this, "page", 8).Inset(0, 200, 0, theme::kBannerHeight).GetBox();
   AddQualityChoices(page);
   AddSwitches(page);
-  ui::Box& commands = AddSection(page, "Commands", 17);
+  ui::Box& commands = AddSection(page, "Commands", kCommandCount);
   AddGrants(commands);
   AddActions(commands);
 }
@@ -132,13 +131,13 @@ void UIScreenDebugSettings::OnEnable() {
 }
 
 void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic,
-                                       const std::vector<std::string_view>& names,
-                                       ToggleGroup& group, std::function<void(int)> choose) {
-  ui::Box& section = AddSection(page, std::string(topic), names.size());
-  for (const std::string_view name : names) {
+                                       std::span<const char* const> captions, ToggleGroup& group,
+                                       std::function<void(int)> choose) {
+  ui::Box& section = AddSection(page, std::string(topic), captions.size());
+  for (const char* caption : captions) {
     const int index = group.size();
-    auto& cell = AddCell(section, ReviviZi::Extensions::SplitCamelCase(name), 100);
-    auto& toggle = theme::AddRadioMark(cell, fmt::format("toggleQuality{}{}", topic, index));
+    auto& cell = AddCell(section, caption, 100);
+    auto& toggle = theme::AddRadioMark(cell, fmt::format("buttonsToggleQuality{}{}", topic, index));
     toggle.At(ui::kMiddleLeft, 54, 0).Changed.Subscribe(this, [=, this, &group](bool on) {
       if (on && !togglesSetup_) {
         Select(group, index);
@@ -150,15 +149,12 @@ void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic,
 }
 
 void UIScreenDebugSettings::AddQualityChoices(ui::Box& page) {
-  AddChoices(page, "Graphics", NamesUpTo(GraphicsQuality::FuckingRealistic),
-             buttonsToggleQualityGraphics_, [](int index) {
-               QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
-             });
-  AddChoices(page, "Physics", NamesUpTo(PhysicsQuality::FuckingRealistic),
-             buttonsToggleQualityPhysics_, [](int index) {
-               QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false,
-                                                                   false);
-             });
+  AddChoices(page, "Graphics", kGraphicsCaptions, buttonsToggleQualityGraphics_, [](int index) {
+    QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
+  });
+  AddChoices(page, "Physics", kPhysicsCaptions, buttonsToggleQualityPhysics_, [](int index) {
+    QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false, false);
+  });
 }
 
 void UIScreenDebugSettings::AddSwitches(ui::Box& page) {

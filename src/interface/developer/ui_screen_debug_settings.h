@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ class UIScreenDebugSettings : public UIScreen {
   using ToggleGroup = std::vector<ui::Toggle*>;
 
   void OnEnable() override;
-  void AddChoices(ui::Box& page, std::string_view topic, const std::vector<std::string_view>& names,
+  void AddChoices(ui::Box& page, std::string_view topic, std::span<const char* const> captions,
                   ToggleGroup& group, std::function<void(int)> choose);
   void AddQualityChoices(ui::Box& page);
   void AddSwitches(ui::Box& page);

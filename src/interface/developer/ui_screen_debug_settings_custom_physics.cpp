@@ -13,13 +13,15 @@
 namespace gb {
 namespace {
 
-using ReviviZi::Extensions::SplitCamelCase;
-
 /// For each frame that a button is held.
 constexpr float kStep = 0.0001f;
 constexpr float kShortestFixedTimestep = 0.009f;
 constexpr float kLongestFixedTimestep = 0.05f;
 constexpr float kLongestMaximum = 0.1f;
+
+constexpr int kFirstFixedDecimals = 5;
+constexpr int kFixedDecimals = 4;
+constexpr int kMaximumDecimals = 6;
 
 // In the order of their enumerations.
 constexpr const char* kDetectionModes[] = {"Discrete", "Continuous", "ContinuousDynamic",
@@ -27,6 +29,14 @@ constexpr const char* kDetectionModes[] = {"Discrete", "Continuous", "Continuous
 constexpr const char* kInterpolations[] = {"None", "Interpolate", "Extrapolate"};
 constexpr const char* kKnifeColliders[] = {"Mesh", "Box"};
 constexpr const char* kFragmentColliders[] = {"Mesh", "Box", "Sphere"};
+
+std::string AsNamed(std::string_view name) {
+  return std::string(name);
+}
+
+std::string InCapitalWords(std::string_view name) {
+  return ToUpper(ReviviZi::Extensions::SplitCamelCase(name));
+}
 
 ui::Box& AddPage(UIScreen& screen) {
   screen.GetNode().Add<UITweensDebugSettingsCustomPhysics>(
@@ -51,36 +61,27 @@ void UIScreenDebugSettingsCustomPhysics::Hide() {
 
 void UIScreenDebugSettingsCustomPhysics::OnCreate() {
   edited_ = QualityController::Instance().PhysicsQualityDataCustom();
-  fixedTimestep_ = AddRow("FixedTimestep");
-  maximumAllowedTimestep_ = AddRow("MaximumAllowedTimestep");
-  ShowTimesteps();
-  AddStepper("MovingKnifesCollisionDetectionMode", edited_.movingKnifeCollisionDetectionMode,
-             kDetectionModes, 1);
-  AddStepper("MovingKnifesRigidbodyInterpolation", edited_.movingKnifeRigidbodyInterpolation,
-             kInterpolations, 1);
-  AddStepper("MovingKnifesColliderType", edited_.movingKnifesColliderType, kKnifeColliders, -1);
-  AddStepper("FragmentsCollisionDetectionMode", edited_.fragmentCollisionDetectionMode,
-             kDetectionModes, -1);
-  AddStepper("FragmentsRigidbodyInterpolation", edited_.fragmentRigidbodyInterpolation,
-             kInterpolations, -1);
-  AddStepper("FragmentsColliderType", edited_.fragmentColliderType, kFragmentColliders, -1);
-  AddCollisionSwitch();
+  fixedTimestep_ = AddRow("FixedTimestep", "Fixed time step");
+  fixedTimestep_.value->SetText(FormatDecimal(edited_.fixedTimestep, kFirstFixedDecimals));
+  maximumAllowedTimestep_ = AddRow("MaximumAllowedTimestep", "Maximum time step");
+  SetMaximumAllowedTimestep(edited_.maximumAllowedTimestep);
+  AddKnifeRows();
+  AddFragmentRows();
 }
 
 void UIScreenDebugSettingsCustomPhysics::OnUpdate() {
-  float& fixed = edited_.fixedTimestep;
-  float& maximum = edited_.maximumAllowedTimestep;
+  const float fixed = edited_.fixedTimestep;
+  const float maximum = edited_.maximumAllowedTimestep;
   if (fixedTimestep_.decrease->IsPressed()) {
-    fixed = std::max(fixed - kStep, kShortestFixedTimestep);
+    SetFixedTimestep(std::max(fixed - kStep, kShortestFixedTimestep));
   } else if (fixedTimestep_.increase->IsPressed()) {
-    fixed = std::min(fixed + kStep, kLongestFixedTimestep);
-    maximum = std::max(maximum, fixed);
+    SetFixedTimestep(std::min(fixed + kStep, kLongestFixedTimestep));
+    SetMaximumAllowedTimestep(std::max(maximum, edited_.fixedTimestep));
   } else if (maximumAllowedTimestep_.decrease->IsPressed()) {
-    maximum = std::max(maximum - kStep, fixed);
+    SetMaximumAllowedTimestep(std::max(maximum - kStep, fixed));
   } else if (maximumAllowedTimestep_.increase->IsPressed()) {
-    maximum = std::min(maximum + kStep, kLongestMaximum);
+    SetMaximumAllowedTimestep(std::min(maximum + kStep, kLongestMaximum));
   }
-  ShowTimesteps();
 }
 
 void UIScreenDebugSettingsCustomPhysics::OnDisable() {
@@ -92,9 +93,9 @@ void UIScreenDebugSettingsCustomPhysics::OnDisable() {
 }
 
 UIScreenDebugSettingsCustomPhysics::Row UIScreenDebugSettingsCustomPhysics::AddRow(
-    const std::string& setting) {
+    const std::string& setting, std::string title) {
   auto& row = theme::AddWell(rows_, setting, 1060, 164);
-  ui::AddLabel(row, "title", theme::Lettering(38, theme::kSunlight), SplitCamelCase(setting))
+  ui::AddLabel(row, "title", theme::Lettering(38, theme::kSunlight), std::move(title))
       .SingleLine()
       .Inset(160, 12, 160, 92);
   const auto addArrow = [&](const char* suffix, const char* icon, float x) {
@@ -106,22 +107,40 @@ UIScreenDebugSettingsCustomPhysics::Row UIScreenDebugSettingsCustomPhysics::AddR
 }
 
 template <class Enum>
-void UIScreenDebugSettingsCustomPhysics::AddStepper(const std::string& setting, Enum& value,
-                                                    std::span<const char* const> names,
-                                                    int direction) {
-  const Row row = AddRow(setting);
-  const auto move = [&value, names, label = row.value](int step) {
+void UIScreenDebugSettingsCustomPhysics::MakeStepper(const Row& row, Enum& value,
+                                                     std::span<const char* const> names,
+                                                     int direction, Spelling firstSpelling) {
+  const auto move = [&value, names, label = row.value](int step, Spelling spell) {
     const int index = std::clamp<int>(static_cast<int>(value) + step, 0, names.size() - 1);
     value = static_cast<Enum>(index);
-    label->SetText(ToUpper(SplitCamelCase(names[index])));
+    label->SetText(spell(names[index]));
   };
-  move(0);
-  row.increase->Clicked.Subscribe(this, [move, direction] { move(direction); });
-  row.decrease->Clicked.Subscribe(this, [move, direction] { move(-direction); });
+  move(0, firstSpelling);
+  row.increase->Clicked.Subscribe(this, [move, direction] { move(direction, InCapitalWords); });
+  row.decrease->Clicked.Subscribe(this, [move, direction] { move(-direction, InCapitalWords); });
+}
+
+void UIScreenDebugSettingsCustomPhysics::AddKnifeRows() {
+  MakeStepper(AddRow("MovingKnifesCollisionDetectionMode", "Knives: collision detection"),
+              edited_.movingKnifeCollisionDetectionMode, kDetectionModes, 1, InCapitalWords);
+  MakeStepper(AddRow("MovingKnifesRigidbodyInterpolation", "Knives: interpolation"),
+              edited_.movingKnifeRigidbodyInterpolation, kInterpolations, 1, ToUpper);
+  MakeStepper(AddRow("MovingKnifesColliderType", "Knives: collider"),
+              edited_.movingKnifesColliderType, kKnifeColliders, -1, AsNamed);
+}
+
+void UIScreenDebugSettingsCustomPhysics::AddFragmentRows() {
+  MakeStepper(AddRow("FragmentsCollisionDetectionMode", "Fragments: collision detection"),
+              edited_.fragmentCollisionDetectionMode, kDetectionModes, -1, ToUpper);
+  MakeStepper(AddRow("FragmentsRigidbodyInterpolation", "Fragments: interpolation"),
+              edited_.fragmentRigidbodyInterpolation, kInterpolations, -1, ToUpper);
+  MakeStepper(AddRow("FragmentsColliderType", "Fragments: collider"), edited_.fragmentColliderType,
+              kFragmentColliders, -1, ToUpper);
+  AddCollisionSwitch();
 }
 
 void UIScreenDebugSettingsCustomPhysics::AddCollisionSwitch() {
-  const Row row = AddRow("FragmentsCollision");
+  const Row row = AddRow("FragmentsCollision", "Fragments hit each other");
   bool& collide = edited_.allowFragmentsToCollideWithEachother;
   const auto show = [&collide, label = row.value] { label->SetText(collide ? "TRUE" : "FALSE"); };
   show();
@@ -133,9 +152,14 @@ void UIScreenDebugSettingsCustomPhysics::AddCollisionSwitch() {
   }
 }
 
-void UIScreenDebugSettingsCustomPhysics::ShowTimesteps() {
-  fixedTimestep_.value->SetText(FormatDecimal(edited_.fixedTimestep, 5));
-  maximumAllowedTimestep_.value->SetText(FormatDecimal(edited_.maximumAllowedTimestep, 6));
+void UIScreenDebugSettingsCustomPhysics::SetFixedTimestep(float seconds) {
+  edited_.fixedTimestep = seconds;
+  fixedTimestep_.value->SetText(FormatDecimal(seconds, kFixedDecimals));
+}
+
+void UIScreenDebugSettingsCustomPhysics::SetMaximumAllowedTimestep(float seconds) {
+  edited_.maximumAllowedTimestep = seconds;
+  maximumAllowedTimestep_.value->SetText(FormatDecimal(seconds, kMaximumDecimals));
 }
 
 }  // namespace gb

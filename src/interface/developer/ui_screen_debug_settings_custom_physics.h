@@ -25,17 +25,24 @@ class UIScreenDebugSettingsCustomPhysics : public UIScreen {
     ui::Label* value = nullptr;
   };
 
+  /// How the name of a value is shown.
+  using Spelling = std::string (*)(std::string_view name);
+
   void OnCreate() override;
   void OnUpdate() override;
   void OnDisable() override;
 
-  Row AddRow(const std::string& setting);
-  /// `direction` is the step of the increase button.
+  Row AddRow(const std::string& setting, std::string title);
+  /// `direction` is the step of the increase button, and `firstSpelling` lasts until the first
+  /// step.
   template <class Enum>
-  void AddStepper(const std::string& setting, Enum& value, std::span<const char* const> names,
-                  int direction);
+  void MakeStepper(const Row& row, Enum& value, std::span<const char* const> names, int direction,
+                   Spelling firstSpelling);
+  void AddKnifeRows();
+  void AddFragmentRows();
   void AddCollisionSwitch();
-  void ShowTimesteps();
+  void SetFixedTimestep(float seconds);
+  void SetMaximumAllowedTimestep(float seconds);
 
   ui::Box& rows_;
   PhysicsQualityData edited_;

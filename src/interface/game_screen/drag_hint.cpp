@@ -1,7 +1,7 @@
 #include "interface/game_screen/drag_hint.h"
 
-#include "base/text.h"
 #include "engine/render/camera.h"
+#include "engine/text/letter_case.h"
 #include "game/machine/shredder_controller.h"
 #include "interface/theme/theme.h"
 
@@ -69,7 +69,7 @@ void DragHint::PrepareTutorialDrag() {
 void DragHint::WriteText() {
   constexpr float kStagger = 0.05f;
   textShredder_.Show().SetAlpha(1);
-  textShredder_.SetText(ToLower(ScriptLocalization::Tutorial::Drag_Item()));
+  textShredder_.SetText(ToLowerCase(ScriptLocalization::Tutorial::Drag_Item()));
   for (int i = 0; i < textShredder_.CharacterCount(); ++i) {
     textShredder_.SetCharacterAlpha(i, 0);
     TweenTo(ui::CharacterAlphaOf(textShredder_, i), 1, 0.2f)

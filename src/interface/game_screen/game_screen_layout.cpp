@@ -61,11 +61,12 @@ void AddBars(Node& screen, GameScreenLayout& layout) {
   // Drawn large and shown at three tenths of its size.
   auto& level = theme::AddBar(screen, "progressBarLevel", 848, 150, theme::kGreen);
   level.At(ui::kTop).With<UIPopIn>(UIPopIn::Slide{1, 92, -72, 102}, 0.2f, 0.3f);
-  ui::AddImage(level, "icon", "star").Size(240).At(ui::kMiddleLeft, -64, 30);
-  layout.textCurrentLevel = &ui::AddLabel(level, "textCurrentLevel", theme::Lettering(128))
-                                 .Term(ScriptTerms::Game::Level)
-                                 .SingleLine()
-                                 .Inset(70, -20);
+  ui::AddImage(level, "icon", "star").Size(210).At(ui::kMiddleLeft, -50, 14);
+  layout.textParamsCurrentLevel =
+      &ui::AddLabel(level, "textParamsCurrentLevel", theme::Lettering(128))
+           .Term(ScriptTerms::Game::Level)
+           .SingleLine()
+           .Inset(70, -20);
   layout.progressBarLevel = &level;
 
   layout.progressBarBonus = &ui::AddBox(screen, "progressBarBonus")

@@ -30,7 +30,7 @@ struct GameScreenLayout {
   ReviviZi::UIProgressBar* progressBarLevel;
   ReviviZi::UIProgressBar* progressBarShredding;
   ReviviZi::UIBonusProgressBar* progressBarBonus;
-  ui::Label* textCurrentLevel;
+  ui::Label* textParamsCurrentLevel;
   ui::Label* textNextItemValue;
   DragHint* dragHint;
 

@@ -1,10 +1,10 @@
 #include "interface/game_screen/ui_button_auto_shred.h"
 
-#include "base/diagnostics.h"
 #include "game/loop/game_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "game/timers/auto_shredd_controller.h"
 #include "interface/navigation/panels_manager.h"
+#include "interface/navigation/trace.h"
 #include "interface/text/duration_text.h"
 #include "interface/theme/theme.h"
 #include "interface/widgets/ui_pop_in.h"
@@ -19,9 +19,7 @@ constexpr std::string_view kShowAgain = "TweenInButtonAndSetProcess";
 constexpr Vec2 kSize{176, 290};
 
 void ShowPopup() {
-  if (IsVerboseLog()) {
-    LogError(" SHOW POPUP");
-  }
+  Trace(" SHOW POPUP");
   PanelsManager::Instance().ShowPopup(PopupId::AutoShred);
 }
 
@@ -43,8 +41,9 @@ UIButtonAutoShred::UIButtonAutoShred() {
   ui::Box& face = button_->Face();
   ui::AddImage(face, "imageIcon", "auto_shred").Size(112).At(ui::kTop, 0, -118);
   textTimeAdditional_ = &AddLine(face, "textTimeAdditional", 40, -42);
-  textAutoShredding_ =
-      &AddLine(face, "textAutoShredding", 32, -194).Term(ScriptTerms::Game::AutoShredding);
+  textAutoShredding_ = &AddLine(face, "textAutoShredding", 34, -194)
+                            .Term(ScriptTerms::Game::AutoShredding)
+                            .Size(kSize.x - 10, 56);
   textTimeCurrent_ = &AddLine(face, "textTimeCurrent", 38, -194);
   progressBarTime_ = &theme::AddBar(face, "progressBarTime", 132, 32).At(ui::kTop, 0, -238);
   tiledImageTweener_ = &theme::AddStripes(*progressBarTime_);

@@ -235,7 +235,7 @@ void UIScreenGame::SetLevelProgress(float value) {
 }
 
 void UIScreenGame::SetCurrentLevel(int level) {
-  layout_.textCurrentLevel->SetParameter("LEVEL", std::to_string(std::int64_t{level} + 1));
+  layout_.textParamsCurrentLevel->SetParameter("LEVEL", std::to_string(std::int64_t{level} + 1));
 }
 
 void UIScreenGame::RefreshKeys() {

@@ -5,7 +5,8 @@
 
 namespace gb::ReviviZi {
 
-/// Hands the back key to the popup that is up, or else to the current screen.
+/// Hands the back key to the popup that is up, or else to the current screen. Under an ad or an
+/// outside dialog the game does not hear it.
 class BackButtonController : public Component, public SceneInstance<BackButtonController> {
  public:
   enum class BackState { Enabled, Disabled };

@@ -1,9 +1,9 @@
 #include "interface/navigation/panels_manager.h"
 
-#include "base/diagnostics.h"
 #include "game/loop/game_manager.h"
 #include "game/sdk/analytics.h"
 #include "interface/navigation/panels.h"
+#include "interface/navigation/trace.h"
 #include "interface/navigation/ui_popup.h"
 #include "interface/navigation/ui_screen.h"
 
@@ -13,13 +13,6 @@ namespace {
 constexpr std::string_view kEnableDrag = "EnableDrag";
 constexpr float kEnableDragDelay = 0.3f;
 
-template <class... Args>
-void Trace(fmt::format_string<Args...> format, Args&&... args) {
-  if (IsVerboseLog()) {
-    LogError("SHREDDER: {}", fmt::format(format, std::forward<Args>(args)...));
-  }
-}
-
 }  // namespace
 
 PanelsManager::PanelsManager() {
@@ -27,7 +20,7 @@ PanelsManager::PanelsManager() {
 }
 
 void PanelsManager::ShowPopup(Popup popup) {
-  Trace("ShowPopup | popup:{}", ToString(popup));
+  Trace("SHREDDER: ShowPopup | popup:{}", ToString(popup));
   UIPopup* panel = Panels::Find(popup);
   if (!panel) {
     return;
@@ -87,19 +80,21 @@ void PanelsManager::HideScreenOnFront(bool ignoreAnimations, Action actionOnAnim
 void PanelsManager::SetCurrentPanelData(ViewType viewType, Screen screen) {
   previousScreen_ = std::exchange(currentScreen_, screen);
   currentViewType_ = viewType;
-  Trace("SetCurrentPanelData | viewType:{} screen: {}", ToString(viewType), ToString(screen));
+  Trace("SHREDDER: SetCurrentPanelData | viewType:{} screen: {}", ToString(viewType),
+        ToString(screen));
 }
 
 void PanelsManager::SetCurrentPanelData(ViewType viewType, Popup popup) {
   currentViewType_ = viewType;
   currentPopup_ = popup;
   Analytics::OnPopupView(popup);
-  Trace("SetCurrentPanelData | viewType:{} popup: {}", ToString(viewType), ToString(popup));
+  Trace("SHREDDER: SetCurrentPanelData | viewType:{} popup: {}", ToString(viewType),
+        ToString(popup));
 }
 
 void PanelsManager::ScreenAnimateInFinished() {
-  Trace("ScreenAnimateInFinished");
-  Trace("nextPopupToShow {}", ToString(nextPopupToShow_));
+  Trace("SHREDDER: ScreenAnimateInFinished");
+  Trace("SHREDDER: nextPopupToShow {}", ToString(nextPopupToShow_));
   if (IsOnGameScreen() && currentPopup_ == Popup::None) {
     EnableDragSoon();
   }
@@ -111,7 +106,7 @@ void PanelsManager::ScreenAnimateInFinished() {
 }
 
 void PanelsManager::ScreenAnimateOutFinished() {
-  Trace("ScreenAnimateOutFinished | nextScreen:{}", ToString(nextScreen_));
+  Trace("SHREDDER: ScreenAnimateOutFinished | nextScreen:{}", ToString(nextScreen_));
   CallOnce(callbacks_.onScreenAnimateOutFinished);
   if (std::exchange(screenOnFrontActive_, false)) {
     currentViewType_ = ViewType::Screen;
@@ -125,7 +120,7 @@ void PanelsManager::ScreenAnimateOutFinished() {
 }
 
 void PanelsManager::PopupAnimateOutFinished() {
-  Trace("PopupAnimateOutFinished");
+  Trace("SHREDDER: PopupAnimateOutFinished");
   currentViewType_ = ViewType::Screen;
   currentPopup_ = Popup::None;
   if (std::exchange(isHidingPopupWithScreenChange_, false)) {
@@ -148,20 +143,20 @@ void PanelsManager::BeginRequest(Screen shownInLog, bool ignoreAnimations,
   ignoreAnimations_ = ignoreAnimations;
   callbacks_ = std::move(callbacks);
   DisableDrag();
-  Trace("ChangeScreen | nextScreen:{} ignoreAnimations: {}", ToString(shownInLog),
+  Trace("SHREDDER: ChangeScreen | nextScreen:{} ignoreAnimations: {}", ToString(shownInLog),
         ignoreAnimations ? "True" : "False");
-  Trace("currentViewType: {}", ToString(currentViewType_));
+  Trace("SHREDDER: currentViewType: {}", ToString(currentViewType_));
 }
 
 void PanelsManager::HidePopupAndChangeScreen(Popup popup) {
-  Trace("HidePopupAndChangeScreen | popup:{}", ToString(popup));
+  Trace("SHREDDER: HidePopupAndChangeScreen | popup:{}", ToString(popup));
   Panels::Find(popup)->DismissPopup();
   isHidingPopupWithScreenChange_ = true;
   currentViewType_ = ViewType::Tweening;
 }
 
 void PanelsManager::HidePopupAndShowScreenOnFront(Popup popup) {
-  Trace("HidePopupAndShowScreenOnTop | popup:{}", ToString(popup));
+  Trace("SHREDDER: HidePopupAndShowScreenOnTop | popup:{}", ToString(popup));
   Panels::Find(popup)->DismissPopup();
   isHidingPopupWithShowScreenOnFront_ = true;
   currentViewType_ = ViewType::Tweening;

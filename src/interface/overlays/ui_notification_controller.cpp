@@ -1,5 +1,6 @@
 #include "interface/overlays/ui_notification_controller.h"
 
+#include "engine/text/letter_case.h"
 #include "interface/theme/theme.h"
 
 namespace gb::ReviviZi {
@@ -10,7 +11,7 @@ using namespace ProjectConstants;
 constexpr const char* kId = "ShowNotificationMsg";
 constexpr float kRestY = 200;
 constexpr float kGlowIntensity = 0.5f;
-/// It fits between the game screen's two columns of buttons.
+/// It fits on the ribbon of a screen's header, which the toast covers.
 constexpr float kWidestText = 660;
 constexpr Vec2 kPadding{40, 26};
 
@@ -24,20 +25,20 @@ ui::Gradient& AddHalo(ui::Box& container) {
 
 UINotificationController::UINotificationController()
     : containerNotificationMsg_(
-          ui::AddBox(this, "containerNotificationMsg").Size(0).At(ui::kTop, 0, -470)),
+          ui::AddBox(this, "containerNotificationMsg").Size(0).At(ui::kTop, 0, -268)),
       gradientNotificationMsg_(AddHalo(containerNotificationMsg_)),
       message_(ui::AddGroup(containerNotificationMsg_, "message")) {
   ui::AddImage(message_, "plate", "rounded").Tint(theme::kInk).Stretch();
   ui::AddImage(message_, "rim", "rounded_frame").DetailScale(0.7f).Inset(7);
-  const TextStyle capitals{.size = 44, .upperCase = true};
   textNotificationMsg_ =
-      &ui::AddLabel(message_, "textNotificationMsg", capitals).Inset(kPadding.x - 4, 0);
+      &ui::AddLabel(message_, "textNotificationMsg", {.size = 44}).Inset(kPadding.x - 4, 0);
   PrepareNotification();
 }
 
-void UINotificationController::ShowNotificationMsg(std::string textNotification, float duration) {
+void UINotificationController::ShowNotificationMsg(std::string_view textNotification,
+                                                   float duration) {
   KillTweens(kId);
-  textNotificationMsg_->SetText(std::move(textNotification));
+  textNotificationMsg_->SetText(ToUpperCase(textNotification));
   containerNotificationMsg_.SetSize(textNotificationMsg_->PreferredSize(kWidestText) +
                                     2.0f * kPadding);
   const Tweenable<float> glow = ui::IntensityOf(gradientNotificationMsg_);

@@ -16,7 +16,7 @@ class UINotificationController : public ui::Widget, public SceneInstance<UINotif
 
   UINotificationController();
 
-  void ShowNotificationMsg(std::string textNotification, float duration = kBrief);
+  void ShowNotificationMsg(std::string_view textNotification, float duration = kBrief);
 
  private:
   void PrepareNotification();

@@ -46,7 +46,9 @@ theme::Button& AddSwitchTile(ui::Box& panel, std::string name, const char* term,
       .At(ui::kTop, x, -276);
 }
 
-void ShowSwitch(theme::Button& button, const std::string& icon, bool on) {
+/// The icon's node says what it shows, as "iconSoundOn" does.
+void ShowSwitch(theme::Button& button, const std::string& name, const std::string& icon, bool on) {
+  button.IconImage().GetNode().SetName(name + (on ? "On" : "Off"));
   button.Icon(icon + (on ? "_on" : "_off")).SetTone(on ? theme::kGreen : theme::kGrey);
 }
 
@@ -108,6 +110,7 @@ void UIScreenSettings::AddAccount(ui::Box& panel) {
                               .Size(kWideButton, 150)
                               .At(ui::kTop, 0, -960)
                               .Icon("account")
+                              .LabelName("textButtonLogInFacebook")
                               .OnClick(this, [this] { SocialLoginFacebook(); });
   buttonLogInFacebook_->Label().Inset(160, 8, 160, 24);
   theme::AddButton(panel, "buttonRateMe", theme::kOrange)
@@ -166,11 +169,12 @@ void UIScreenSettings::SetupQualityButton() {
 }
 
 void UIScreenSettings::SetupVibrationsButton() {
-  ShowSwitch(*buttonVibrations_, "vibration", SettingsManager::Instance().IsEnabledVibrations());
+  ShowSwitch(*buttonVibrations_, "iconVibrations", "vibration",
+             SettingsManager::Instance().IsEnabledVibrations());
 }
 
 void UIScreenSettings::SetupSoundButton() {
-  ShowSwitch(*buttonSound_, "sound", SettingsManager::Instance().IsEnabledSfx());
+  ShowSwitch(*buttonSound_, "iconSound", "sound", SettingsManager::Instance().IsEnabledSfx());
 }
 
 void UIScreenSettings::SetupLanguageButton() {

@@ -5,7 +5,7 @@
 namespace gb {
 
 std::string BonusTimeText(TimeSpan time) {
-  if (time.TotalMinutes() > 60) {
+  if (time.TotalHours() >= 1) {
     return fmt::format("{}h {}m", Truncate<int>(time.TotalHours()), time.Minutes());
   }
   if (time.TotalSeconds() <= 120 && time.Seconds() != 0) {

@@ -61,8 +61,13 @@ Button& Button::Caption(std::string key) {
   ui::AddLabel(face_, "caption", kCaptionText)
       .Term(std::move(key))
       .SingleLine()
-      .Size(GetBox().Width() + 2 * kGap, 56)
+      .Size(GetBox().Width(), 56)
       .At(ui::kBottom, 0, -2);
+  return *this;
+}
+
+Button& Button::LabelName(std::string name) {
+  Label().GetNode().SetName(std::move(name));
   return *this;
 }
 

@@ -23,8 +23,10 @@ class Button final : public ui::Widget, public ui::Placeable<Button> {
   Button& Text(std::string text);
   /// Left of the text, or in the middle if there is none. Give the size first.
   Button& Icon(ui::Sprite sprite);
-  /// A term under the face, for a button that shows only an icon.
+  /// A term on the lower edge, for a button that shows only a picture.
   Button& Caption(std::string key);
+  /// Names the node of the text after the field that its owner keeps it in.
+  Button& LabelName(std::string name);
   Button& OnClick(Lifetime owner, Action action);
 
   void SetTone(Tone tone) { tint_.SetColors(tone.top, tone.bottom); }

@@ -90,13 +90,18 @@ UITiledImageTweener& AddStripes(UIProgressBar& bar) {
 
 UIInputFieldBackground& AddNameField(ui::NodeRef parent, std::string name,
                                      std::string placeholderTerm) {
-  auto& frame = AddWell(parent, std::move(name), 560, 124);
+  auto& frame = AddWell(parent, "inputFieldBackground", 560, 124);
   auto& border = ui::AddImage(frame, "imageBorder", "rounded_frame").DetailScale(0.9f).Stretch();
-  ui::AddImage(frame, "icon", "pencil").Size(96).At(ui::kTopRight, -14, -22);
-  auto& placeholder = ui::AddLabel(frame, "textPlaceholder", Lettering(46, kPaleBlue));
+  auto& area = ui::AddBox(frame, std::move(name));
+  auto& placeholder = ui::AddLabel(area, "textPlaceholder", Lettering(46, kPaleBlue));
   placeholder.Term(std::move(placeholderTerm)).SingleLine().Inset(kMargin, 0);
-  auto& text = ui::AddLabel(frame, "textInput", kButtonText).SingleLine().Inset(kMargin, 0);
-  auto& field = frame.With<ui::TextInput>(text, &placeholder, kLongestName);
+  auto& text = ui::AddLabel(area, "textInput", kButtonText).SingleLine().Inset(kMargin, 0);
+  auto& field = area.With<ui::TextInput>(text, &placeholder, kLongestName);
+  ui::AddImage(frame, "buttonInputActivation", "pencil")
+      .Size(100)
+      .At(ui::kTopRight, -6, -10)
+      .With<ui::Button>()
+      .Clicked.Subscribe(&field, &ui::TextInput::BeginEdit);
   auto& background = frame.With<UIInputFieldBackground>(field, placeholder,
                                                         SelectionLook{&border, nullptr, &text});
   background.minimalWidth = 520;

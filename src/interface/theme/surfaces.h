@@ -53,7 +53,7 @@ ReviviZi::UIProgressBar& AddBar(ui::NodeRef parent, std::string name, float widt
 /// Stripes that run along the bar's fill once they are activated.
 ReviviZi::UITiledImageTweener& AddStripes(ReviviZi::UIProgressBar& bar);
 
-/// A line to type a name into, in a frame that grows with it. The field is on the same node.
+/// A line to type a name into, in a frame that grows with it. `name` is that of the field.
 ReviviZi::UIInputFieldBackground& AddNameField(ui::NodeRef parent, std::string name,
                                                std::string placeholderTerm);
 

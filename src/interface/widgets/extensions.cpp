@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/text/letter_case.h"
 #include "engine/ui/ui.h"
 
 namespace gb::ReviviZi::Extensions {
@@ -53,15 +55,14 @@ void SetImageAlpha(ui::Image* image, float alpha) {
 }
 
 std::string SplitCamelCase(std::string_view text) {
-  const auto isLower = [text](std::size_t i) {
-    return i < text.size() && text[i] >= 'a' && text[i] <= 'z';
-  };
+  const std::u32string letters = DecodeUtf8(text);
+  const auto isLower = [&](std::size_t i) { return i < letters.size() && IsLowerCase(letters[i]); };
   std::string words;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < letters.size(); ++i) {
     if (i > 0 && !isLower(i) && (isLower(i - 1) || isLower(i + 1))) {
       words += ' ';
     }
-    words += text[i];
+    AppendUtf8(words, letters[i]);
   }
   return words;
 }

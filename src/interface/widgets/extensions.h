@@ -26,7 +26,7 @@ void ParticlePlayWithSetSimulationSpeed(ParticleSystem& particles, float simulat
 void ParticleStopWithQuickFade(ParticleSystem& particles, float simulationSpeedEnd);
 
 void SetImageAlpha(ui::Image* image, float alpha);
-/// "ContinuousDynamic" gives "Continuous Dynamic". Only ASCII letters count as lower case.
+/// "ContinuousDynamic" gives "Continuous Dynamic".
 std::string SplitCamelCase(std::string_view text);
 void ClearTransformChildren(Node& node);
 bool RandomBoolean();

@@ -8,7 +8,9 @@ std::optional<Vec2> PointOf(int preset) {
   if (preset < 0 || preset > static_cast<int>(PivotPresets::BottomRight)) {
     return std::nullopt;
   }
-  return Vec2(preset % 3 * 0.5f, 1 - preset / 3 * 0.5f);
+  const int column = preset % 3;
+  const int row = preset / 3;
+  return Vec2(column, 2 - row) / 2.0f;
 }
 
 std::optional<Rect> SpanOf(AnchorPresets preset) {

@@ -47,6 +47,7 @@ class CardScroll : public ui::Widget, public ui::Placeable<CardScroll> {
   template <class Card>
   std::vector<Card*> Cards() const {
     std::vector<Card*> cards;
+    cards.reserve(cards_.size());
     for (ShopCard* card : cards_) {
       cards.push_back(static_cast<Card*>(card));
     }

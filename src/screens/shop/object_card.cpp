@@ -21,17 +21,19 @@ constexpr theme::Tone kChallengePrize{colorGradientItemChallengeBgLocked1,
 }  // namespace
 
 ObjectCard::ObjectCard(ObjectScroll& scroll, VirtualCurrencyType currency, theme::Tone forSale)
-    : ShopCard(scroll.View(), currency, kHeight, kButtonHeight),
+    : ShopCard(scroll.View(), currency,
+               {kHeight, kButtonHeight, "textItemPrice", "imageItemBorder"}),
       scroll_(scroll),
       forSale_(forSale),
-      imageItem_(ui::AddImage(AddShowcase(330, 56), "imageItem", {}).KeepAspect().Stretch()),
+      imageItem_(ui::AddImage(AddShowcase(304, 56), "imageItem", {}).KeepAspect().Stretch()),
       textItemName_(ui::AddLabel(this, "textItemName", theme::kBodyText)
                         .Size(kWidth - 64, 108)
                         .Dock(ui::kTop, 0, -26)),
-      imageLock_(ui::AddImage(this, "imageLock", "lock").Size(84).At(150, 176)),
-      textItemUnlocked_(AddFootNote("textItemUnlocked", "check", ScriptTerms::Game::Unlocked)),
-      textItemChallengeReward_(AddFootNote("textItemChallengeReward", "trophy",
-                                           ScriptTerms::Challenges::ChallengeReward)) {
+      imageLock_(ui::AddImage(this, "imageLock", "lock").Size(76).At(156, 166)),
+      containerUnlocked_(AddFootNote("containerUnlocked", "textItemUnlocked", "check",
+                                     ScriptTerms::Game::Unlocked)),
+      containerChallengeReward_(AddFootNote("containerChallengeReward", "textItemChallengeReward",
+                                            "trophy", ScriptTerms::Challenges::ChallengeReward)) {
   auto& worth = ui::AddImage(this, "worth", "rounded").Tint(theme::kInk.WithAlpha(0.3f));
   worth.Size(270, 64).At(0, -136);
   ui::AddImage(worth, "icon", "blade").Size(76).At(ui::kMiddleLeft, 20, 0);
@@ -91,8 +93,8 @@ void ObjectCard::UnlockObject() {
 void ObjectCard::ShowOwnership() {
   const bool isPrize = Price() < 0;
   imageLock_.Show(!IsUnlocked());
-  textItemUnlocked_.Show(IsUnlocked());
-  textItemChallengeReward_.Show(!IsUnlocked() && isPrize);
+  containerUnlocked_.Show(IsUnlocked());
+  containerChallengeReward_.Show(!IsUnlocked() && isPrize);
   ButtonUnlock().Show(!IsUnlocked() && !isPrize);
   SetBackground(IsUnlocked() ? kUnlocked : isPrize ? kChallengePrize : forSale_);
 }

@@ -39,8 +39,8 @@ class ObjectCard : public ShopCard {
   ui::Label& textItemName_;
   ui::Label* textItemValue_;
   ui::Image& imageLock_;
-  ui::Box& textItemUnlocked_;
-  ui::Box& textItemChallengeReward_;
+  ui::Box& containerUnlocked_;
+  ui::Box& containerChallengeReward_;
 };
 
 }  // namespace gb

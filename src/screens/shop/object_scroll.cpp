@@ -1,5 +1,6 @@
 #include "screens/shop/object_scroll.h"
 
+#include "base/diagnostics.h"
 #include "game/catalogue/shreddable_objects_manager.h"
 #include "game/loop/game_manager.h"
 #include "screens/shop/object_card.h"
@@ -15,6 +16,7 @@ void ObjectScroll::Choose(int itemId) {
 
 void ObjectScroll::RespawnItemIfNecessery() const {
   if (currentlySelectedItemId_) {
+    LogInfo("Chosen as the next object: {}", *currentlySelectedItemId_);
     ShreddableObjectsManager::Instance().SetupQueue(*currentlySelectedItemId_);
     GameManager::Instance().RespawnNewObject();
   }

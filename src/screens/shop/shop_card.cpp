@@ -14,16 +14,16 @@ constexpr float kFootTextShare = 0.46f;
 
 }  // namespace
 
-ShopCard::ShopCard(ui::ScrollView& scroll, VirtualCurrencyType currency, float height,
-                   float buttonHeight)
+ShopCard::ShopCard(ui::ScrollView& scroll, VirtualCurrencyType currency, const Style& style)
     : scroll_(scroll),
       currency_(currency),
-      buttonHeight_(buttonHeight),
-      background_(theme::AddCard(GetBox().Size(kWidth, height), "gradientBg", kWidth, height)),
-      imageItemBorder_(ui::AddImage(background_.image, "imageItemBorder", "card_border").Stretch()),
+      buttonHeight_(style.buttonHeight),
+      background_(
+          theme::AddCard(GetBox().Size(kWidth, style.height), "gradientBg", kWidth, style.height)),
+      imageItemBorder_(ui::AddImage(background_.image, style.imageBorder, "card_border").Stretch()),
       buttonUnlock_(AddFootButton("buttonUnlock", theme::kGreen)),
       buttonVcAmountListener_(buttonUnlock_.AddPriceListener(currency)) {
-  buttonUnlock_.OnClick(this, [this] { TryToUnlock(); });
+  buttonUnlock_.LabelName(style.textPrice).OnClick(this, [this] { TryToUnlock(); });
 }
 
 void ShopCard::TryToUnlock() {
@@ -49,11 +49,12 @@ theme::Button& ShopCard::AddFootButton(std::string name, theme::Tone tone) {
   return button.At(ui::kBottom, 0, FootY()).Hide();
 }
 
-ui::Box& ShopCard::AddFootNote(std::string name, ui::Sprite icon, std::string term) {
+ui::Box& ShopCard::AddFootNote(std::string name, std::string textName, ui::Sprite icon,
+                               std::string term) {
   const float height = buttonHeight_ * 0.86f;
   auto& well = theme::AddWell(this, std::move(name), kFootWidth, height);
   ui::AddImage(well, "icon", std::move(icon)).Size(height * 0.72f).Dock(ui::kMiddleLeft, 14, 0);
-  ui::AddLabel(well, "text", theme::Lettering(height * 0.4f))
+  ui::AddLabel(well, std::move(textName), theme::Lettering(height * 0.4f))
       .Term(std::move(term))
       .Inset(height * 0.72f + 18, 6, 18, 8);
   return well.At(ui::kBottom, 0, FootY()).Hide().GetBox();

@@ -22,7 +22,16 @@ class ShopCard : public ui::Widget {
   void TryToUnlock();
 
  protected:
-  ShopCard(ui::ScrollView& scroll, VirtualCurrencyType currency, float height, float buttonHeight);
+  /// What sets a family of cards apart.
+  struct Style {
+    float height;
+    float buttonHeight;
+    // Names of nodes.
+    const char* textPrice;
+    const char* imageBorder;
+  };
+
+  ShopCard(ui::ScrollView& scroll, VirtualCurrencyType currency, const Style& style);
 
   /// Takes the price and hands over the goods.
   virtual void ItemUnlocked() = 0;
@@ -37,7 +46,7 @@ class ShopCard : public ui::Widget {
 
   // These take the place of the price button, and start hidden.
   theme::Button& AddFootButton(std::string name, theme::Tone tone);
-  ui::Box& AddFootNote(std::string name, ui::Sprite icon, std::string term);
+  ui::Box& AddFootNote(std::string name, std::string textName, ui::Sprite icon, std::string term);
 
   /// Where a picture of that side goes, in front of a glow.
   ui::Box& AddShowcase(float side, float y);

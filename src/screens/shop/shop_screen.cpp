@@ -21,6 +21,7 @@ ShopScreen::ShopScreen(ScreenId id, std::string headerTerm, theme::Tone backdrop
   const theme::ScreenHeader header = theme::AddScreenHeader(this, headerTerm_);
   header.buttonBack.OnClick(this, [this] { GoBack(false); });
   textHeaderItems_ = &header.title;
+  textHeaderItems_->GetNode().SetName("textHeaderItems");
 
   ProgressionManager::OnUnlockElement.Subscribe(this, [this] {
     if (IsActiveAndEnabled()) {

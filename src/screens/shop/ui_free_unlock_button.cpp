@@ -20,7 +20,9 @@ std::string FreeItemTimeText(TimeSpan left) {
 }
 
 UIFreeUnlockButton::UIFreeUnlockButton()
-    : buttonClaimForAd_(theme::AddButton(this, "buttonClaimForAd", theme::kYellow).Stretch()),
+    : containerActiveState_(ui::AddBox(this, "containerActiveState")),
+      buttonClaimForAd_(
+          theme::AddButton(containerActiveState_, "buttonClaimForAd", theme::kYellow).Stretch()),
       containerPassiveState_(theme::AddWell(this, "containerPassiveState", 0, 0).Inset(0, 6)),
       textAvailableIn_(ui::AddLabel(containerPassiveState_, "textAvailableIn",
                                     theme::Lettering(38, theme::kPaleBlue))) {
@@ -63,7 +65,7 @@ void UIFreeUnlockButton::SetButtonInState(ButtonState state, bool force) {
     return;
   }
   currentState_ = state;
-  buttonClaimForAd_.Show(state == ButtonState::Active);
+  containerActiveState_.Show(state == ButtonState::Active);
   containerPassiveState_.Show(state == ButtonState::Passive);
   if (state == ButtonState::Active) {
     buttonClaimForAd_.Notification().Activate(true, false, true, false, /*withoutAlpha=*/true);

@@ -27,6 +27,7 @@ class UIFreeUnlockButton final : public ui::Widget {
   void OnTimeLoad();
   void ClaimForAd();
 
+  ui::Box& containerActiveState_;
   theme::Button& buttonClaimForAd_;
   ui::Image& containerPassiveState_;
   ui::Label& textAvailableIn_;

@@ -1,11 +1,11 @@
 #include "screens/shop/ui_screen_shop.h"
 
-#include "base/diagnostics.h"
 #include "engine/input/safe_area.h"
 #include "game/loop/game_manager.h"
 #include "game/sdk/duder_uzurido.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "interface/navigation/panels_manager.h"
+#include "interface/navigation/trace.h"
 #include "interface/theme/theme.h"
 #include "screens/shop/ui_free_unlock_button.h"
 #include "screens/shop/ui_shop_scroll.h"
@@ -71,7 +71,7 @@ void UIScreenShop::ResizeToSafeArea() {
 
 void UIScreenShop::SetTutorial() const {
   if (IsInTutorial()) {
-    LogError("SetTutorial UnlockItem");
+    Trace("SetTutorial UnlockItem");
     TutorialManager::Instance().ActiveElementsByStep(
         TutorialManager::TutorialType::UnlockItem,
         static_cast<int>(TutorialManager::UnlockItem::UnlockItem));

@@ -97,11 +97,14 @@ void UIShopUpgrade::BuildFoot() {
                 .At(ui::kBottom, 0, kFootY);
   };
   buttonUpgrade_ = addButton("buttonUpgrade", theme::kGreen);
-  buttonUpgrade_->OnClick(this, [this] { TryToUpgrade(); }).Label().FontSize(46);
+  buttonUpgrade_->LabelName("textUpgradePrice")
+      .OnClick(this, [this] { TryToUpgrade(); })
+      .Label()
+      .FontSize(46);
   buttonVcAmountListener_ = &buttonUpgrade_->AddPriceListener(VirtualCurrencyType::Gold);
   buttonUpgradeVideoAd_ = addButton("buttonUpgradeVideoAd", theme::kViolet);
   buttonUpgradeVideoAd_->Icon("video").OnClick(this, [this] { TryToUpgradeVideoAd(); });
-  buttonUpgradeVideoAd_->Term(ScriptTerms::Game::Free).Label().FontSize(42);
+  buttonUpgradeVideoAd_->Term(ScriptTerms::Labels::Free).Label().FontSize(42);
 
   containerUpgraded_ =
       &theme::AddWell(this, "containerUpgraded", kFootWidth, 100).At(ui::kBottom, 0, kFootY);

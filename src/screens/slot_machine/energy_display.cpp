@@ -16,6 +16,8 @@ using Slots::SlotMachineManager;
 
 constexpr float kBarWidth = 680;
 constexpr float kBarY = 36;
+constexpr float kDeepPress = -15;
+constexpr float kShallowPress = -7;
 
 }  // namespace
 
@@ -25,12 +27,14 @@ EnergyDisplay::EnergyDisplay()
       textCurrentEnergy_(
           ui::AddLabel(progressBarEnergyLeft_, "textCurrentEnergy", theme::kButtonText)),
       textRefreshEnergy_(ui::AddLabel(this, "textRefreshEnergy", theme::Lettering(46))),
-      buttonRefill_(theme::AddRoundButton(this, "buttonRefill", "plus", theme::kGreen)) {
+      containerRefill_(ui::AddBox(this, "containerRefill").Size(theme::kIconButtonSide)),
+      buttonRefill_(
+          theme::AddRoundButton(containerRefill_, "buttonRefill", "plus", theme::kGreen)) {
   GamePorts::slotMachineScreen.Connect(this);
   ui::AddImage(this, "icon", "reel_Energy").Size(164).At(-kBarWidth / 2 - 30, kBarY);
   textRefreshEnergy_.Term(ScriptTerms::Game::SpinsInTime).SingleLine().Size(640, 64).At(0, -52);
 
-  buttonRefill_.At(kBarWidth / 2 + 36, kBarY);
+  containerRefill_.At(kBarWidth / 2 + 36, kBarY);
   buttonRefill_.Press().tweenType = ReviviZi::UIButtonScale::TweenType::Position;
   buttonRefill_.Press().duration = 0.12f;
   buttonRefill_.Control().Released.Subscribe(this, [this] {
@@ -44,7 +48,7 @@ void EnergyDisplay::OnEnable() {
   textRefreshEnergy_.SetParameter("SPINS",
                                   std::to_string(SlotMachineManager::EnergyRefilledByTime()));
   RefreshEnergy(true, true);
-  buttonRefill_.Show(RemoteParameters::GetParameter("refillSlotsButtonEnabled", true));
+  containerRefill_.Show(RemoteParameters::GetParameter("refillSlotsButtonEnabled", true));
   SlotMachineManager::OnTimeChange.Subscribe(subscription_,
                                              [this](TimeSpan time) { SetTimeLeft(time); });
 }
@@ -84,7 +88,9 @@ void EnergyDisplay::SetTimeLeft(TimeSpan time) {
 void EnergyDisplay::SetupRefillButton(bool isActive) {
   isRefillActive_ = isActive;
   buttonRefill_.SetTone(isActive ? theme::kGreen : theme::kGrey);
-  buttonRefill_.Press().SetPressedPosY(isActive ? -15 : -7, 0, false);
+  buttonRefill_.IconImage().GetNode().SetName(isActive ? "imageButtonRefillActive"
+                                                       : "imageButtonRefillInactive");
+  buttonRefill_.Press().SetPressedPosY(isActive ? kDeepPress : kShallowPress, 0, false);
 }
 
 }  // namespace gb

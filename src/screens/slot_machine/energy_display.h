@@ -29,6 +29,7 @@ class EnergyDisplay final : public ui::Widget, public SlotMachineScreenPort {
   ReviviZi::UIProgressBar& progressBarEnergyLeft_;
   ui::Label& textCurrentEnergy_;
   ui::Label& textRefreshEnergy_;
+  ui::Box& containerRefill_;
   theme::Button& buttonRefill_;
   bool isRefillActive_ = false;
   int lastEnergy_ = 0;

@@ -22,16 +22,16 @@ SpinButton::SpinButton() : control_(GetNode().Add<ui::Button>()) {
 
   imageButtonSpinTextSpin_ = &ui::AddGroup(cap, "imageButtonSpinTextSpin");
   ui::AddLabel(imageButtonSpinTextSpin_, "textSpin", theme::Lettering(96))
-      .Term(ScriptTerms::Game::Spin)
+      .Term(ScriptTerms::Labels::Spin)
       .SingleLine()
-      .Inset(56, 14, 56, 70);
+      .Inset(56, 10, 56, 84);
   ui::AddLabel(imageButtonSpinTextSpin_, "textHold", theme::Lettering(36, theme::kSunlight))
-      .Term(ScriptTerms::Game::HoldForAutoSpin)
+      .Term(ScriptTerms::Labels::HoldForAuto)
       .SingleLine()
-      .Inset(60, 134, 60, 20);
+      .Inset(56, 132, 56, 20);
   imageButtonSpinTextStop_ = &ui::AddGroup(cap, "imageButtonSpinTextStop");
   ui::AddLabel(imageButtonSpinTextStop_, "textStop", theme::Lettering(108))
-      .Term(ScriptTerms::Game::Stop)
+      .Term(ScriptTerms::Labels::Stop)
       .SingleLine()
       .Inset(56, 10, 56, 20);
 
@@ -42,9 +42,7 @@ SpinButton::SpinButton() : control_(GetNode().Add<ui::Button>()) {
   press.allowHoldAndStay = true;
   press.timeToHoldAction = kTimeToHold;
   press.actionOnHoldStart = [this] { ActivateAutoHold(); };
-  press.actionOnHoldEnd = [this] {
-    SwapLabels(*imageButtonSpinTextStop_, *imageButtonSpinTextSpin_);
-  };
+  press.actionOnHoldEnd = [this] { DeactivateAutoHold(); };
   buttonScaleSpin_ = &press;
 }
 
@@ -59,8 +57,14 @@ void SpinButton::OnEnable() {
 }
 
 void SpinButton::ActivateAutoHold() {
+  onAutoHold.Raise(true);
   GameAudio::Play(SoundClips::SlotMachineAutoSpinEnabled);
   SwapLabels(*imageButtonSpinTextSpin_, *imageButtonSpinTextStop_);
+}
+
+void SpinButton::DeactivateAutoHold() {
+  onAutoHold.Raise(false);
+  SwapLabels(*imageButtonSpinTextStop_, *imageButtonSpinTextSpin_);
 }
 
 void SpinButton::SwapLabels(ui::Group& leaving, ui::Group& coming) {

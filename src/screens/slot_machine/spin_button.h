@@ -17,9 +17,13 @@ class SpinButton final : public ui::Widget {
   /// The next press goes all the way down, or only a little.
   void SetDeepPress(bool deep, bool afterThisPress = false);
 
+  /// It has been switched on or off.
+  Event<bool> onAutoHold;
+
  private:
   void OnEnable() override;
   void ActivateAutoHold();
+  void DeactivateAutoHold();
   void SwapLabels(ui::Group& leaving, ui::Group& coming);
 
   ui::Button& control_;

@@ -9,6 +9,7 @@
 #include "screens/slot_machine/chasing_lights.h"
 #include "screens/slot_machine/energy_display.h"
 #include "screens/slot_machine/spin_button.h"
+#include "screens/slot_machine/spin_log.h"
 #include "screens/slot_machine/ui_slot_machine_reward_controller.h"
 #include "screens/slot_machine/ui_slot_machine_track_controller.h"
 
@@ -20,6 +21,7 @@ using Reel = ReviviZi::UISlotMachineTrackController;
 
 /// Long enough to read the reward.
 constexpr float kAutoSpinDelayNextSpin = 0.7f;
+constexpr float kStopSoundDelay = 0.15f;
 
 /// The last reel has to stop last: its stop ends the spin.
 constexpr Reel::Settings kReels[] = {
@@ -54,6 +56,11 @@ void UISlotMachineController::BuildConsole() {
   buttonSpin_ =
       &ui::AddBox(console, "buttonSpin").Size(660, 280).At(ui::kBottom, 0, 230).With<SpinButton>();
   buttonSpin_->Control().Pressed.Subscribe(this, &UISlotMachineController::OnSpinPressed);
+  buttonSpin_->onAutoHold.Subscribe(this, [this](bool on) {
+    if (useDebug) {
+      SpinLog::AutoHold(on);
+    }
+  });
 }
 
 ui::Box& UISlotMachineController::BuildReels() {
@@ -107,13 +114,14 @@ void UISlotMachineController::PrepareSlots() {
     trackReelContent_.emplace_back(SlotContentType{symbol}, trackReelContent_.size());
   }
   for (Reel* reel : slotMachineTracks_) {
-    reel->TryToPopulateTrackReel(trackReelContent_);
+    reel->TryToPopulateTrackReel(trackReelContent_, useDebug);
   }
 }
 
 void UISlotMachineController::OnSpinPressed() {
   // The screen may be on its way out, and would take the spin with it.
   if (PanelsManager::Instance().IsTweening()) {
+    buttonSpin_->Press().allowHoldActions = false;
     return;
   }
   GameAudio::Play(SoundClips::SlotMachineButtonClickHard);
@@ -151,19 +159,32 @@ void UISlotMachineController::Spin() {
   buttonSpin_->Press().allowHoldActions = true;
   buttonSpin_->SetDeepPress(false, /*afterThisPress=*/true);
 
+  if (useDebug) {
+    SpinLog::SpinStart();
+  }
   const float delay = buttonSpin_->Press().IsAutoHeld() ? kAutoSpinDelayNextSpin : 0;
-  spinStart_ = NewSequence(this).InsertCallback(delay, [this, results] {
-    lights_->SetRacing(true);
-    for (size_t i = 0; i < slotMachineTracks_.size(); ++i) {
-      slotMachineTracks_[i]->SpinReel(results[i]);
+  spinStart_ = NewSequence(this).InsertCallback(delay, [this, results] { StartReels(results); });
+}
+
+void UISlotMachineController::StartReels(const std::vector<int>& results) {
+  lights_->SetRacing(true);
+  for (int i = 0; i < std::ssize(slotMachineTracks_); ++i) {
+    if (useDebug) {
+      SpinLog::ExpectedResult(i, results[i]);
     }
-  });
+    slotMachineTracks_[i]->SpinReel(results[i]);
+  }
 }
 
 void UISlotMachineController::SpinFinished() {
+  if (useDebug) {
+    const auto& [first, second, third] = slotMachineTracks_;
+    SpinLog::SpinResultCheck({first->CheckResult(), second->CheckResult(), third->CheckResult()});
+  }
   lights_->SetRacing(false);
   buttonSpin_->SetDeepPress(true);
-  NewSequence(this).InsertCallback(0.15f, [] { GameAudio::Play(SoundClips::SlotMachineSpinStop); });
+  NewSequence(this).InsertCallback(kStopSoundDelay,
+                                   [] { GameAudio::Play(SoundClips::SlotMachineSpinStop); });
   if (slotMachineRewardController_->HandleReward()) {
     HandleRewardFinished();
   } else {

@@ -34,6 +34,9 @@ class UISlotMachineController final : public ui::Widget {
   /// A reward has been shown.
   Event<> onRewardFinished;
 
+  /// Numbers the slots of the reels from the next visit on, and logs every spin.
+  bool useDebug = false;
+
  private:
   void BuildConsole();
   ui::Box& BuildReels();
@@ -45,6 +48,7 @@ class UISlotMachineController final : public ui::Widget {
   void OnSpinPressed();
   void TryToSpin();
   void Spin();
+  void StartReels(const std::vector<int>& results);
   void SpinFinished();
   void HandleRewardFinished();
   void OfferMoreSpins();

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "game/audio/game_audio.h"
 #include "game/audio/sound_clips.h"
+#include "interface/theme/style.h"
 #include "interface/theme/theme.h"
 #include "screens/slot_machine/reel_symbols.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr float kSymbolScale = 0.92f;
 constexpr float kSlotPitch = 236;
-/// A slot goes round to the top once it is this many places below the centre line.
-constexpr float kPlacesBelow = 2.5f;
+
+constexpr float kOnTargetDistance = 20;
 constexpr int kWholeTurns = 2;
 constexpr int kSlotsPerTick = 2;
 
@@ -41,7 +42,7 @@ UISlotMachineTrackController::UISlotMachineTrackController(Settings settings)
     : settings_(settings), parentSlots_(ui::AddBox(this, "parentSlots").Masked()) {}
 
 void UISlotMachineTrackController::TryToPopulateTrackReel(
-    const Slots::SlotMachineManager::ReelStrip& trackReelContent) {
+    const Slots::SlotMachineManager::ReelStrip& trackReelContent, bool showSlotIds) {
   for (const UISlotMachineTrackSlot& slot : std::exchange(trackSlots_, {})) {
     slot.rtSlot->Hide().GetNode().Destroy();
   }
@@ -51,6 +52,11 @@ void UISlotMachineTrackController::TryToPopulateTrackReel(
     box.Size(kSlotPitch).Scaled(kSymbolScale);
     trackSlots_.push_back({symbol, &box, &ui::AddImage(box, "imageSlotContent", sprite),
                            &ui::AddImage(box, "imageSlotContentSpin", sprite + "Spin")});
+    if (showSlotIds) {
+      ui::AddLabel(box, "textSlotId", theme::kHeadingText, std::to_string(index))
+          .Size(80)
+          .Dock(ui::kTopLeft);
+    }
   }
   SetAlphas(&UISlotMachineTrackSlot::imageSlotContentSpin, 0);
   allowAudioCenterTick_ = false;
@@ -63,8 +69,8 @@ void UISlotMachineTrackController::SpinReel(int spinToSlotId) {
     return;
   }
   const int centered = RoundToInt(position_) % SlotCount();
-  const int target = std::clamp(spinToSlotId, 0, SlotCount() - 1);
-  const auto distance = static_cast<float>(SpinDistance(centered, target, SlotCount()));
+  spinTo_ = std::clamp(spinToSlotId, 0, SlotCount() - 1);
+  const auto distance = static_cast<float>(SpinDistance(centered, spinTo_, SlotCount()));
 
   Tween& move = TweenValue(this, position_, position_ + distance, settings_.spinDuration,
                            [this](float position) { TurnTo(position); });
@@ -83,6 +89,10 @@ SlotContentType UISlotMachineTrackController::CenteredSymbol() const {
     return std::abs(slot.rtSlot->AnchoredPosition().y);
   };
   return std::ranges::min(trackSlots_, {}, distance).contentType;
+}
+
+bool UISlotMachineTrackController::CheckResult() const {
+  return std::abs(trackSlots_[spinTo_].rtSlot->AnchoredPosition().y) <= kOnTargetDistance;
 }
 
 void UISlotMachineTrackController::SpinStarted() {
@@ -106,9 +116,11 @@ void UISlotMachineTrackController::TurnTo(float position) {
   }
   position_ = position;
   const auto count = static_cast<float>(SlotCount());
+  // Half of the ring lies below the centre line.
+  const float placesBelow = count / 2;
   for (int i = 0; i < SlotCount(); ++i) {
-    const float fromBottom = glm::mod(static_cast<float>(i) - position + kPlacesBelow, count);
-    trackSlots_[i].rtSlot->SetAnchoredY((fromBottom - kPlacesBelow) * kSlotPitch);
+    const float fromBottom = glm::mod(static_cast<float>(i) - position + placesBelow, count);
+    trackSlots_[i].rtSlot->SetAnchoredY((fromBottom - placesBelow) * kSlotPitch);
   }
 }
 

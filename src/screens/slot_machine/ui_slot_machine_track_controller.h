@@ -28,7 +28,8 @@ class UISlotMachineTrackController final : public ui::Widget {
   explicit UISlotMachineTrackController(Settings settings);
 
   /// Builds the ring anew from at least two symbols, turned to any slot but the first.
-  void TryToPopulateTrackReel(const Slots::SlotMachineManager::ReelStrip& trackReelContent);
+  void TryToPopulateTrackReel(const Slots::SlotMachineManager::ReelStrip& trackReelContent,
+                              bool showSlotIds);
 
   /// Two whole turns and on to that slot. Ignored during a spin.
   void SpinReel(int spinToSlotId);
@@ -39,6 +40,8 @@ class UISlotMachineTrackController final : public ui::Widget {
 
   /// The symbol that is drawn nearest to the centre line.
   SlotContentType CenteredSymbol() const;
+  /// Whether the target of the last spin stands on the centre line.
+  bool CheckResult() const;
   /// How far it has turned since it was built, in slots.
   float Travel() const { return position_ - static_cast<float>(slotDownOffset_); }
 
@@ -68,6 +71,7 @@ class UISlotMachineTrackController final : public ui::Widget {
   ui::Box& parentSlots_;
   std::vector<UISlotMachineTrackSlot> trackSlots_;
   int slotDownOffset_ = 0;
+  int spinTo_ = 0;
   /// Counts on from turn to turn.
   float position_ = 0;
   Handle<Tween> move_;

@@ -20,7 +20,9 @@ constexpr theme::Tone kInUse{colorGradientSpecialItemBgSelected1,
 }  // namespace
 
 CosmeticCard::CosmeticCard(CardScroll& scroll)
-    : ShopCard(scroll.View(), VirtualCurrencyType::Crystals, kHeight, kButtonHeight),
+    : ShopCard(
+          scroll.View(), VirtualCurrencyType::Crystals,
+          {kHeight, kButtonHeight, "textCustomizationItemPrice", "imageCustomizationItemBorder"}),
       scroll_(scroll),
       showcase_(AddShowcase(330, 84)),
       imageCustomizationItem_(

@@ -12,7 +12,8 @@ namespace {
 class UISpecialShopBlade final : public CosmeticCard {
  public:
   explicit UISpecialShopBlade(CardScroll& scroll) : CosmeticCard(scroll) {
-    SetInUseLook(AddFootNote("rtContainerItemSelected", "check", ScriptTerms::Game::BladeSelected));
+    SetInUseLook(AddFootNote("rtContainerItemSelected", "textItemSelected", "check",
+                             ScriptTerms::Game::BladeSelected));
   }
 
   std::string_view TypeName() const override { return ToString(BladeType()); }

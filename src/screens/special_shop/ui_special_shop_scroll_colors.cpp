@@ -12,7 +12,8 @@ namespace {
 class UISpecialShopColor final : public CosmeticCard {
  public:
   explicit UISpecialShopColor(CardScroll& scroll) : CosmeticCard(scroll) {
-    SetInUseLook(AddFootNote("rtContainerItemSelected", "check", ScriptTerms::Game::ColorSelected));
+    SetInUseLook(AddFootNote("rtContainerItemSelected", "textItemSelected", "check",
+                             ScriptTerms::Game::ColorSelected));
     ui::AddImage(Showcase(), "blades", "shredder_blades").Stretch();
     imageColorizedItemShredder_ =
         &ui::AddImage(Showcase(), "imageColorizedItemShredder", "shredder").Stretch();

@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/letter_case.h"
 #include "engine/text/text_layout.h"
 
 namespace gb {
@@ -65,10 +66,9 @@ TEST(Markup, NestsColours) {
   EXPECT_EQ(text[4].color, std::nullopt);
 }
 
-TEST(Markup, UpperCaseKnowsTheShippedAlphabets) {
-  StyledText text = PlainText("größe żółć ñ я");
-  MakeUpperCase(text);
-  EXPECT_EQ(Shown(text), "GRÖSSE ŻÓŁĆ Ñ Я");
+TEST(LetterCase, KnowsTheShippedAlphabets) {
+  EXPECT_EQ(ToUpperCase("größe żółć ñ я"), "GRÖSSE ŻÓŁĆ Ñ Я");
+  EXPECT_EQ(ToLowerCase("Über ŻÓŁĆ Ñ Я"), "über żółć ñ я");
 }
 
 TEST(Shaping, HasAGlyphForEveryScriptOfNamesAndTerms) {
