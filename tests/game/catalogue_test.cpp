@@ -53,14 +53,25 @@ TEST_F(CatalogueTest, SpecialObjectsKeepTheirDistance) {
   EXPECT_EQ(Progression().Gold(), gold);
 }
 
-TEST_F(CatalogueTest, RemotePricesReplaceThePackagedOnesWhenTheyArrive) {
-  StartGame();
+TEST_F(CatalogueTest, ARemoteCatalogueReplacesThePackagedOne) {
   SetRemote("_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 123, "hp": 1, "price": 0},
       {"id": 9, "gold": 1, "hp": 1, "price": 7}, {"id": 555, "price": 0}]})");
   StartGame();
   EXPECT_EQ(Catalogue().AvgQueueValue(), 123);
   EXPECT_EQ(Catalogue().CalculateDiamondValue(false), 600);
   EXPECT_EQ(Progression().NextItemToUnlock()->Id(), 9);
+}
+
+TEST_F(CatalogueTest, PricesAreReadAgainWhenTheRemoteValuesComeLate) {
+  StandInFor<platform::RemoteConfigSdk, standins::RemoteConfigStandIn>().Serve(
+      "_GAME_IS_CHEAPER_JSON", "false");
+  Node& scene = world.Root().AddInactiveChild("scene");
+  BuildGameWorld(scene);
+  scene.SetActive(true);
+  Game().Init();
+  EXPECT_EQ(Progression().NextItemToUnlock()->unlockPrice, 300);
+  RunFor(1);
+  EXPECT_EQ(Progression().NextItemToUnlock()->unlockPrice, 600);
 }
 
 TEST_F(CatalogueTest, UnusableRemoteTablesGiveWayToThePackagedOnes) {

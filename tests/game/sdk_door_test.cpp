@@ -56,17 +56,16 @@ TEST_F(SdkDoorTest, AMissingVideoIsReportedOnceAndInTimeBlamesTheConnection) {
   StartWithAds();
   outside->SetSwitch("ads", "empty").OrThrow();
   RunFor(1);
-  ForgetCalls();
   EXPECT_FALSE(DUDERUzurido::IsVideoAvailable(VideoVariant::Keys));
-  EXPECT_THAT(Events(), Contains("ad_fail"));
   EXPECT_FALSE(screens.overlayIsUp);
   RunFor(3);
-  ForgetCalls();
   EXPECT_FALSE(DUDERUzurido::IsVideoAvailable(VideoVariant::Keys));
-  EXPECT_THAT(Events(), IsEmpty());
   EXPECT_TRUE(screens.overlayIsUp);
   RunFor(5.1);
   EXPECT_FALSE(screens.overlayIsUp);
+
+  FinishRequests();
+  EXPECT_THAT(Calls("analytics", "logEvent", "ad_location"), Contains("Keys").Times(1));
 }
 
 TEST_F(SdkDoorTest, AnInterstitialFollowsAShredAndAVideoPutsTheNextOff) {

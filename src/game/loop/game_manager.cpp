@@ -99,7 +99,6 @@ void GameManager::OnCreate() {
 void GameManager::Init() {
   DUDERUzurido::onVideoWatched.Subscribe(this, [this] { ads_.OnVideoWatched(); });
   InitManagers();
-  isStarted_ = true;
 
   SetupShreddingObjectsSize();
   SpawnNewObject();

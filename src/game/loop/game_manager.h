@@ -34,7 +34,6 @@ class GameManager : public Component, public SceneInstance<GameManager> {
 
   /// Starts the game. Called once, when the intro has ended.
   void Init();
-  bool IsStarted() const { return isStarted_; }
 
   GameMode CurrentGameMode() const { return currentGameMode_; }
   void SetCurrentGameMode(GameMode mode) { currentGameMode_ = mode; }
@@ -146,7 +145,6 @@ class GameManager : public Component, public SceneInstance<GameManager> {
   std::map<int, int> upgradesPrices_;
   AdPacing ads_;
   Vec3 beltVector_{};
-  bool isStarted_ = false;
   bool isAutoShredActive_ = false;
   bool simulateAutoShred_ = false;
   bool isActiveSlotMachine_ = false;

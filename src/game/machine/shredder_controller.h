@@ -50,7 +50,6 @@ class ShredderController : public Component, public SceneInstance<ShredderContro
 
   void BeginShredding() { ++isWhileShredding_; }
   void EndShredding();
-  int IsWhileShredding() const { return isWhileShredding_; }
   bool IsInMouth(Vec3 position) const;
   /// Whether a fragment there can still be pushed through the rolls.
   bool IsInBoundingBox(Vec3 position) const;

@@ -82,7 +82,11 @@ void ShredderMovingKnife::ApplyPhysicsQualitySettings() {
       preset.movingKnifeCollisionDetectionMode != Preset::CollisionDetectionMode::Discrete;
   rigidbody_.Settings().interpolated =
       preset.movingKnifeRigidbodyInterpolation != Preset::Interpolation::None;
-  UseBoxes(preset.movingKnifesColliderType == MovingKnifeColliderType::Box);
+  if (preset.movingKnifesColliderType == MovingKnifeColliderType::Box) {
+    ActivateBoxColliders();
+  } else {
+    ActivateMeshColliders();
+  }
 }
 
 void ShredderMovingKnife::UseBoxes(bool boxes) {

@@ -188,7 +188,9 @@ void ShreddedObject::DestroyObject() {
 }
 
 void ShreddedObject::Discard() {
-  isFinishedNotified_ = true;
+  if (!std::exchange(isFinishedNotified_, true)) {
+    GameAudio::Instance().PauseGrinding(index_);
+  }
   GetNode().SetActive(false);
   GetNode().Destroy();
 }

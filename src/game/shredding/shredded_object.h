@@ -71,8 +71,6 @@ class ShreddedObject : public Component {
   float MaxHp() const { return maxHp_; }
   float GetShreddingProgress() const;
   bool HasStarted() const { return isStartedNotified_; }
-  bool HasFinished() const { return isFinishedNotified_; }
-  float TimeToAutoShredd() const { return timeToAutoShredd_; }
 
   void NotifyDamage(float value);
   /// `result` is false for an object that was lost.

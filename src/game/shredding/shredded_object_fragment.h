@@ -41,7 +41,6 @@ class ShreddedObjectFragment : public Component {
   const FragmentAsset& Asset() const { return asset_; }
   /// Null once the object is gone.
   ShreddedObject* Owner() const;
-  float DamageDone() const { return damageDone_; }
 
   /// With `ignoreCollisionCounter` the fragment breaks free whatever its health.
   void AddDamage(float damage, bool ignoreCollisionCounter = false,

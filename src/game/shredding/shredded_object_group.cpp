@@ -70,10 +70,13 @@ void ShreddedObjectGroup::SetGroupFree(bool isLastGroup) {
 }
 
 void ShreddedObjectGroup::SetupRigidbody() {
-  const RigidBody* formerBody = GetNode().GetInParents<RigidBody>();
+  Vec3 outwards(0);
+  for (const ShreddedObjectFragment* fragment : fragments_) {
+    outwards += fragment ? fragment->GetNode().Position() - GetNode().Position() : Vec3(0);
+  }
   BodySettings settings = ObjectBodySettings();
   settings.continuous = true;
-  GetNode().Add<RigidBody>(settings).SetVelocity(formerBody ? formerBody->Velocity() : Vec3(0));
+  SplitOff(GetNode().Add<RigidBody>(settings), DirectionOf(outwards));
 }
 
 void ShreddedObjectGroup::OnUpdate() {

@@ -20,7 +20,6 @@ class ShreddedObjectGroup : public Component {
   void AddFragment(ShreddedObjectFragment& fragment);
 
   bool IsLastGroup() const { return childrenGroups_.empty(); }
-  bool IsFragmented() const { return isFragmented_; }
   float CalculateGroupMaxHP() const { return groupHealth_; }
 
   void AddDamage(float damage);

@@ -16,6 +16,8 @@ constexpr float kBoxScale = 0.8f;
 constexpr float kJoltUp = 0.04f;
 constexpr float kJoltSideways = 0.1f;
 constexpr float kJoltSpin = 0.6f;
+constexpr float kSplitUp = 0.8f;
+constexpr float kSplitOutwards = 0.7f;
 constexpr float kScatterUp = 1.9f;
 constexpr float kScatterOutwards = 0.75f;
 constexpr float kScatterSpin = 12;
@@ -76,6 +78,10 @@ void Scatter(RigidBody& fragment, const RigidBody* formerBody) {
   const Vec3 inherited = formerBody ? formerBody->Velocity() : Vec3(0);
   fragment.SetVelocity(inherited + (outwards * kScatterOutwards + kUp * kScatterUp) * vigour);
   fragment.SetAngularVelocity(RandomInBox(kScatterSpin));
+}
+
+void SplitOff(RigidBody& piece, Vec3 outwards) {
+  piece.SetVelocity(Vec3(outwards.x, 0, outwards.z) * kSplitOutwards + kUp * kSplitUp);
 }
 
 void Jolt(RigidBody& body) {

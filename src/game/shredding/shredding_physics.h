@@ -20,6 +20,9 @@ Shape FragmentShape(std::span<const Vec3> hull, FragmentColliderType type, bool 
 /// Sets a fragment flying and tumbling as it breaks off `formerBody`, which may be null.
 void Scatter(RigidBody& fragment, const RigidBody* formerBody);
 
+/// Sends a large piece away from the rest of its object, so that the split can be seen.
+void SplitOff(RigidBody& piece, Vec3 outwards);
+
 /// The jolt that a tooth gives a body when it bites. It keeps the body juddering on the rolls,
 /// and so being bitten anew.
 void Jolt(RigidBody& body);
