@@ -11,7 +11,8 @@ using namespace ProjectConstants;
 constexpr const char* kId = "ShowNotificationMsg";
 constexpr float kRestY = 200;
 constexpr float kGlowIntensity = 0.5f;
-/// It fits on the ribbon of a screen's header, which the toast covers.
+// The toast covers the title on a screen's ribbon.
+constexpr float kNarrowestText = 520;
 constexpr float kWidestText = 660;
 constexpr Vec2 kPadding{40, 26};
 
@@ -39,7 +40,8 @@ void UINotificationController::ShowNotificationMsg(std::string_view textNotifica
                                                    float duration) {
   KillTweens(kId);
   textNotificationMsg_->SetText(ToUpperCase(textNotification));
-  containerNotificationMsg_.SetSize(textNotificationMsg_->PreferredSize(kWidestText) +
+  const Vec2 text = textNotificationMsg_->PreferredSize(kWidestText);
+  containerNotificationMsg_.SetSize(Vec2(std::max(text.x, kNarrowestText), text.y) +
                                     2.0f * kPadding);
   const Tweenable<float> glow = ui::IntensityOf(gradientNotificationMsg_);
   NewSequence(this)
