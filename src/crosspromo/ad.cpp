@@ -1,7 +1,6 @@
 #include "crosspromo/ad.h"
 
 #include <array>
-#include <random>
 
 #include "framework/core/exceptions.h"
 
@@ -19,18 +18,6 @@ bool IAd::CanBeUsed(bool isDestroyed) {
         "This ad is disposed and should no longer be used. Request new ad through the service."));
   }
   return !isDestroyed;
-}
-
-std::string NewAdIdentifier() {
-  constexpr std::string_view kDigits = "0123456789abcdef";
-  std::random_device source;
-  std::string identifier = "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx";
-  for (char& character : identifier) {
-    if (character == 'x') {
-      character = kDigits[source() % kDigits.size()];
-    }
-  }
-  return identifier;
 }
 
 }  // namespace gb::Vorlen::CrossPromo

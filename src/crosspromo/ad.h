@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/event.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -33,8 +31,5 @@ class IAd : public virtual Trackable {
   /// Reports the use of a destroyed ad through `Exceptions::Throw`.
   static bool CanBeUsed(bool isDestroyed);
 };
-
-/// A random GUID in its usual form of 36 characters.
-std::string NewAdIdentifier();
 
 }  // namespace gb::Vorlen::CrossPromo

@@ -36,6 +36,9 @@ struct DisplayedAdInfo {
   bool alreadyClicked = false;
   bool alreadyImpressed = false;
 
+  /// Every field by its name, for a log.
+  std::string ToString() const;
+
   static void Describe(TypeBuilder<DisplayedAdInfo>& type);
 };
 

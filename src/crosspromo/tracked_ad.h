@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/random_guid.h"
 #include "crosspromo/ad.h"
 #include "crosspromo/ad_records.h"
 
@@ -25,7 +26,7 @@ class TrackedAd : public IAd, public std::enable_shared_from_this<TrackedAd> {
 
  private:
   AdUnit adUnit_;
-  std::string identifier_ = NewAdIdentifier();
+  std::string identifier_ = RandomGuid();
   DisplayedAdInfo info_;
   bool impressionTracked_ = false;
 };

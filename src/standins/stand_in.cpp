@@ -1,25 +1,12 @@
 #include "standins/stand_in.h"
 
-#include <random>
-
 #include "base/diagnostics.h"
 #include "base/files.h"
+#include "base/random_guid.h"
 #include "engine/scene/world.h"
 #include "platform/device/device.h"
 
 namespace gb::standins {
-namespace {
-
-// Not from the game's random source: a seeded run must not depend on what is remembered.
-std::string NewGuid() {
-  std::random_device source;
-  const auto word = [&source] { return source() & 0xFFFF; };
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", source(), word(), word(), word(),
-                     word(), source());
-}
-
-}  // namespace
-
 void StandIn::Record(std::string call, platform::SdkValues args) const {
   outside_.calls.Record(service_, std::move(call), std::move(args));
 }
@@ -51,7 +38,7 @@ void StandIn::Remember(const platform::SdkValues& values) const {
 std::string StandIn::LastingId() const {
   platform::SdkValues memory = Recall();
   if (!memory.Contains("id")) {
-    memory.Add("id", NewGuid());
+    memory.Add("id", RandomGuid());
     Remember(memory);
   }
   return platform::ToText(memory["id"]);

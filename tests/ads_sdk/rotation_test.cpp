@@ -124,12 +124,15 @@ TEST_F(RotationTest, ARestartDuringACrossPromotionVideoStillGivesOneOutcome) {
 TEST_F(RotationTest, TheBannerMakesRoomForMoreGames) {
   StartWith({});
   DAROZ::ShowBanner();
-  DAROZ::ShowMoreGames();
-  FinishEverything();
-  EXPECT_EQ(SourceOf("adBanner"), '-');
-  Tap("adClose");
-  FinishEverything();
-  EXPECT_EQ(SourceOf("adBanner"), 'm');
+  for (const bool restarts : {false, true}) {
+    DAROZ::ShowMoreGames();
+    FinishEverything();
+    EXPECT_EQ(SourceOf("adBanner"), '-');
+    ASSERT_TRUE(!restarts || RestartCore());
+    Tap("adClose");
+    FinishEverything();
+    EXPECT_EQ(SourceOf("adBanner"), 'm') << restarts;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "crosspromo/sources/advertising_identifier.h"
 #include "crosspromo/sources/cross_promo_protocol.h"
 #include "crosspromo/sources/cross_promo_waterfall_source.h"
+#include "crosspromo/sources/server_query.h"
 #include "crosspromo/web_view/web_view_ads.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -110,6 +111,34 @@ TEST_F(SourcesTest, ConvertsAnItemForTheDevicesStore) {
   EXPECT_EQ(source.ConvertToWaterfallEntry(item, AdUnit::Rewarded)->info.bundleId, "play");
   item.clickTargets.googlePlay.reset();
   EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Rewarded));
+}
+
+TEST_F(SourcesTest, EachMoreGamesReplyReplacesTheLastAndMayLeaveMapsOut) {
+  struct Controller final : IMoreGamesController {
+    void SetMoreGamesData(const std::string&, MoreGamesAdInfos adInfos) override {
+      games = adInfos.Keys();
+    }
+    std::vector<std::string> games;
+  } controller;
+  Start();
+  WaterfallSource::MoreGamesWaterfallSource source(
+      Core::Config().GetConfigNode<WaterfallSource::SourceConfig>(
+          WaterfallSource::SourceConfig::kConfigNodeKey));
+  source.AttachController(controller);
+
+  const std::pair<const char*, std::vector<std::string>> replies[] = {
+      {R"({"clickTargets": {"a": {"googlePlay": {"bundleId": "a"}}, "storeless": null}})", {"a"}},
+      {R"({"clickTargets": {"b": {"googlePlay": {"bundleId": "b"}}}, "analytics": null})", {"b"}},
+      {"<html>", {"b"}},
+      {"{}", {}},
+  };
+  for (const auto& [reply, games] : replies) {
+    Server().Post("/api/runtime/MoreGamesQueue",
+                  [body = reply](const ServerRequest&) { return ServerResponse::Json(body); });
+    source.QueryForMoreGames("app", kDefaultIdfa);
+    Settle();
+    EXPECT_EQ(controller.games, games) << reply;
+  }
 }
 
 TEST_F(SourcesTest, PloxaWorksByConfigurationAlone) {

@@ -78,6 +78,17 @@ TEST_F(TargetsTest, AClickIsTrackedAndOpensOneThing) {
   }
 }
 
+TEST_F(TargetsTest, ACreativesNameMayHoldBlanksAndAccents) {
+  const DisplayedAdInfo info{
+      .impressionTrackingUrls = {"http://services.localhost/track/x?a=%41&af_ad=my vidéo.mp4",
+                                 "b"}};
+  Service().ExecuteImpression(AdUnit::Banner, info, false);
+  Settle();
+  EXPECT_THAT(Calls("crossPromoServer", "/track/x", "af_ad"), ElementsAre("my vidéo.mp4"));
+  EXPECT_THAT(Calls("crossPromoServer", "/track/x", "a"), ElementsAre("A"));
+  EXPECT_THAT(info.ToString(), HasSubstr("vidéo.mp4, b], promotedMediaType: (null), "));
+}
+
 TEST_F(TargetsTest, EachImpressionAddressGetsThreeAttempts) {
   Service().ExecuteImpression(
       AdUnit::Banner, {.impressionTrackingUrls = {Answering(500), "", Answering(204)}}, false);

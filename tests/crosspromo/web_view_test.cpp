@@ -1,6 +1,9 @@
 #include "crosspromo/cross_promo_fixture.h"
 #include "crosspromo/web_view/more_games.h"
+#include "crosspromo/web_view/more_games_mock.h"
 #include "crosspromo/web_view/web_view_ads.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
 #include "platform/sdk/web_view_sdk.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -71,6 +74,27 @@ TEST_F(WebViewTest, AShowThatFailsAlwaysSaysSo) {
   Show<MoreGames>();
   EXPECT_THAT(events, ElementsAre("failed", "failed")) << "the same ad, watched twice";
   EXPECT_THAT(Tracked("impression"), IsEmpty());
+}
+
+TEST_F(WebViewTest, APageNeedsNoBodyAndCannotCoverTheWayOut) {
+  Server().Get("/promo/full-screen.html", [](const ServerRequest&) {
+    return ServerResponse{.body = "<button>X</button><a><video src='$asset_path_0$'></video></a>"};
+  });
+  Start();
+  Show<Interstitial>();
+  EXPECT_THAT(events, ElementsAre("shown"));
+  EXPECT_TRUE(ui::FindTapPoint("adClose"));
+}
+
+TEST_F(WebViewTest, TheMockPageOutlivesItsSceneUntilItsButtonIsPressed) {
+  ui::Canvas& page = ui::AddCanvas(world.Root(), "page", 0);
+  ui::AddBox(page, "close").With<ui::Button>();
+  auto& mock = page.GetNode().Add<MockUI::FullScreenHideMoreGamesMock>();
+  mock.Clicked.Subscribe(watching, [this] { events.emplace_back("clicked"); });
+  Step();
+  TapOnPage("close");
+  EXPECT_THAT(events, ElementsAre("clicked"));
+  EXPECT_EQ(world.PersistentRoot().Find("page"), nullptr);
 }
 
 TEST_F(WebViewTest, AnEventAfterARestartIsDropped) {

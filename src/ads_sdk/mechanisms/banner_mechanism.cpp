@@ -15,7 +15,11 @@ void BannerMechanism::OnCreate() {
         &DAROZ::VideoFailEvent, &DAROZ::VideoSuccessEvent}) {
     ending->Subscribe(this, [this] { AfterFullscreenAd(); });
   }
-  Vorlen::Core::WillDeinitialize.Subscribe(this, [this] { DestroyCrossPromoBanner(); });
+  Vorlen::Core::WillDeinitialize.Subscribe(this, [this] {
+    // The closing of a page that is open now will reach nobody.
+    AfterMoreGames();
+    DestroyCrossPromoBanner();
+  });
 }
 
 void BannerMechanism::SetAdsProvider(IAdsProvider& provider) {

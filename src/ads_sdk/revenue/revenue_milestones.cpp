@@ -6,6 +6,7 @@
 
 #include "ads_sdk/attribution/apps_flyer_provider.h"
 #include "ads_sdk/support/remote_values.h"
+#include "ads_sdk/support/string_extensions.h"
 #include "framework/logging/log.h"
 #include "framework/platform_services/facebook/facebook_service_interface.h"
 #include "platform/device/device.h"
@@ -41,10 +42,9 @@ std::string OverEventName(double floor) {
 
 std::set<std::string> RemoteList(std::string_view key) {
   std::set<std::string> entries;
-  for (const std::string& piece : Split(DAROZ::GetRemoteParameter(key), ',')) {
-    if (!piece.empty()) {
-      entries.emplace(Trim(piece));
-    }
+  for (const std::string& piece :
+       StringExtensions::SplitWithoutEmpty(DAROZ::GetRemoteParameter(key), ',')) {
+    entries.emplace(Trim(piece));
   }
   return entries;
 }

@@ -102,14 +102,13 @@ void TesterGUI::OnUpdate() {
 }
 
 void TesterGUI::BuildPanel() {
-  using Vorlen::CrossPromo::CrossPromoConfigNode;
   ui::Canvas& canvas = ui::AddCanvas(this, "panel", kTesterCanvasOrder);
   panel_ = canvas.GetNode();
   for (const TesterButton& button : kButtons) {
     const ui::Label& label = AddTesterTile(canvas, button.name, button.label, button.x, button.y);
     label.GetNode().Parent()->Add<ui::Button>().Clicked.Subscribe(this, button.press);
   }
-  const auto config = Core::Config().GetConfigNode<CrossPromoConfigNode>("CrossPromo");
+  const auto config = Vorlen::CrossPromo::CrossPromoConfigNode::Load();
   AddTesterTile(canvas, "testerWaterfallSource", config->waterfallsSource, 0, 0.5f, 1);
 }
 

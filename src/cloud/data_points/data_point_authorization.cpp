@@ -1,7 +1,7 @@
 #include "cloud/data_points/data_point_authorization.h"
 
+#include "base/random_guid.h"
 #include "cloud/aliasing/aliasing_service.h"
-#include "cloud/data_points/random_guid.h"
 #include "data/data_service_interface.h"
 #include "framework/core/core.h"
 

@@ -1,6 +1,6 @@
 #include "cloud/data_points/data_point_configuration.h"
 
-#include "cloud/data_points/random_guid.h"
+#include "base/random_guid.h"
 #include "framework/core/core.h"
 #include "framework/serialization/json.h"
 #include "framework/types/reflection_utility.h"

@@ -4,8 +4,6 @@
 
 #include "crosspromo/cross_promo_service.h"
 #include "crosspromo/icons/interactive_icon.h"
-#include "engine/input/safe_area.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 
@@ -112,13 +110,6 @@ void InteractiveIconsUiOverlay::DestroyAds() {
       ad->Destroy();
     }
   }
-}
-
-void SafeArea::OnUpdate() {
-  const Rect pixels = gb::SafeArea();
-  const Vec2 display = Display::Current().Size();
-  const float unitsPerPixel = ui::Canvas::kHeight / display.y;
-  GetBox().SetOffsets(pixels.min * unitsPerPixel, (pixels.max - display) * unitsPerPixel);
 }
 
 }  // namespace gb::Vorlen::CrossPromo

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "engine/ui/box.h"
+#include "engine/scene/component.h"
 #include "engine/ui/fwd.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -59,12 +59,6 @@ class InteractiveIconsUiOverlay final : public Component {
   std::vector<Handle<ui::Image>> icons_;
   /// One for each image once prepared; null where there was no ad.
   std::vector<std::shared_ptr<InteractiveIcon>> ads_;
-};
-
-/// A box that keeps its content inside the part of the display that nothing covers.
-class SafeArea final : public ui::Widget {
-  void OnEnable() override { OnUpdate(); }
-  void OnUpdate() override;
 };
 
 }  // namespace gb::Vorlen::CrossPromo

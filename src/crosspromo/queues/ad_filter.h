@@ -27,4 +27,10 @@ class LocalAdFilter final : public IAdFilter {
   }
 };
 
+/// Accepts every ad: for development, where every promoted game may well be installed.
+class EditorAdFilter final : public IAdFilter {
+ public:
+  bool CanShowAd(const AdFilterArgs&) const override { return true; }
+};
+
 }  // namespace gb::Vorlen::CrossPromo

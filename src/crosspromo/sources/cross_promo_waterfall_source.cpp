@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "crosspromo/sources/ad_destinations.h"
 #include "crosspromo/sources/advertising_identifier.h"
 #include "crosspromo/sources/queue_request.h"
-#include "crosspromo/sources/waterfall_source_utils.h"
+#include "crosspromo/sources/server_query.h"
 #include "crosspromo/web_address.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"

@@ -1,7 +1,8 @@
 #include "crosspromo/sources/more_games_waterfall_source.h"
 
+#include "crosspromo/sources/ad_destinations.h"
 #include "crosspromo/sources/queue_request.h"
-#include "crosspromo/sources/waterfall_source_utils.h"
+#include "crosspromo/sources/server_query.h"
 #include "crosspromo/web_address.h"
 #include "engine/scene/routine.h"
 #include "framework/logging/log.h"

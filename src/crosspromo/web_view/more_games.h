@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
+#include "base/random_guid.h"
 #include "crosspromo/sources/waterfalls_source.h"
 #include "crosspromo/targets/click_targets.h"
 #include "crosspromo/web_view/web_view_bridge.h"
@@ -28,7 +29,7 @@ class MoreGames final : public IAd {
 
  private:
   Handle<MoreGamesController> controller_;
-  std::string uid_ = NewAdIdentifier();
+  std::string uid_ = RandomGuid();
   bool isDestroyed_ = false;
 };
 

@@ -8,7 +8,6 @@ namespace gb::Vorlen::CrossPromo {
 std::shared_ptr<IAd> WebViewAdController::GetAdForPlacement(const std::string& placement) {
   const AdData* element = NextReady(placement, true);
   if (!element) {
-    Log::InfoFormat("[CP] GetNextReadyQueueElement returned null, placement = {0}", placement);
     return nullptr;
   }
   std::shared_ptr<WebViewAd> ad = MakeAd(*element);
@@ -111,6 +110,24 @@ bool InterstitialController::HandleOwnEvent(const std::string& adId, const std::
     ad->Hide();
   }
   return true;
+}
+
+std::shared_ptr<IAd> RewardedController::GetAdForPlacement(const std::string& placement) {
+  if (!IsAvailable()) {
+    return nullptr;
+  }
+  Log::InfoFormat("Rewarded placement {0}", placement);
+  const AdQueue* queue = FindQueue(placement);
+  if (!queue) {
+    Log::InfoFormat("[CP] No waterfall queue for {0}", placement);
+    return nullptr;
+  }
+  Log::InfoFormat("[CP] queue size for {0} is {1}", placement, queue->Count());
+  std::shared_ptr<IAd> ad = WebViewAdController::GetAdForPlacement(placement);
+  if (!ad) {
+    Log::InfoFormat("[CP] GetNextReadyQueueElement returned null, placement = {0}", placement);
+  }
+  return ad;
 }
 
 bool RewardedController::HandleOwnEvent(const std::string& adId, const std::string& eventId,

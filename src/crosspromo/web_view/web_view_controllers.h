@@ -14,7 +14,7 @@ class WebViewAdController : public AdUnitControllerBase, public IAdEventReceiver
  public:
   using AdUnitControllerBase::AdUnitControllerBase;
 
-  std::shared_ptr<IAd> GetAdForPlacement(const std::string& placement) final;
+  std::shared_ptr<IAd> GetAdForPlacement(const std::string& placement) override;
   void HandleAdEvent(const std::string& adId, const std::string& eventId,
                      const std::string& data) override;
 
@@ -70,6 +70,8 @@ class RewardedController final : public WebViewAdController {
  public:
   explicit RewardedController(CrossPromoService& service)
       : WebViewAdController(service, Rewarded::kAdUnit) {}
+
+  std::shared_ptr<IAd> GetAdForPlacement(const std::string& placement) override;
 
  private:
   std::shared_ptr<WebViewAd> MakeAd(const AdData& element) const override {

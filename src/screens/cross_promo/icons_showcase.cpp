@@ -2,6 +2,7 @@
 
 #include "crosspromo/icons/icon_slot.h"
 #include "crosspromo/icons/icons_overlay.h"
+#include "crosspromo/icons/safe_area.h"
 #include "interface/navigation/panels.h"
 #include "interface/theme/theme.h"
 

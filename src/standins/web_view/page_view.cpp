@@ -59,6 +59,11 @@ void DrawText(ui::Box& box, const HtmlElement& element) {
       .Align(element.Style("text-align") == "left" ? TextAlign::Left : TextAlign::Center);
 }
 
+/// A page's own buttons would need its script, so ours stands for them.
+bool IsDrawn(std::string_view tag) {
+  return tag != "head" && tag != "title" && tag != "button";
+}
+
 void ShowPicture(ui::Image& image, Image picture) {
   image.SetSprite(Texture::Make(std::move(picture)));
   image.Show();
@@ -79,10 +84,12 @@ class PageBuilder {
       hiddenLinks_.emplace(Trim(id));
     }
     hiddenLinks_.erase("");
-    Draw(box, body);
-    if (!body.Find("button")) {
-      DrawCloseButton(box);
+    if (Colors(body, "background").empty()) {
+      ui::AddFill(box, "backdrop", look::kNight);
     }
+    Draw(box, body);
+    // Last, so that nothing on the page can cover the way out.
+    DrawCloseButton(box);
     return links_;
   }
 
@@ -94,9 +101,6 @@ class PageBuilder {
     } else if (element.tag == "video") {
       const HtmlElement* source = element.Find("source");
       DrawVideo(box, (source ? *source : element).Attribute("src"));
-      return;
-    } else if (element.tag == "button") {
-      DrawCloseButton(box);
       return;
     } else if (element.tag == "a") {
       MakeLink(box, element.Attribute("data-id"));
@@ -110,7 +114,7 @@ class PageBuilder {
   void DrawChildren(ui::Box& parent, const HtmlElement& element) {
     float bottom = 0;
     for (const HtmlElement& child : element.children) {
-      if (hiddenLinks_.contains(child.Attribute("data-id"))) {
+      if (!IsDrawn(child.tag) || hiddenLinks_.contains(child.Attribute("data-id"))) {
         continue;
       }
       const bool follows = !child.Style("margin-top").empty();
@@ -184,11 +188,11 @@ Result<std::vector<std::string>> DrawPage(ui::Box& box, std::string html,
   }
   const HtmlElement document = ParseHtml(html);
   const HtmlElement* body = document.Find("body");
-  if (!body) {
-    return Error{"The page has no body."};
+  if (!body && !document.Find("img") && !document.Find("video")) {
+    return Error{"The page has nothing to show."};
   }
   try {
-    return PageBuilder(replacements, callbacks).Build(box, *body);
+    return PageBuilder(replacements, callbacks).Build(box, body ? *body : document);
   } catch (const std::runtime_error& error) {
     return Error{error.what()};
   }

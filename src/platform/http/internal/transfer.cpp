@@ -28,6 +28,17 @@ bool IsSendable(const HttpRequest& request) {
          });
 }
 
+/// Servers hand out addresses with blanks and accents in them, which a request line cannot carry.
+std::string WithWireCharacters(std::string_view url) {
+  const size_t hostEnd = std::min(url.find_first_of("/?", url.find("//") + 2), url.size());
+  std::string escaped(url.substr(0, hostEnd));
+  for (const char c : url.substr(hostEnd)) {
+    const bool isVisibleAscii = c >= '!' && c <= '~';
+    escaped += isVisibleAscii ? std::string(1, c) : EscapeUrl({&c, 1});
+  }
+  return escaped;
+}
+
 HttpFailure FailureOf(CURLcode result) {
   switch (result) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -72,7 +83,7 @@ CURL* Transfer::Prepare() {
 }
 
 void Transfer::SetDestination() {
-  Set(CURLOPT_URL, request_.url.c_str());
+  Set(CURLOPT_URL, WithWireCharacters(request_.url).c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);

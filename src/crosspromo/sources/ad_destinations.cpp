@@ -1,0 +1,42 @@
+#include "crosspromo/sources/ad_destinations.h"
+
+#include "framework/logging/log.h"
+
+namespace gb::Vorlen::CrossPromo::WaterfallSource {
+
+bool ApplyStoreTarget(const SourceConfig& config, const CrossPromoClickTarget& targets,
+                      const char* preamble, DisplayedAdInfo& info) {
+  const std::string platformId = GetPlatformID(config);
+  std::optional<CrossPromoAndroidTarget> target = targets.googlePlay;
+  if (platformId == kAmazon && targets.amazonStore) {
+    target = targets.amazonStore;
+  } else if (platformId == kSamsung && targets.samsungStore) {
+    target = targets.samsungStore;
+  } else if (platformId != kAndroid) {
+    Log::InfoFormat(
+        "{0} Source platform is {1}, but click targets for this platform were not included. "
+        "Defaulting to Google Play Store.",
+        preamble, platformId);
+  }
+  if (!target) {
+    return false;
+  }
+  info.bundleId = target->bundleId;
+  info.vendorBundleId = GetVendorBundleId(config);
+  info.useDefaultPage = target->useDefaultPage;
+  info.storeUrl = target->url;
+  info.utmSource = target->utmSource;
+  return true;
+}
+
+void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& suffix,
+                    DisplayedAdInfo& info) {
+  for (const CrossPromoAnalyticsItem& item : analytics.onClick) {
+    info.clickTrackingUrls.push_back(item.uri + suffix);
+  }
+  for (const CrossPromoAnalyticsItem& item : analytics.onImpression) {
+    info.impressionTrackingUrls.push_back(item.uri + suffix);
+  }
+}
+
+}  // namespace gb::Vorlen::CrossPromo::WaterfallSource
