@@ -102,7 +102,10 @@ TEST_F(SyncTest, ADamagedDownloadDoesNotReplaceTheDevicesData) {
       [](const auto& body) { return ReplaceAll(body, R"("Contents")", R"("Lost")"); },
       [](const auto& body) { return ReplaceAll(body, "AQUB", "????"); },
       [](const auto& body) { return body.substr(0, body.find("AQUB")); },
+      [](const auto& body) { return ReplaceAll(body, "chunk_1_0", "preference"); },
   };
+  platform::Prefs().SetString("preference", "the player's");
+  platform::Prefs().Save();
   for (const auto& damage : damages) {
     host.SetFault([&damage, isFirst = true](const std::string& endpoint, const auto& run) mutable {
       ServerResponse answer = run();
@@ -119,6 +122,7 @@ TEST_F(SyncTest, ADamagedDownloadDoesNotReplaceTheDevicesData) {
     host.Heal();
     StartOn("phone");
     EXPECT_EQ(Gold(), 11);
+    EXPECT_EQ(platform::Prefs().GetString("preference"), "the player's");
   }
 }
 
@@ -154,6 +158,10 @@ TEST_F(SyncTest, ASecondDeviceThatKeepsItsOwnDataTakesTheAccountAlong) {
   conflict->UseCurrentData();
   Settle();
   EXPECT_EQ(linked, true);
+  EXPECT_EQ(host.TakeRequests().back().Form().at("DataPointsInfo"),
+            fmt::format(R"([{{"dataPointId":"{}","accessToken":null,"aliasType":"{}-test",)"
+                        R"("aliasId":"alias_1_player"}}])",
+                        Provider().DataPointId(), DataPointConfigNode::Load()->uniqueAppId));
   EXPECT_FALSE(resolution.value().IsCoreRestartRequired());
   EXPECT_TRUE(Service().HasAlias("Cloud"));
   EXPECT_EQ(HostedGold(), 5);
@@ -247,6 +255,43 @@ TEST_F(CloudTest, KeepingTheDevicesDataAlsoKeepsThatOfItsOtherProfiles) {
                           [&](bool, const auto& state) { isEmpty = state.isEmpty; });
   Settle();
   EXPECT_TRUE(isEmpty);
+}
+
+TEST_F(CloudTest, ADamagedRecordOfAJsonCacheIsReportedAndNotUploaded) {
+  patch = R"({"data": {"dataContainers": {"1": {"dataContainerDefinitionHistory": [{
+      "serializationFormat": "Json",
+      "formatterTypeName": "Vorlen.Data.DictionaryContainerFormatter"}]}}}})";
+  StartOn("phone");
+  SaveGold(3);
+  Link();
+  platform::Prefs().SetString("gold", "damaged");
+  platform::Prefs().Save();
+  StartOn("phone");
+  EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
+  EXPECT_EQ(HostedGold(), 3);
+}
+
+TEST_F(CloudTest, AnotherHostMayWriteItsAnswersMoreLoosely) {
+  StartOn("phone");
+  SaveGold(3);
+  host.SetFault([](const auto& /*endpoint*/, const auto& run) {
+    ServerResponse answer = run();
+    for (const auto& [ours, theirs] :
+         {std::pair(R"("dataPointId":"")", R"("dataPointId": null)"),
+          {R"("Aliases":[])", R"("Aliases": null)"},
+          {R"("Contents":{})", R"("Contents": [])"},
+          {R"("Ss":true,"Err":0)", "\"Ss\": \"True\",\n \"Err\": null"},
+          {"/", "\\/"}}) {
+      answer.body = ReplaceAll(answer.body, ours, theirs) + "\n";
+    }
+    return answer;
+  });
+  Link();
+  EXPECT_EQ(linked, true);
+  StartOn("phone");
+  EXPECT_FALSE(conflict);
+  EXPECT_TRUE(Service().HasAlias("Cloud"));
+  EXPECT_EQ(HostedGold(), 3);
 }
 
 TEST_F(CloudTest, AContainerWithoutACacheLivesOnTheHostAlone) {

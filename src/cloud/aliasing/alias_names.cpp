@@ -10,7 +10,7 @@
 namespace gb::Vorlen::DataPoints {
 
 std::string AliasNames::CreateProfileAliasTypeString(const std::string& profileIdentifier) const {
-  const std::string base =
+  std::string base =
       DataPointDataProvider::CreateProfileString(serviceIdentifier_, profileIdentifier);
   if (!configuration_->requireUniqueAppId) {
     return base;
@@ -31,8 +31,10 @@ AliasParameters AliasNames::AliasOf(const DataPointDataProvider& provider,
 
 DataPointAliasParameters AliasNames::RecordOf(const DataPointDataProvider& provider,
                                               const std::string& profileIdentifier) const {
+  const std::string& token = provider.AccessToken();
   return {AliasOf(provider, profileIdentifier),
-          StoredDataPointId(provider.DataIdentifier(), profileIdentifier), provider.AccessToken()};
+          StoredDataPointId(provider.DataIdentifier(), profileIdentifier),
+          token.empty() ? std::nullopt : NullableString(token)};
 }
 
 bool AliasNames::IsCarriedBy(const DataPointDataProvider& provider) const {

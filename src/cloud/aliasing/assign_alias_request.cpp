@@ -24,8 +24,8 @@ ProviderPointer ProviderForProfile(const ProviderPointer& provider,
   if (profileIdentifier == provider->ProfileIdentifier()) {
     return provider;
   }
-  const ProviderPointer other = AsCached(provider) ? std::make_shared<CachedDataPointDataProvider>()
-                                                   : std::make_shared<DataPointDataProvider>();
+  ProviderPointer other = AsCached(provider) ? std::make_shared<CachedDataPointDataProvider>()
+                                             : std::make_shared<DataPointDataProvider>();
   other->SetDataIdentifier(provider->DataIdentifier());
   other->SetProfileIdentifier(profileIdentifier);
   return other;
@@ -231,67 +231,52 @@ Task<bool> AssignAliasRequest::AssignAliases() {
 
 Task<bool> AssignAliasRequest::ResolveConflicts() {
   if (Core::Data()->IsResolvingConflict()) {
-    Completion<Data::DataConflictResolutionStatus> otherFinished;
-    const Connection waiting =
-        Core::Data()->DataConflictResolutionFinished.Connect(otherFinished.Callback());
-    CloseCheck();
-    const Data::DataConflictResolutionStatus status = co_await otherFinished;
-    if (status.IsCoreRestartRequired()) {
-      // The restart discards this request; a failure now would only bother the player.
-      const Completion never;
-      co_await never;
-    }
-    OpenCheck();
+    co_await AwaitOtherResolution();
   }
-  const std::vector<Completion<Choice>> choices = RaiseConflicts();
+  std::vector<Completion<Choice>> choices = RaiseConflicts();
   CloseCheck();
-
   parametersToReplaceAliases_ = RecordsToAssign();
-  const std::vector<ProviderPointer> providers = conflicts_.Keys();
-  bool success = true;
-  for (std::size_t index = 0; index < providers.size(); ++index) {
-    const Completion<Choice> chosen = choices[index];
-    const Choice choice = co_await chosen;
-    constexpr const char* kChoiceTexts[] = {"use current provider", "use alternative provider",
-                                            "conflict resolution failed"};
-    Log::InfoFormat("{0} {1} provider '{2}' {3}. Finished '{4}/{5}' conflicts.", kClassName,
-                    kResolution, providers[index]->DataIdentifier(),
-                    kChoiceTexts[static_cast<int>(choice)], index + 1, providers.size());
-    if (success) {
-      success = co_await ApplyChoice(choice, providers[index]);
-    }
-  }
-  if (!success) {
+  if (!co_await ApplyChoices(std::move(choices))) {
     Log::Info("Data Point Aliasing failed to resolve conflicts. Failing assign alias request.");
     co_return false;
   }
-
   for (const ProviderPointer& provider : providersToReplace_) {
     provider->Deinitialize();
   }
-  LogRecords("ReplaceAliasesOnSuccessfulConflictResolution", service_.Key(),
-             parametersToReplaceAliases_);
-  if (!parametersToReplaceAliases_.empty()) {
-    Completion<bool> replaced;
-    aliasing_.SendRecords(&DataPointClient::ReplaceAliases, parametersToReplaceAliases_,
-                          containers_, &service_, replaced.Callback());
-    success = co_await replaced;
-    Log::InfoFormat("DataPointAliasing FinishConflictResolution ReplaceAliases success = '{0}'.",
-                    success);
-  }
-  if (!success) {
+  if (!co_await ReplaceAliases()) {
     co_return false;
   }
   co_return co_await TakeAlternativeData();
 }
 
+Task<> AssignAliasRequest::AwaitOtherResolution() {
+  Completion<Data::DataConflictResolutionStatus> finished;
+  const Connection waiting =
+      Core::Data()->DataConflictResolutionFinished.Connect(finished.Callback());
+  CloseCheck();
+  const Data::DataConflictResolutionStatus status = co_await finished;
+  if (status.IsCoreRestartRequired()) {
+    // The restart discards this request; a failure now would only bother the player.
+    const Completion never;
+    co_await never;
+  }
+  OpenCheck();
+}
+
 std::vector<Completion<AssignAliasRequest::Choice>> AssignAliasRequest::RaiseConflicts() {
+  Log::Info([this] {
+    std::string text = fmt::format("{} {} for providers:", kClassName, kResolution);
+    for (const auto& [provider, pairs] : conflicts_) {
+      text +=
+          fmt::format("\n{} with unique data id '{}'. Has '{}' conflicting profiles",
+                      AsCached(provider) ? "CachedDataPointDataProvider" : "DataPointDataProvider",
+                      provider->DataIdentifier(), pairs.size());
+    }
+    return text;
+  });
   conflictsWereRaised_ = true;
   std::vector<Completion<Choice>> choices;
   for (const auto& [provider, pairs] : conflicts_) {
-    Log::InfoFormat(
-        "{0} {1} for provider with unique data id '{2}'. Has '{3}' conflicting profiles",
-        kClassName, kResolution, provider->DataIdentifier(), pairs.size());
     Data::ProviderConflicts byProfile;
     for (const ConflictingPair& pair : pairs) {
       byProfile.Add(pair.profileIdentifier, {pair.current, pair.alternative});
@@ -304,14 +289,52 @@ std::vector<Completion<AssignAliasRequest::Choice>> AssignAliasRequest::RaiseCon
   return choices;
 }
 
-Task<bool> AssignAliasRequest::ApplyChoice(Choice choice, ProviderPointer provider) {
-  if (choice == Choice::UseCurrent) {
-    co_return co_await KeepCurrentData(provider);
+// Every container's answer is awaited, though after a failure none is carried out.
+Task<bool> AssignAliasRequest::ApplyChoices(std::vector<Completion<Choice>> choices) {
+  const std::vector<ProviderPointer> providers = conflicts_.Keys();
+  bool success = true;
+  for (std::size_t index = 0; index < providers.size(); ++index) {
+    const Completion<Choice>& chosen = choices[index];
+    const Choice choice = co_await chosen;
+    Log::InfoFormat(MessageOf(choice), kClassName, kResolution, providers[index]->DataIdentifier(),
+                    index + 1, providers.size(), success);
+    if (!success || choice == Choice::Failed) {
+      success = false;
+    } else if (choice == Choice::UseCurrent) {
+      success = co_await KeepCurrentData(providers[index]);
+    } else {
+      providersToReplace_.push_back(providers[index]);
+    }
   }
-  if (choice == Choice::UseAlternative) {
-    providersToReplace_.push_back(provider);
+  co_return success;
+}
+
+const char* AssignAliasRequest::MessageOf(Choice choice) {
+  switch (choice) {
+    case Choice::UseCurrent:
+      return "{0} {1} provider '{2}' use current provider. Finished '{3}/{4}' conflicts. "
+             "Resolution successful = '{5}'";
+    case Choice::UseAlternative:
+      return "{0} {1} provider '{2}' use alternative provider. Finished '{3}/{4}' conflicts.";
+    case Choice::Failed:
+      break;
   }
-  co_return choice != Choice::Failed;
+  return "{0} {1} provider '{2}' conflict resolution failed. Finished '{3}/{4}' conflicts.";
+}
+
+Task<bool> AssignAliasRequest::ReplaceAliases() {
+  LogRecords("ReplaceAliasesOnSuccessfulConflictResolution", service_.Key(),
+             parametersToReplaceAliases_);
+  if (parametersToReplaceAliases_.empty()) {
+    co_return true;
+  }
+  Completion<bool> replaced;
+  aliasing_.SendRecords(&DataPointClient::ReplaceAliases, parametersToReplaceAliases_, containers_,
+                        &service_, replaced.Callback());
+  const bool success = co_await replaced;
+  Log::InfoFormat("DataPointAliasing FinishConflictResolution ReplaceAliases success = '{0}'.",
+                  success);
+  co_return success;
 }
 
 Task<bool> AssignAliasRequest::KeepCurrentData(ProviderPointer provider) {
@@ -333,7 +356,8 @@ Task<bool> AssignAliasRequest::KeepCurrentData(ProviderPointer provider) {
       parametersToReplaceAliases_.push_back(names_.RecordOf(*pair->current, identifier));
     } else if (linked != nullptr && !linked->dataPointId.empty()) {
       // Without a data point, which unlinks the account's other profiles.
-      parametersToReplaceAliases_.push_back({linked->Alias(), "", provider->AccessToken()});
+      parametersToReplaceAliases_.push_back(names_.RecordOf(*provider, identifier));
+      parametersToReplaceAliases_.back().dataPointId.clear();
     }
   }
   providersToUpdateCache_.push_back(provider);

@@ -53,8 +53,12 @@ class AssignAliasRequest {
   Task<bool> AssignAliases();
 
   Task<bool> ResolveConflicts();
+  /// With the check closed meanwhile, so that the other conflict can be asked.
+  Task<> AwaitOtherResolution();
   std::vector<Completion<Choice>> RaiseConflicts();
-  Task<bool> ApplyChoice(Choice choice, ProviderPointer provider);
+  Task<bool> ApplyChoices(std::vector<Completion<Choice>> choices);
+  static const char* MessageOf(Choice choice);
+  Task<bool> ReplaceAliases();
   Task<bool> KeepCurrentData(ProviderPointer provider);
   Task<bool> TakeAlternativeData();
 

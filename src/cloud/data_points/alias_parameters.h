@@ -25,7 +25,8 @@ struct AliasParameters {
 struct DataPointAliasParameters : AliasParameters {
   /// Empty for none.
   std::string dataPointId;
-  std::string accessToken;
+  /// Null unless the data point needs one.
+  NullableString accessToken;
 
   const AliasParameters& Alias() const { return *this; }
   bool operator==(const DataPointAliasParameters& other) const {

@@ -1,6 +1,7 @@
 #include "cloud/data_points/data_point_client.h"
 
 #include "base/clock.h"
+#include "cloud/data_points/data_point_protocol.h"
 #include "framework/core/exceptions.h"
 #include "framework/logging/log.h"
 #include "framework/serialization/json.h"
@@ -9,18 +10,7 @@ namespace gb::Vorlen::DataPoints {
 namespace {
 
 using namespace GameHost::GameHostRequestError;
-
-constexpr const char* kDataPointId = "DataPoint";
-constexpr const char* kUpdateMode = "UpdateMode";
-constexpr const char* kReturnMode = "RetMode";
-constexpr const char* kAliasType = "DataPointXType";
-constexpr const char* kAliasId = "DataPointXId";
-
-namespace ManageAliasUpdateMode {
-constexpr std::string_view kAdd = "Add";
-constexpr std::string_view kRemove = "Remove";
-constexpr std::string_view kReplace = "Replace";
-}  // namespace ManageAliasUpdateMode
+using namespace DataPointRequestParameter;
 
 bool IsGiven(const std::string& argument, const char* name) {
   if (argument.empty()) {
@@ -55,16 +45,16 @@ void DataPointClient::GetDataPoint(const std::string& dataPointId, bool useSepar
     return;
   }
   Args args = Download(useSeparateSession);
-  args.parameters.AddParameter(kDataPointId, dataPointId);
+  args.parameters.AddParameter(kDataPointIdParameter, dataPointId);
   SendRequest(std::move(args), std::move(callback));
 }
 
 void DataPointClient::GetDataPointWithAlias(const AliasParameters& alias,
                                             DataPointCallback callback) {
   Args args = Download(false);
-  args.parameters.AddParameter(kAliasType, alias.aliasType)
-      .AddParameter(kAliasId, alias.aliasId)
-      .AddParameter(kReturnMode, "none");
+  args.parameters.AddParameter(kDataPointAliasTypeParameter, alias.aliasType)
+      .AddParameter(kDataPointAliasIdParameter, alias.aliasId)
+      .AddParameter(kReturnModeParameter, RequestReturnMode::kNone);
   SendRequest(std::move(args), std::move(callback));
 }
 
@@ -77,21 +67,21 @@ void DataPointClient::UpdateDataPoint(const std::string& dataPointId,
   }
   lastTimeStamp_ = std::max(Clock::UtcNow(), lastTimeStamp_ + TimeSpan{1});
   Args args = Upload(configuration_.updateDatapointEndpointConfiguration);
-  args.parameters.AddParameter(kDataPointId, dataPointId)
-      .AddParameter(kUpdateMode, "full")
-      .AddParameter(kReturnMode, "signatures")
-      .AddParameter("TimeStamp", std::to_string(timeStamp.value_or(lastTimeStamp_).ticks));
+  args.parameters.AddParameter(kDataPointIdParameter, dataPointId)
+      .AddParameter(kUpdateModeParameter, RequestContentsUpdateMode::kFull)
+      .AddParameter(kReturnModeParameter, RequestReturnMode::kSignatures)
+      .AddParameter(kTimeStamp, std::to_string(timeStamp.value_or(lastTimeStamp_).ticks));
   if (!accessToken.empty()) {
-    args.parameters.AddParameter("AccessToken", accessToken);
+    args.parameters.AddParameter(kAccessTokenParameter, accessToken);
   }
-  args.parameters.AddParameter("Contents", Json::GetJsonFromPropertyTree(propertyTree));
+  args.parameters.AddParameter(kContentsParameter, Json::GetJsonFromPropertyTree(propertyTree));
   SendRequest(std::move(args), std::move(callback));
 }
 
 void DataPointClient::GetDataPointsInfo(const std::vector<AliasParameters>& aliases,
                                         DataPointCallback callback) {
   Args args = Upload(configuration_.getDatapointsInfoEndpointConfiguration);
-  args.parameters.AddParameter("DataPointsData", Json::SerializeToString(aliases));
+  args.parameters.AddParameter(kDataPointsAliasesParameter, Json::SerializeToString(aliases));
   SendRequest(std::move(args), std::move(callback));
 }
 
@@ -100,14 +90,14 @@ void DataPointClient::GetAccessCode(const std::string& dataPointId, DataPointCal
     return;
   }
   Args args{configuration_.getDatapointAccessCodeEndpointConfiguration};
-  args.parameters.AddParameter(kDataPointId, dataPointId);
+  args.parameters.AddParameter(kDataPointIdParameter, dataPointId);
   SendRequest(std::move(args), std::move(callback));
 }
 
 void DataPointClient::OverrideAppId(const std::string& dataPointId,
                                     std::function<void(bool)> callback) {
   Args args{configuration_.overrideDatapointAppIdEndpointConfiguration};
-  args.parameters.AddParameter(kDataPointId, dataPointId);
+  args.parameters.AddParameter(kDataPointIdParameter, dataPointId);
   SendRequest(std::move(args), [callback](const DataPointResponse& response) {
     CallIfSet(callback, response.isSuccessful);
   });
@@ -138,11 +128,12 @@ void DataPointClient::ManageAlias(const std::string& dataPointId, const AliasPar
     return;
   }
   Args args{configuration_.manageDatapointAliasEndpointConfiguration};
-  args.parameters.AddParameter(kDataPointId, dataPointId).AddParameter(kAliasType, alias.aliasType);
+  args.parameters.AddParameter(kDataPointIdParameter, dataPointId)
+      .AddParameter(kDataPointAliasTypeParameter, alias.aliasType);
   if (needsAliasId) {
-    args.parameters.AddParameter(kAliasId, alias.aliasId);
+    args.parameters.AddParameter(kDataPointAliasIdParameter, alias.aliasId);
   }
-  args.parameters.AddParameter(kUpdateMode, std::string(mode));
+  args.parameters.AddParameter(kUpdateModeParameter, std::string(mode));
   SendRequest(std::move(args), std::move(callback));
 }
 
@@ -162,10 +153,10 @@ void DataPointClient::ManageAliases(const AliasRecords& records, std::string_vie
                                     DataPointCallback callback) {
   Args args = Upload(configuration_.manageDatapointsAliasesEndpointConfiguration);
   if (mode == ManageAliasUpdateMode::kReplace) {
-    args.parameters.AddParameter("ClearSession", "true");
+    args.parameters.AddParameter(kDataPointClearSessionParameter, "true");
   }
-  args.parameters.AddParameter("DataPointsInfo", Json::SerializeToString(records))
-      .AddParameter(kUpdateMode, std::string(mode));
+  args.parameters.AddParameter(kDataPointsInfoParameter, Json::SerializeToString(records))
+      .AddParameter(kUpdateModeParameter, std::string(mode));
   SendRequest(std::move(args), std::move(callback));
 }
 
@@ -202,7 +193,7 @@ void DataPointClient::Login(const GameHost::EndpointConfiguration& endpoint,
     }
     args.parameters.AddParameter(key, *value);
   }
-  args.parameters.AddParameter("DataPoints", Json::SerializeToString(ids));
+  args.parameters.AddParameter(kDataPointsIdsParameter, Json::SerializeToString(ids));
   SendRequest(std::move(args), std::move(callback));
 }
 
@@ -226,7 +217,7 @@ void DataPointClient::SendRequest(Args args, DataPointCallback callback) {
     return CallIfSet(callback, DataPointResponse::Failure(kInvalidGameHostClientState));
   }
   if (!configuration_.uniqueAppId.empty()) {
-    args.parameters.AddParameter("AppID", configuration_.uniqueAppId);
+    args.parameters.AddParameter(kApplicationIdentifier, configuration_.uniqueAppId);
   } else if (configuration_.requireUniqueAppId) {
     Log::Error(
         "Unique App Id is required in data point request but it's not set up correctly in "

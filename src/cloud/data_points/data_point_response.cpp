@@ -1,10 +1,13 @@
 #include "cloud/data_points/data_point_response.h"
 
 #include "base/number.h"
+#include "cloud/data_points/data_point_protocol.h"
 #include "framework/serialization/json.h"
 
 namespace gb::Vorlen::DataPoints {
 namespace {
+
+using namespace DataPointRequestParameter;
 
 constexpr int kInfoDataPointAlreadyUpdated = 700;
 constexpr const char* kSignatureKey = "_sig";
@@ -18,15 +21,16 @@ void ReadIfPresent(const PropertyTree& tree, std::string_view key, Target& targe
 
 DataPointResponseData ReadData(const PropertyTree& tree) {
   DataPointResponseData data{
-      .dataPointId = tree.GetValue("DataPoint").value_or(""),
+      .dataPointId = tree.GetValue(kDataPointIdParameter).value_or(""),
       .lastUpdateTimestamp =
-          ParseNumber<std::int64_t>(tree.GetValue("DataPointLastSave").value_or("")).value_or(0),
-      .requiresAuthorization = GameHost::IsTrue(tree, "TokenVerificationEnabled")};
-  ReadIfPresent<std::vector<DataPointAliasParameters>>(tree, "DataPointsInfo",
+          ParseNumber<std::int64_t>(tree.GetValue(kDataPointLastUpdateTimestamp).value_or(""))
+              .value_or(0),
+      .requiresAuthorization = GameHost::IsTrue(tree, kRequireAuthorizationParameter)};
+  ReadIfPresent<std::vector<DataPointAliasParameters>>(tree, kDataPointsInfoParameter,
                                                        data.aliasParameters);
-  ReadIfPresent<decltype(data.accessTokens)>(tree, "AccessTokens", data.accessTokens);
-  ReadIfPresent<decltype(data.aliases)>(tree, "Aliases", data.aliases);
-  if (const auto contents = tree.GetPropertyTree("Contents")) {
+  ReadIfPresent<decltype(data.accessTokens)>(tree, kAccessTokensParameter, data.accessTokens);
+  ReadIfPresent<decltype(data.aliases)>(tree, kAliasesParameter, data.aliases);
+  if (const auto contents = tree.GetPropertyTree(kContentsParameter)) {
     data.contents = contents;
     if (const NullableString signature = contents->GetValue(kSignatureKey)) {
       data.signature = *signature;
@@ -82,7 +86,7 @@ void DataPointResponse::DeserializeFromPropertyTree(const PropertyTree& envelope
   UpdateInfoMessage(info == kInfoDataPointAlreadyUpdated ? "Data Point already updated" : "");
   if (const auto tree = envelope.GetPropertyTree("Data")) {
     data = ReadData(*tree);
-    accessCode = tree->GetValue("AccessCode").value_or("");
+    accessCode = tree->GetValue(kAccessCodeParameter).value_or("");
   }
 }
 

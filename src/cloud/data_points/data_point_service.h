@@ -23,7 +23,7 @@ class DataPointService final : public CoreService {
 
   template <class T = DataPointDataProvider>
   static std::shared_ptr<T> TryGetValidDataProvider(const std::string& dataContainerKey) {
-    const auto provider = std::dynamic_pointer_cast<T>(FindProvider(dataContainerKey));
+    auto provider = std::dynamic_pointer_cast<T>(FindProvider(dataContainerKey));
     if (!provider) {
       LogInvalidProvider(dataContainerKey);
     }

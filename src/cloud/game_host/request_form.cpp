@@ -57,6 +57,7 @@ RequestForm& RequestForm::AddParameter(std::string name, std::string value) {
 
 std::string RequestForm::Encode() const {
   std::vector<std::string> pairs;
+  pairs.reserve(fields_.size());
   for (const auto& [name, value] : fields_) {
     pairs.push_back(EscapeUrl(name) + "=" + EscapeUrl(value));
   }

@@ -5,9 +5,7 @@
 #include "base/text.h"
 #include "cloud/data_points/data_point_service.h"
 #include "data/conflicts/data_conflict.h"
-#include "data/containers/data_container_utility.h"
 #include "data/data_service_interface.h"
-#include "data/providers/device_prefs_data_provider.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
 #include "framework/utility/cryptography_utility.h"
@@ -75,7 +73,7 @@ void CachedDataPointDataProvider::WriteCache(const Data::TextMap& texts) {
 }
 
 std::shared_ptr<PropertyTree> CachedDataPointDataProvider::TreeOfCache() {
-  const auto tree = std::make_shared<PropertyTree>();
+  auto tree = std::make_shared<PropertyTree>();
   for (const auto& [storeKey, text] : ReadCache()) {
     SetText(*tree, storeKey, text);
   }
@@ -361,19 +359,6 @@ bool CachedDataPointDataProvider::CacheEquals(const PropertyTree& contents) {
   return cached.empty() ? hosted.empty() : std::ranges::all_of(cached, isHosted);
 }
 
-// The two sides replace each other without the container having loaded them, and a damaged copy
-// must not take the place of a sound one.
-bool CachedDataPointDataProvider::IsCacheReadable() const {
-  if (!FormatterObject()) {
-    return true;
-  }
-  const std::string formatterTypeName = FormatterObject().type->fullName;
-  const auto reader = Data::DataContainerUtility::CreateDataContainer(formatterTypeName);
-  reader->SetupProvider(DataIdentifier(), ProfileIdentifier(),
-                        {Data::DevicePrefsDataProvider::kTypeName, formatterTypeName, Format()});
-  return !reader->TryLoadAll().unreadable;
-}
-
 void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeDataUpdateEvent,
                                               ResultCallback callback) {
   // What is applied is the download with the cache's contents: the upload's answer has none. The
@@ -385,10 +370,10 @@ void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeD
     }
     CallIfSet(callback, success);
   };
-  if (!IsCacheReadable()) {
+  data->contents = TreeOfCache();
+  if (!IsReadable(*data)) {
     return apply(false);
   }
-  data->contents = TreeOfCache();
   UpdateDataPoint(*data, [=, this, attempt = Attempt()](const DataPointResponse& answer) {
     if (!answer.isSuccessful || !attempt.IsAlive()) {
       return apply(false);
@@ -459,6 +444,10 @@ void CachedDataPointDataProvider::OverrideCacheWithDataPointDataProviderContent(
 
 void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& data,
                                                 ResultCallback callback) {
+  if (data.lacksItsContents || !IsReadable(data)) {
+    Log::Error("The host's data cannot be read, and does not replace the device's.");
+    return CallIfSet(callback, false);
+  }
   const auto replaceWith = [this](const Data::TextMap& texts, const std::string& dataPointId,
                                   std::int64_t timestamp) {
     WriteCache(texts);
@@ -467,13 +456,8 @@ void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& dat
   };
   const auto undo =
       std::bind(replaceWith, ReadCache(), DataPointId(), Parameters().LastUpdateTimestamp());
-  replaceWith(TextsOf(*data.contents), data.dataPointId, data.lastUpdateTimestamp);
-  if (data.lacksItsContents || !IsCacheReadable()) {
-    Log::Error("The host's data cannot be read, and does not replace the device's.");
-    undo();
-    return CallIfSet(callback, false);
-  }
   isOverwritten_ = true;
+  replaceWith(TextsOf(*data.contents), data.dataPointId, data.lastUpdateTimestamp);
   Parameters().SetStringParameter(RecentUploadsKey(), "");
   // Saving the parameters takes the cache to the disk in the same transaction.
   Parameters().Save(Guard(this, [this, undo, callback](bool saved) {

@@ -14,6 +14,7 @@ namespace gb::Vorlen::DataPoints {
 /// while there is a network, `SaveToServer` is on and no conflict with it is open; otherwise the
 /// provider is offline, which is no failure. Going online compares the two sides: the cache goes up
 /// if the host has not moved since they last agreed, and a real difference is a data conflict.
+/// Neither side ever replaces the other with data that cannot be read.
 class CachedDataPointDataProvider final : public DataPointDataProvider {
  public:
   Event<> WillPersist;
@@ -75,7 +76,6 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
-  bool IsCacheReadable() const;
   bool CacheEquals(const PropertyTree& contents);
   std::string RecentUploadsKey() const;
   static std::string Digest(const PropertyTree& contents);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cloud/data_points/data_point_service.h"
+#include "data/containers/data_container_utility.h"
 #include "engine/scene/routine.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
@@ -23,6 +24,15 @@ std::string TextOf(const PropertyTree& contents, const std::string& storeKey) {
   return property != nullptr ? (*property)->Value() : "";
 }
 
+/// Null for a damaged text.
+std::shared_ptr<PropertyTree> TryParse(const std::string& json) {
+  try {
+    return Json::GetPropertyTreeFromJson(json);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 // By the maps, since the tree's own lookups would take a key with a slash for a path.
 void RemoveText(PropertyTree& contents, const std::string& storeKey) {
   if (contents.PropertyTrees().Contains(storeKey)) {
@@ -37,7 +47,7 @@ void RemoveText(PropertyTree& contents, const std::string& storeKey) {
 
 std::shared_ptr<DataPointDataProvider> DataPointDataProvider::CreateAlternative(
     const std::string& profileIdentifier, const std::string& dataPointId) const {
-  const auto alternative = std::make_shared<DataPointDataProvider>();
+  auto alternative = std::make_shared<DataPointDataProvider>();
   alternative->SetDataIdentifier(DataIdentifier());
   alternative->SetProfileIdentifier(profileIdentifier);
   alternative->SetDataPointId(dataPointId);
@@ -213,11 +223,23 @@ Data::TextMap DataPointDataProvider::TextsOf(const PropertyTree& contents) {
 void DataPointDataProvider::SetText(PropertyTree& contents, const std::string& storeKey,
                                     const std::string& text) const {
   RemoveText(contents, storeKey);
-  if (Format() == Data::SerializationFormat::Json) {
-    contents.AddPropertyTree(storeKey, Json::GetPropertyTreeFromJson(text));
+  if (const auto tree = Format() == Data::SerializationFormat::Json ? TryParse(text) : nullptr) {
+    contents.AddPropertyTree(storeKey, tree);
   } else {
     contents.AddProperty(storeKey, text);
   }
+}
+
+bool DataPointDataProvider::IsReadable(const DataPointResponseData& data) const {
+  if (!FormatterObject()) {
+    return true;
+  }
+  const auto source = CreateAlternative(ProfileIdentifier(), data.dataPointId);
+  source->dataPointResponse_ = std::make_shared<DataPointResponseData>(data);
+  const std::string formatterTypeName = FormatterObject().type->fullName;
+  const auto reader = Data::DataContainerUtility::CreateDataContainer(formatterTypeName);
+  reader->SetupProvider(source, formatterTypeName, Format());
+  return !reader->TryLoadAll().unreadable;
 }
 
 PropertyTree* DataPointDataProvider::WorkingTree(const char* verb) const {

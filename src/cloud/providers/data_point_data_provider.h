@@ -71,6 +71,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   /// The texts of a contents tree by store key, sorted.
   static Data::TextMap TextsOf(const PropertyTree& contents);
   void SetText(PropertyTree& contents, const std::string& storeKey, const std::string& text) const;
+  /// Whether a container of this provider's kind could load the data. Changes nothing.
+  bool IsReadable(const DataPointResponseData& data) const;
 
   IDataPointParametersProvider& Parameters();
   /// Null when the framework has none.

@@ -210,7 +210,7 @@ void DataContainer::ProviderOnDataUpdateConflict(const ProviderConflicts& confli
 
 std::shared_ptr<DataContainer> DataContainer::CreateDataContainer(
     std::shared_ptr<IDataProvider> provider) const {
-  const auto container = DataContainerUtility::CreateDataContainer(formatterTypeName_);
+  auto container = DataContainerUtility::CreateDataContainer(formatterTypeName_);
   if (!container) {
     Log::ErrorFormat("Unable to create instance of '{0}'.", ClassName());
     return nullptr;

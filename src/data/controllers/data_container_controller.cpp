@@ -92,7 +92,7 @@ std::shared_ptr<DataContainer> DataContainerController::CreateDataContainer(
         "History of each provider.");
     return nullptr;
   }
-  const auto container = DataContainerUtility::CreateDataContainer(definition.formatterTypeName);
+  auto container = DataContainerUtility::CreateDataContainer(definition.formatterTypeName);
   if (container) {
     container->SetupProvider(configuration_->uniqueDataIdentifier, profileIdentifier_, definition);
   }

@@ -50,7 +50,7 @@ std::shared_ptr<ISmartProperty> Properties::Create(const std::string& key,
                                                    const std::string& containerKey,
                                                    std::uint32_t version,
                                                    const PropertyFactory& create) {
-  const std::shared_ptr<ISmartProperty> holder = create();
+  std::shared_ptr<ISmartProperty> holder = create();
   if (!holder) {
     return nullptr;
   }

@@ -19,7 +19,7 @@ std::shared_ptr<ISmartProperty> CreateSmartProperty(const Type& valueType, const
                     Json::Serialize(value.Ref()), value.type->Stored().fullName, holderName)));
     return nullptr;
   }
-  const auto holder = ISmartProperty::Create(valueType);
+  auto holder = ISmartProperty::Create(valueType);
   if (!holder) {
     Exceptions::Throw(std::invalid_argument(
         fmt::format("Failed to create SmartProperty of type '{0}'", holderName)));

@@ -70,6 +70,7 @@ void DictionaryDataProvider::SaveProperties(const std::vector<std::string>& keys
                                             ResultCallback callback) {
   SetSelectedData(keys);
   std::vector<std::string> storeKeys;
+  storeKeys.reserve(keys.size());
   for (const std::string& key : keys) {
     storeKeys.push_back(CreateProfileString(key));
   }

@@ -181,7 +181,7 @@ StoredDataPoint DataPointEndpoints::FindOrCreate(const Request& request) {
     }
     return FindOfApp(*id, request);
   }
-  const StoredDataPoint dataPoint{NewSecretId(), request.Optional("AppID"), NewSecretId()};
+  StoredDataPoint dataPoint{NewSecretId(), request.Optional("AppID"), NewSecretId()};
   store_.Put(dataPoint);
   return dataPoint;
 }
