@@ -6,14 +6,11 @@
 #include "engine/scene/scene_instance.h"
 #include "engine/ui/fwd.h"
 #include "game/ports/game_ports.h"
+#include "interface/theme/button.h"
 
 namespace gb {
 
 class Tween;
-
-namespace theme {
-class Button;
-}
 
 /// A message or a question of the cloud save. It stands outside the navigation, over any scene.
 class UIPopupInfo final : public Component,
