@@ -190,6 +190,8 @@ struct Window::State : Surface {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         status.focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         break;
+      default:
+        break;
     }
   }
 
@@ -230,6 +232,8 @@ struct Window::State : Surface {
         break;
       case SDL_TEXTINPUT:
         input.Submit(TextEntry{event.text.text});
+        break;
+      default:
         break;
     }
   }
@@ -313,7 +317,7 @@ Result<> Window::Draw() {
 }
 
 Result<Image> Window::Screenshot() {
-  const Result<Image> picture = Graphics::Current().Capture();
+  Result<Image> picture = Graphics::Current().Capture();
   if (!picture) {
     return picture;
   }

@@ -23,6 +23,9 @@ struct Material {
   /// Blended by its alpha, after all solid surfaces and slightly in front of them: a sticker may
   /// lie exactly on a wall.
   bool transparent = false;
+  /// A transparent surface that is a part of the camera's background: behind every other mesh,
+  /// with its first triangles on top. Its edges are not smoothed, which makes a large one cheap.
+  bool backdrop = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

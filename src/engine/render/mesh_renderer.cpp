@@ -11,7 +11,10 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh_(std::move
 void MeshRenderer::SetMaterial(MaterialPtr material) {
   // One for all, so that renderers without a material are drawn together.
   static const MaterialPtr plain = std::make_shared<Material>();
-  material_ = material ? std::move(material) : plain;
+  material_ = std::move(material);
+  if (!material_) {
+    material_ = plain;
+  }
 }
 
 void MeshRenderer::OnEnable() {

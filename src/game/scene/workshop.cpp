@@ -88,16 +88,16 @@ class Glaze {
 
 MeshPtr MakeFloor() {
   Glaze glaze;
-  for (int row = 0; row < kTilesDeep; ++row) {
-    for (int column = row % 2 - kTilesAcross; column < kTilesAcross; column += 2) {
-      glaze.AddTile(Vec2(column, row) * kTileSide);
-    }
-  }
   // The key light stands to the left, so shadows lean to the right.
   glaze.AddShadow({0.05f, 1.1f}, {0.52f, 1.2f}, 0.22f);
   for (const Prop& prop : kProps) {
     glaze.AddShadow(prop.place + Vec2(0.04f, 0), Vec2(prop.shadowRadius * 0.75f),
                     prop.shadowRadius * 0.8f);
+  }
+  for (int row = 0; row < kTilesDeep; ++row) {
+    for (int column = row % 2 - kTilesAcross; column < kTilesAcross; column += 2) {
+      glaze.AddTile(Vec2(column, row) * kTileSide);
+    }
   }
   return glaze.Finish();
 }
@@ -105,12 +105,11 @@ MeshPtr MakeFloor() {
 }  // namespace
 
 void BuildWorkshop(Node& root) {
-  // A little above the grey ground, which the remote configuration may show.
-  constexpr Vec3 kOrigin =
-      MachineLayout::kPosition + Vec3(0, MachineLayout::kGroundHeight + 0.005f, 0);
+  constexpr Vec3 kOrigin = MachineLayout::kPosition + Vec3(0, MachineLayout::kGroundHeight, 0);
   Node& workshop = root.AddChild("Workshop").SetLocalPosition(kOrigin);
   workshop.AddChild("Floor").Add<MeshRenderer>(
-      MakeFloor(), std::make_shared<Material>(Material{.lit = false, .transparent = true}));
+      MakeFloor(),
+      std::make_shared<Material>(Material{.lit = false, .transparent = true, .backdrop = true}));
 
   const Model model = LoadModel("Workshop");
   for (const Prop& prop : kProps) {

@@ -107,6 +107,37 @@ TEST_F(DrawingTest, FragmentsShareOneDrawCall) {
   EXPECT_GT(ColorAt({1.8f, 1.8f, 0}).r, 0.4f);
 }
 
+TEST_F(DrawingTest, SmallMeshesWithoutAShadowAreSentWithoutTheirBacks) {
+  MeshRenderer& front = AddCard(world.Root(), {0, 0, 5}, kRed);
+  MeshRenderer& back = AddCard(world.Root(), {0, 0, 4}, kGreen);
+  back.GetNode().SetLocalEuler({0, 180, 0});
+  camera.SetBackground(std::nullopt);
+  for (const bool perspective : {false, true}) {
+    if (perspective) {
+      camera.SetPerspective(60);
+    }
+    const auto trianglesWhen = [&](bool casting) {
+      front.SetCastsShadow(casting);
+      back.SetCastsShadow(casting);
+      Draw();
+      EXPECT_EQ(ColorAt({0, 0, 5}), kRed);
+      return Graphics::Current().Stats().triangles;
+    };
+    EXPECT_EQ(trianglesWhen(true) - trianglesWhen(false), 2);
+  }
+}
+
+TEST_F(DrawingTest, ABackdropLiesOnTheBackgroundBehindEveryMesh) {
+  camera.SetBackground(BackgroundGradient{.bottom = kBlue, .top = kBlue});
+  AddCard(world.Root(), {0, 0, 2}, kRed);
+  *AddCard(world.Root(), {1, 0, 1}, kWhite).GetMaterial() = {
+      .color = kGreen.WithAlpha(0.5f), .lit = false, .transparent = true, .backdrop = true};
+  Draw();
+  EXPECT_TRUE(Shows({0.5f, 0}, kRed));
+  EXPECT_TRUE(Shows({1.5f, 0}, {0, 0.5f, 0.5f}));
+  EXPECT_TRUE(Shows({2.5f, 3}, kBlue));
+}
+
 TEST_F(DrawingTest, AShadowFallsOnlyOnWhatLiesBehindItsCaster) {
   Graphics::Current().Light() = {.keyDirection{-1, 0, -1}, .shadowRadius = 6};
   const auto addWall = [this](Vec3 position) -> MeshRenderer& {

@@ -70,13 +70,11 @@ void FlatPass::DrawAll(const DrawList& list) {
   }
 }
 
-void FlatPass::DrawUnder(const DrawList& list) {
+void FlatPass::DrawBlended(const DrawList& list) {
   Upload(list);
   plain_.Use();
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
   geometry_.Draw(0, list.Indices().size());
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace gb::gl

@@ -17,8 +17,8 @@ class FlatPass {
   void Draw(const DrawList::Command& command, GLuint texture) const;
   /// For a list without renderers.
   void DrawAll(const DrawList& list);
-  /// Fills in behind what the target holds, for a list without textures or renderers.
-  void DrawUnder(const DrawList& list);
+  /// For a list without textures or renderers, whose solid colours are to be blended too.
+  void DrawBlended(const DrawList& list);
 
  private:
   Program plain_;

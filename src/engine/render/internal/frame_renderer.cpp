@@ -208,7 +208,11 @@ void FrameRenderer::Collect(const Graphics& graphics, const Camera& camera) {
 }
 
 void FrameRenderer::DrawWorld(const Camera& camera, const Lighting& light, Stage& stage) {
-  queue_.Build(meshes_, camera.ProjectionMatrix() * camera.ViewMatrix());
+  const auto backdrops = std::ranges::stable_partition(meshes_, [&](const MeshRenderer* mesh) {
+    return !camera.Background() || !mesh->GetMaterial()->backdrop;
+  });
+  queue_.Build({meshes_.begin(), backdrops.begin()},
+               camera.ProjectionMatrix() * camera.ViewMatrix());
   std::optional<ShadowMap> shadow;
   if (quality_.shadowSize > 0) {
     shadow = shadowPass_.Draw(queue_.Draws(), light, quality_.shadowSize);
@@ -229,7 +233,13 @@ void FrameRenderer::DrawWorld(const Camera& camera, const Lighting& light, Stage
   stage.picture.Bind();
   Clear(kClear, GL_COLOR_BUFFER_BIT);
   stage.scene.CopyTo(stage.picture, used);
-  DrawBackgroundUnder(*camera.Background());
+
+  // Slid under the finished scene, the background is spared the scene's samples.
+  glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+  queue_.Build(backdrops, camera.ProjectionMatrix() * camera.ViewMatrix());
+  meshPass_.Draw(queue_.Draws(), camera, light, std::nullopt);
+  DrawBackground(*camera.Background());
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void FrameRenderer::DrawPainters(const Camera& camera, Stage& stage) {
@@ -275,8 +285,7 @@ void FrameRenderer::DrawPaintedRenderers(const Camera& camera, float alpha, Stag
   particles_.clear();
 }
 
-// Sliding it under the finished scene spares it the scene's samples.
-void FrameRenderer::DrawBackgroundUnder(const BackgroundGradient& gradient) {
+void FrameRenderer::DrawBackground(const BackgroundGradient& gradient) {
   DrawList& list = EmptyScratchList();
   const auto addBand = [&list](float from, Color lower, float to, Color upper) {
     const Color32 low = Color32::From(lower);
@@ -289,7 +298,7 @@ void FrameRenderer::DrawBackgroundUnder(const BackgroundGradient& gradient) {
   addBand(0, gradient.bottom, gradient.bottomStop, gradient.bottom);
   addBand(gradient.bottomStop, gradient.bottom, gradient.topStop, gradient.top);
   addBand(gradient.topStop, gradient.top, 1, gradient.top);
-  scratchPass_.DrawUnder(list);
+  scratchPass_.DrawBlended(list);
 }
 
 void FrameRenderer::DrawParticles(const Camera& camera, float alpha) {

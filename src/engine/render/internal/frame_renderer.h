@@ -53,7 +53,7 @@ class FrameRenderer {
   void DrawWorld(const Camera& camera, const Lighting& light, Stage& stage);
   void DrawPainters(const Camera& camera, Stage& stage);
   void DrawPaintedRenderers(const Camera& camera, float alpha, Stage& stage);
-  void DrawBackgroundUnder(const BackgroundGradient& gradient);
+  void DrawBackground(const BackgroundGradient& gradient);
   void DrawParticles(const Camera& camera, float alpha);
   void BeginScene(Stage& stage, const PixelRect& area);
   void BlendSceneOverPicture(Stage& stage, const PixelRect& area, float alpha);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,11 @@ void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_
     glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
     throw std::runtime_error(std::string("The graphics driver refused a shader: ") + log.data());
   }
+}
+
+/// OpenGL takes a place in a buffer as a pointer.
+const void* InBuffer(size_t offset) {
+  return std::bit_cast<const void*>(offset);
 }
 
 void AttachRenderbuffer(GLenum place, GLuint buffer, GLenum storage, const Target::Format& format) {
@@ -115,7 +121,7 @@ Geometry::Geometry(size_t stride, std::initializer_list<Attribute> layout) {
   for (const Attribute& attribute : layout) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type != GL_FLOAT,
-                          static_cast<GLsizei>(stride), reinterpret_cast<void*>(attribute.offset));
+                          static_cast<GLsizei>(stride), InBuffer(attribute.offset));
   }
 }
 
@@ -130,7 +136,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
   glBindVertexArray(array_);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+                 InBuffer(firstIndex * sizeof(std::uint32_t)));
   ++currentContext->stats.drawCalls;
   currentContext->stats.triangles += static_cast<int>(indexCount / 3);
 }
