@@ -92,6 +92,7 @@ void AdImpressionTracker::SaveQueue() const {
     return;
   }
   std::vector<std::string> records;
+  records.reserve(impressionList_.size());
   for (const platform::SdkValues& record : impressionList_) {
     records.push_back(platform::ToJsonObject(record));
   }
