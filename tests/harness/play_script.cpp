@@ -17,6 +17,19 @@ std::pair<std::string, std::string> SplitOffWord(std::string_view line) {
   return {std::string(line.substr(0, end)), std::string(Trim(line.substr(end)))};
 }
 
+struct Halves {
+  std::string_view before;
+  std::string_view after;
+};
+
+std::optional<Halves> SplitAt(std::string_view text, std::string_view separator) {
+  const auto at = text.find(separator);
+  if (at == std::string_view::npos) {
+    return std::nullopt;
+  }
+  return Halves{text.substr(0, at), text.substr(at + separator.size())};
+}
+
 class Player {
  public:
   /// Included files are named from `folder`.
@@ -50,12 +63,29 @@ class Player {
     if (word.empty() || word.starts_with('#')) {
       return;
     }
+    if (const auto test = SplitAt(rest, " : "); test && word == "if") {
+      if (Succeeds(test->before)) {
+        Play(test->after);
+      }
+    } else if (test && word == "until") {
+      PlayUntil(test->before, test->after);
+    } else if (const auto lines = SplitAt(line, " ; ")) {
+      Play(lines->before);
+      Play(lines->after);
+    } else {
+      PlayStep(word, rest);
+    }
+  }
+
+  void PlayStep(const std::string& word, const std::string& rest) {
     if (word == "run") {
       Start(rest);
     } else if (word == "save") {
       Stop();
       const auto [key, value] = SplitOffWord(rest);
       PrepareSave(data_.Path(), key, value);
+    } else if (word == "gone") {
+      ExpectGone();
     } else if (word == "include") {
       PlayFile(folder_ / rest);
     } else if (word == "repeat") {
@@ -65,13 +95,44 @@ class Player {
       }
     } else if (word == "has" || word == "lacks") {
       if (std::regex_search(answer_, std::regex(rest)) != (word == "has")) {
-        throw std::runtime_error(fmt::format("\"{}\" is not true of {}", line, answer_));
+        throw std::runtime_error(fmt::format("\"{} {}\" is not true of {}", word, rest, answer_));
       }
     } else {
       answer_ = Send(word, rest).dump();
       if (echo_) {
-        fmt::print("{} -> {}\n", line, answer_);
+        fmt::print("{} {} -> {}\n", word, rest, answer_);
       }
+    }
+  }
+
+  void ExpectGone() {
+    try {
+      game_.value().Ask("wait 1");
+      game_->Ask("state");
+    } catch (const GameGone&) {
+      return Stop();
+    }
+    throw std::runtime_error("the game is still running");
+  }
+
+  bool Succeeds(std::string_view condition) {
+    try {
+      Play(condition);
+      return true;
+    } catch (const GameGone&) {
+      throw;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+
+  void PlayUntil(std::string_view condition, std::string_view body) {
+    constexpr int kMostRounds = 1000;
+    for (int round = 0; !Succeeds(condition); ++round) {
+      if (round == kMostRounds) {
+        throw std::runtime_error(fmt::format("\"{}\" never came true\nstate: {}", condition, game_->Ask("state").dump()));
+      }
+      Play(body);
     }
   }
 

@@ -29,10 +29,10 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {"parcels", {-0.85f, 1.32f}, -14, 0.15f},
-    {"drum", {0.83f, 1.34f}, 0, 0.11f},
-    {"parcels", {0.62f, 2.56f}, 18, 0.15f},
-    {"cone", {-0.6f, 2.6f}, 20, 0.08f},
+    {"parcels", {-0.73f, 0.86f}, -14, 0.15f},
+    {"drum", {0.72f, 0.88f}, 0, 0.11f},
+    {"parcels", {0.56f, 2.6f}, 18, 0.15f},
+    {"cone", {-0.55f, 2.62f}, 20, 0.08f},
 };
 
 /// Collects the flat, translucent shapes of the floor.

@@ -81,7 +81,7 @@ void AddBars(Node& screen, GameScreenLayout& layout) {
 GameScreenLayout GameScreenLayout::Build(Node& screen) {
   GameScreenLayout layout{};
   layout.textNextItemValue =
-      &ui::AddBox(screen, "valueTag").Size(0).At(ui::kTop, 0, -392).With<ValueTag>().Text();
+      &ui::AddBox(screen, "valueTag").Size(0).At(ui::kTop, 0, -352).With<ValueTag>().Text();
   AddButtons(screen, layout);
   AddBars(screen, layout);
   layout.dragHint = &screen.AddChild("dragHint").Add<DragHint>();

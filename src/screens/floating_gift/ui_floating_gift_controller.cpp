@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "game/timers/floating_gift_manager.h"
+#include "screens/floating_gift/floating_gift_path_controller.h"
 #include "interface/navigation/panels.h"
 #include "interface/navigation/panels_manager.h"
 #include "interface/overlays/ui_touch_blocker.h"
@@ -16,8 +17,14 @@ using enum Ease;
 using ui::FadeTo;
 
 constexpr std::string_view kFinish = "FloatingGiftFinish";
-constexpr float kShortestFlight = 2;
-constexpr float kLongestFlight = 4;
+// Slow enough to be caught with a mouse.
+constexpr float kShortestFlight = 5;
+constexpr float kLongestFlight = 7;
+/// Below the waiting object, so that a press meant for that never opens the gift.
+constexpr UIFloatingGiftPathController kPath{.waypointsQtyMax = 8,
+                                             .waypointRegionPosHorizontalMin = -220,
+                                             .waypointRegionPosHorizontalMax = -100,
+                                             .waypointRegionHeightMax = 360};
 constexpr float kPictureSide = 280;
 /// Larger than the picture, since it moves fast.
 constexpr float kTargetSide = 340;
@@ -50,7 +57,7 @@ UIFloatingGiftController::UIFloatingGiftController()
 void UIFloatingGiftController::TweenGift() {
   PrepareGift();
   std::vector<Vec3> path;
-  for (const auto& waypoint : pathController_.GenerateWaypoints(GetBox().Width())) {
+  for (const auto& waypoint : kPath.GenerateWaypoints(GetBox().Width())) {
     path.emplace_back(waypoint.Position(), 0);
   }
   Node& gift = buttonFloatingGift_.Show().GetNode().SetLocalPosition(path.front());

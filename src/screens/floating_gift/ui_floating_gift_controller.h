@@ -3,7 +3,6 @@
 #include "engine/ui/box.h"
 #include "engine/ui/fwd.h"
 #include "game/ports/game_ports.h"
-#include "screens/floating_gift/floating_gift_path_controller.h"
 
 namespace gb {
 
@@ -27,7 +26,6 @@ class UIFloatingGiftController final : public ui::Widget, public FloatingGiftPor
   void GiftOpened();
   void TweenFinished();
 
-  UIFloatingGiftPathController pathController_;
   ui::Button& buttonFloatingGift_;
   ParticleSystem* psTrailingSparks_;
   ui::Box* rtContainerFloatingGift_;

@@ -15,6 +15,10 @@ namespace {
 using Analytics::AdSource;
 using RemoteParameters::GetParameter;
 
+// What a video adds to a running gold bonus.
+constexpr int kBonusSeconds = 30;
+constexpr int kGiftBonusSeconds = 20;
+
 int AverageObjects(int count) {
   return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(), count);
 }
@@ -32,7 +36,7 @@ UIPopupDiamondReward::UIPopupDiamondReward()
     : GoldRewardPopup({.id = PopupId::DiamondReward,
                        .titleTerm = ScriptTerms::Game::Congratulations,
                        .picture = "diamond"},
-                      {VideoVariant::Diamond, AdSource::diamond, 30}, LoginPlacement::Diamonds) {
+                      {VideoVariant::Diamond, AdSource::diamond, kBonusSeconds}, LoginPlacement::Diamonds) {
   AddSubtitle("textSubtitle").Term(ScriptTerms::Labels::DiamondShredded);
 }
 
@@ -45,7 +49,7 @@ int UIPopupDiamondReward::Multiplier() const { return GetParameter("adVcMultipli
 UIPopupLevelUp::UIPopupLevelUp()
     : GoldRewardPopup(
           {.id = PopupId::LevelUp, .titleTerm = ScriptTerms::Game::LevelUp, .picture = "level_up"},
-          {VideoVariant::LevelUp, AdSource::level_up, 30}),
+          {VideoVariant::LevelUp, AdSource::level_up, kBonusSeconds}),
       textLevelParameter_(AddSubtitle("textLevelParameter").Term(ScriptTerms::Game::Level)) {
   AddBackgroundSparks();
 }
@@ -91,7 +95,7 @@ UIPopupFloatingGift::UIPopupFloatingGift()
     : GoldRewardPopup({.id = PopupId::FloatingGift,
                        .titleTerm = ScriptTerms::Generic::FreeGift,
                        .picture = "gift_box_open"},
-                      {VideoVariant::FloatingGift, AdSource::floating_gift, 20}) {
+                      {VideoVariant::FloatingGift, AdSource::floating_gift, kGiftBonusSeconds}) {
   AddSubtitle("textSubtitle").Term(ScriptTerms::Labels::GiftCaught);
   AddCoinsInBox(Picture());
   VideoClaim().button->Label().GetNode().SetName("textClaimForAdButton");

@@ -26,6 +26,9 @@ namespace {
 
 using BackState = BackButtonController::BackState;
 
+constexpr float kBackdropDegrees = 107;
+constexpr float kBackdropSeconds = 2;
+
 /// Saves the square a little above the middle of the screen, as far as the screen reaches.
 Result<> SavePicture(const std::string& path) {
   constexpr float kRaise = 0.05f;
@@ -56,7 +59,7 @@ void UIPopupUnlockedItem::AnimateIn(bool ignoreAnimations) {
   layout_.textItemName->SetText(ShreddableItemNames::GetItemName(itemId_));
   layout_.buttonShare->Show();
   UIPopup::AnimateIn(ignoreAnimations);
-  layout_.gradientTweener->ActivateTweenOnlyAngle(107, 2);
+  layout_.gradientTweener->ActivateTweenOnlyAngle(kBackdropDegrees, kBackdropSeconds);
   GameAudio::Play(SoundClips::congratulationsPopup);
   DUDERUzurido::HidePloxa(true, PloxaVariant::Menu);
 }

@@ -36,9 +36,10 @@ out vec3 vOffStreak;  // the same for a tall window, which shows on upright side
 out vec4 vShadow;     // place in the shadow map, share of the light that the shadow takes
 out vec2 vUv;
 
-// What polished metal mirrors: a dark floor, a bright ceiling, and the key light as a soft box.
+// What polished metal mirrors: a room that is brighter above and to the left, and the key light.
 vec3 Surroundings(vec3 ray) {
-  vec3 room = mix(uGround * 0.95, uSky * 1.5, smoothstep(-0.7, 0.6, ray.y));
+  vec3 room = mix(uGround * 1.35, uSky * 1.55, smoothstep(-0.7, 0.6, ray.y));
+  room *= 1.0 - 0.3 * ray.x;
   return room + uKey * 0.55 * smoothstep(0.4, 1.0, dot(ray, uKeyDirection));
 }
 
