@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -15,7 +16,16 @@ namespace {
 
 constexpr int kCannotRun = 2;
 
+/// A software graphics driver takes and frees megabytes in every frame. Left to itself, the C
+/// library would give them back to the system each time, and the next frame would fault them in.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+}
+
 int Play(const Options& options) {
+  KeepFreedMemory();
   std::optional<ScriptSource> script;
   if (options.script) {
     script.emplace(*options.script);
