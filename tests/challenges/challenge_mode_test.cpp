@@ -98,6 +98,38 @@ TEST_F(ChallengeModeTest, PrizesGoRoundAndAreForfeitedOnceTheBreakIsOver) {
   EXPECT_EQ(Progression().Gold(), 0);
 }
 
+TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {
+  platform::Prefs().SetInt(ProjectConstants::ppChallengeFirstRun, 1);
+  platform::Prefs().DeleteKey(DeviceKeys::kPlayerNickname);
+  PlayIntro();
+  Open();
+  world.Quit();
+  EXPECT_THAT(platform::Prefs().GetString(DeviceKeys::kPlayerNickname),
+              testing::MatchesRegex("GUEST_[0-9]{6}"));
+}
+
+TEST_F(ChallengeModeTest, TheDeveloperControlsHurryThroughACycle) {
+  SaveDataManager::SetInt(kFreeEntries, 0);
+  SaveDataManager::SetInt(kAdsEntries, 0);
+  PlayIntro();
+  Manager().OnChallengeStarted();
+  EXPECT_FALSE(Manager().EnterToChallenge());
+  Manager().IncreaseFreeEntries();
+  ASSERT_TRUE(Manager().EnterToChallenge());
+  Manager().SimulateGame();
+  EXPECT_GE(Manager().LastMyResult().score, 50);
+
+  Manager().SetFinishTime1Min();
+  RunFor(11.5);
+  EXPECT_EQ(Manager().State(), State::RewardCollect);
+  Manager().OnRewardCollected();
+  Manager().SetTimeToNextChallenge1Min();
+  RunFor(9);
+  EXPECT_EQ(Manager().State(), State::Waiting);
+  RunFor(2.5);
+  EXPECT_EQ(Manager().State(), State::ReadyToStart);
+}
+
 TEST_F(ChallengeModeTest, TheFinalStandingsSurviveARestart) {
   PlayIntro();
   Open();

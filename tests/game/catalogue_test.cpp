@@ -91,6 +91,15 @@ TEST_F(CatalogueTest, UnusableRemoteTablesGiveWayToThePackagedOnes) {
   }
 }
 
+TEST_F(CatalogueTest, TheSpecialShopsListCannotTakeTheLastFreeObjectAway) {
+  SetRemote("_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "hp": 2, "price": 0}]})");
+  SetRemote("_GAME_DATA_SLOTS_JSON",
+            R"({"objectsList": [{"id": 0, "price": 5}, {"id": 10000, "price": 7}]})");
+  StartGame();
+  EXPECT_THAT(Progression().UnlockedElements(), ElementsAre(0));
+  EXPECT_EQ(Catalogue().GetElementData(10000)->unlockPrice, 7);
+}
+
 TEST_F(CatalogueTest, RemoteValuesThatDoNotParseGiveTheDefault) {
   using RemoteParameters::GetParameter;
   SetRemote("number", " 30 ");

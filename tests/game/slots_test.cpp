@@ -91,6 +91,15 @@ TEST_F(SlotsTest, EnergyAndVideosRefillByTheWallClock) {
   EXPECT_EQ(Machine().TimeToNextEnergyLeft(), Minutes(60));
 }
 
+TEST_F(SlotsTest, ASymbolMayBeLeftOffTheReelsOnceItsRewardHasNoChance) {
+  SetRemote("slotsAvailableContent", "4,2");
+  StartGame();
+  EXPECT_EQ(SlotMachineManager::GetSlotContent().size(), 8);
+  AlwaysWin(10);
+  EXPECT_THAT(SlotMachineManager::GetSlotContent(), ElementsAre(4, 2));
+  EXPECT_THAT(Spin(), ElementsAre(4, 4, 2));
+}
+
 TEST_F(SlotsTest, UnusableValuesGiveWayToTheDefaults) {
   SetRemote("energyRefillTime", "0");
   SetRemote("slotsBasicChances", "1,2,3");

@@ -50,6 +50,7 @@ UIChallengeLobby::UIChallengeLobby() {
                           .Size(620, 146)
                           .At(ui::kBottom, 0, 180)
                           .OnClick(this, [this] { ChallengeClicked.Raise(); });
+  buttonChallenge_->Label().GetNode().SetName("textButtonChallenge");
   watchAdTextChallenge_ = &AddWatchAdHint(buttonChallenge_, "watchAdTextChallenge");
   watchAdTextChallenge_->With<ReviviZi::UIWatchAdText>(false);
   textNextFreeChallenge_ = &AddLine(containerEntry_, "textNextFreeChallenge", 40)

@@ -36,6 +36,8 @@ UIChallengesSetup::UIChallengesSetup() {
       &theme::AddButton(this, "buttonSetupContinue").At(ui::kBottom, 0, 160).OnClick(this, [this] {
         ContinueClicked.Raise();
       });
+  buttonLogInFacebook_->Label().GetNode().SetName("textButtonLogInFacebook");
+  buttonSetupContinue_->Label().GetNode().SetName("textButtonSetupContinue");
 }
 
 void UIChallengesSetup::Prepare() {
@@ -46,7 +48,7 @@ void UIChallengesSetup::Prepare() {
   SocialSetButtonStateFacebook();
 }
 
-void UIChallengesSetup::OnDisable() {
+void UIChallengesSetup::EnsureNickname() {
   if (StoredNickname().empty()) {
     StoreNickname(DrawGuestNickname());
   }

@@ -27,7 +27,9 @@ class UIChallengesSetup : public ui::Widget {
   Event<> ContinueClicked;
 
  private:
-  void OnDisable() override;
+  void OnDisable() override { EnsureNickname(); }
+  void OnQuit() override { EnsureNickname(); }
+  static void EnsureNickname();
   void NicknameEditEnd(const std::string& text);
   void SocialLoginFacebook();
   void SocialSetButtonStateFacebook();

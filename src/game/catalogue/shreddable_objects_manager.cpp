@@ -61,7 +61,10 @@ void MoveBrickOffTheFront(std::vector<int>& queue) {
 ShreddableObjectsManager::ShreddableObjectsManager() {
   std::map<int, ShreddingTraits> traits = LoadShreddingTraits();
   for (const int id : AllObjectIds()) {
-    (id < 0 ? specialObjects_ : availableObjects_).try_emplace(id, id, traits[id]);
+    auto& objects = id < 0 ? specialObjects_ : availableObjects_;
+    ShreddedObjectVariant& variant = objects.try_emplace(id, id, traits[id]).first->second;
+    variant.GetCurrentVariantElement().isFromSlotsShop =
+        id >= static_cast<int>(ShreddableSlotsObjectType::Robot);
   }
 }
 
@@ -83,9 +86,13 @@ void ShreddableObjectsManager::InitObjectsData(const std::vector<ShreddableObjec
                                                bool fromSlotsShop) {
   for (const ShreddableObjectData& row : rows) {
     const auto found = availableObjects_.find(row.id);
-    if (found != availableObjects_.end()) {
-      found->second.GetCurrentVariantElement() = {row.gold, static_cast<float>(row.hp), row.price,
-                                                  fromSlotsShop};
+    if (found == availableObjects_.end()) {
+      continue;
+    }
+    // Each list prices its own shop, or the second could take the last free object away.
+    ShreddableElement& element = found->second.GetCurrentVariantElement();
+    if (element.isFromSlotsShop == fromSlotsShop) {
+      element = {row.gold, static_cast<float>(row.hp), row.price, fromSlotsShop};
     }
   }
 }

@@ -26,7 +26,6 @@ using Cosmetics = std::vector<CustomizableElementDataPtr>;
 using CosmeticKey = std::string (*)(int id);
 
 constexpr int kBaseObjectCount = static_cast<int>(ShreddableObjectType::EndOfBaseItems);
-constexpr int kFirstSlotsShopId = static_cast<int>(ShreddableSlotsObjectType::Robot);
 
 ShreddableObjectsManager& Catalogue() {
   return ShreddableObjectsManager::Instance();
@@ -285,14 +284,15 @@ void ProgressionManager::SetupUnlockedElements() {
 void ProgressionManager::SetupShreddableElementsData() {
   elements_.clear();
   for (const auto& [id, variant] : Catalogue().AvailableObjectsDictionary()) {
+    const ShreddableElement& element = variant.GetCurrentVariantElement();
     auto entry = std::make_shared<ShreddableElementData>();
-    entry->isFromSlotsShop = id >= kFirstSlotsShopId;
+    entry->isFromSlotsShop = element.isFromSlotsShop;
     if (entry->isFromSlotsShop) {
       entry->typeFromSlotsShop = static_cast<ShreddableSlotsObjectType>(id);
     } else {
       entry->type = static_cast<ShreddableObjectType>(id);
     }
-    entry->unlockPrice = variant.GetCurrentVariantElement().unlockPrice;
+    entry->unlockPrice = element.unlockPrice;
     entry->isUnlocked = std::ranges::binary_search(unlockedElements_, id);
     elements_.push_back(std::move(entry));
   }

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kTweenId = "CameraGradientTween";
 constexpr float kDurationGradientChange = 15;
 /// Below this height of the picture the backdrop is plain.
-constexpr float kBottomStop = 0.45f;
+constexpr float kBottomStop = 0.55f;
 
 // All are strong in blue, so that no blend of two of them turns grey.
 constexpr CameraGradientTweener::Gradient kPresets[] = {

@@ -1,27 +1,23 @@
 #include "game/slots/slot_machine_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/diagnostics.h"
 #include "base/number.h"
 #include "base/random.h"
-#include "game/catalogue/game_extensions.h"
 #include "game/ports/game_ports.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "game/save/save_keys.h"
+#include "game/slots/reel_symbols.h"
 #include "game/timers/saved_moment.h"
 
 namespace gb::Slots {
 namespace {
 
 using RemoteParameters::GetParameter;
-using Symbols = std::array<SlotContentType, 3>;
 
-constexpr int kSymbolCount = static_cast<int>(SlotContentType::UpgradeGold) + 1;
 constexpr int kDefaultRefillMinutes = 60;
-constexpr float kChanceOfMatchingFillers = 0.3f;
 
 int EnergyRefillMinutes() {
   const int minutes = GetParameter("energyRefillTime", kDefaultRefillMinutes);
@@ -38,58 +34,6 @@ void ChangeEnergy(int amount) {
 
 void RefreshScreen() {
   GamePorts::slotMachineScreen->RefreshEnergy(true, false);
-}
-
-/// A symbol that pays nothing beside a currency.
-SlotContentType RandomFiller() {
-  const std::vector<int> available = SlotMachineManager::GetSlotContent();
-  std::vector<SlotContentType> fillers;
-  for (int value = 0; value < kSymbolCount; ++value) {
-    const SlotContentType symbol{value};
-    if (symbol != SlotContentType::Gold && symbol != SlotContentType::Crystal &&
-        std::ranges::count(available, value) > 0) {
-      fillers.push_back(symbol);
-    }
-  }
-  return Random::Pick(fillers);
-}
-
-Symbols ThreeOf(SlotContentType symbol) {
-  return {symbol, symbol, symbol};
-}
-
-/// The bigger the pack, the more reels show its currency.
-Symbols CurrencySymbols(SlotContentType currency, int tier) {
-  if (tier == 0) {
-    return ThreeOf(currency);
-  }
-  const SlotContentType filler = RandomFiller();
-  if (tier == 1) {
-    return {currency, currency, filler};
-  }
-  return {filler, Random::Value() < kChanceOfMatchingFillers ? filler : RandomFiller(), currency};
-}
-
-Symbols SymbolsFor(const Reward& reward) {
-  switch (reward.rewardType) {
-    case RewardType::VC:
-      return CurrencySymbols(SlotContentType::Gold, reward.vcPackTier);
-    case RewardType::specialVC:
-      return CurrencySymbols(SlotContentType::Crystal, reward.vcPackTier);
-    case RewardType::energy:
-      return ThreeOf(SlotContentType::Energy);
-    case RewardType::upgradeDamage:
-      return ThreeOf(SlotContentType::UpgradeDamage);
-    case RewardType::upgradeSpeed:
-      return ThreeOf(SlotContentType::UpgradeSpeed);
-    case RewardType::upgradeGold:
-      return ThreeOf(SlotContentType::UpgradeGold);
-    case RewardType::itemNormal:
-      return ThreeOf(SlotContentType::ItemType1);
-    case RewardType::itemEpic:
-      break;
-  }
-  return ThreeOf(SlotContentType::ItemType2);
 }
 
 int RandomPositionOf(SlotContentType symbol, const SlotMachineManager::ReelStrip& strip) {
@@ -225,7 +169,9 @@ void SlotMachineManager::GiveEnergy() {
     SetEnergy(std::min(SaturatingAdd(Energy(), refill), EnergyLimit()));
     // The refill that fell due last is left to the next second's check. Moving the deadline up to
     // it keeps a second resume within that second from paying the same periods again.
-    timeToNextEnergy_ = SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow());
+    if (Energy() < EnergyLimit()) {
+      timeToNextEnergy_ = SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow());
+    }
   }
   RefreshScreen();
 }
@@ -275,16 +221,7 @@ void SlotMachineManager::RefreshMoreSpinAdsTimeLeft() {
 // Spinning.
 
 std::vector<int> SlotMachineManager::GetSlotContent() {
-  constexpr std::string_view kEverySymbol = "0,1,2,3,4,5,6,7";
-  const std::vector<int> every = GameExtensions::CommaStringToIntList(kEverySymbol);
-  std::vector<int> content =
-      GameExtensions::CommaStringToIntList(GetParameter("slotsAvailableContent", kEverySymbol));
-
-  const auto listed = [&](int symbol) { return std::ranges::count(content, symbol) > 0; };
-  const auto known = [](int symbol) { return symbol >= 0 && symbol < kSymbolCount; };
-  // Any reward can be drawn, so the reels must be able to show every one.
-  const bool usable = std::ranges::all_of(content, known) && std::ranges::all_of(every, listed);
-  return usable ? content : every;
+  return ReelSymbols::Available(Instance().rewards_.Rows());
 }
 
 std::vector<int> SlotMachineManager::Spin(const ReelStrip& trackReelContent) {
@@ -295,7 +232,7 @@ std::vector<int> SlotMachineManager::Spin(const ReelStrip& trackReelContent) {
   lastReward_ = rewards_.GetReward();
 
   std::vector<int> positions;
-  for (const SlotContentType symbol : SymbolsFor(*lastReward_)) {
+  for (const SlotContentType symbol : ReelSymbols::Showing(*lastReward_, GetSlotContent())) {
     positions.push_back(RandomPositionOf(symbol, trackReelContent));
   }
   return positions;

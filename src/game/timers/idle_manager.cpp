@@ -71,6 +71,7 @@ void IdleManager::Init() {
 void IdleManager::OnUpdate() {
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
+    idleTimer_ = 0;
     OnActive();
   }
   if (idleTimer_ > SecondsUntilIdle()) {
@@ -100,7 +101,6 @@ void IdleManager::OnIdle() {
 }
 
 void IdleManager::OnActive() {
-  idleTimer_ = 0;
   if (!QueueIsSetup() || currentState_ == TimerState::Active) {
     return;
   }

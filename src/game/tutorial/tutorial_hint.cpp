@@ -36,7 +36,7 @@ TutorialHint::TutorialHint(Parts parts) : parts_(std::move(parts)) {
   GraphicOf(*parts_.imageBackgroundDimmer).SetAlpha(0);
   parts_.imageBackgroundDimmer->SetActive(false);
   parts_.containerIndicatorHand->SetActive(false);
-  parts_.imageIndicatorHand->GetOrAdd<ui::Button>().Clicked.Subscribe(
+  parts_.buttonIndicatorHand->Get<ui::Button>()->Clicked.Subscribe(
       this, [this] { CallIfSet(Action(actionOnClick_)); });
 }
 
@@ -61,7 +61,7 @@ void TutorialHint::HideBackgroundDimmer(Action then) {
 void TutorialHint::ShowIndicator(TutorialTarget& target) {
   KillTweens(kHideId);
   actionOnClick_ = target.ActionOnClickIndicator();
-  parts_.imageIndicatorHand->Get<ui::Box>()->SetTakesPointer(actionOnClick_ != nullptr);
+  parts_.buttonIndicatorHand->Get<ui::Box>()->SetTakesPointer(actionOnClick_ != nullptr);
 
   Node& hand = *parts_.containerIndicatorHand;
   hand.SetParent(target.IndicatorParent(), false);

@@ -20,7 +20,7 @@ class TutorialHint : public Component {
     Handle<Node> containerIndicatorHand;
     /// The part of the hand that pulses.
     Handle<Node> containerIndicatorHandLoopTarget;
-    /// Has the hand's image and its button.
+    Handle<Node> buttonIndicatorHand;
     Handle<Node> imageIndicatorHand;
     /// Where the hand waits between steps.
     Handle<Node> tutorialElementsParent;
