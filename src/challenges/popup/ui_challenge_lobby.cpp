@@ -49,8 +49,8 @@ UIChallengeLobby::UIChallengeLobby() {
   buttonChallenge_ = &theme::AddButton(containerEntry_, "buttonChallenge")
                           .Size(620, 146)
                           .At(ui::kBottom, 0, 180)
+                          .LabelName("textButtonChallenge")
                           .OnClick(this, [this] { ChallengeClicked.Raise(); });
-  buttonChallenge_->Label().GetNode().SetName("textButtonChallenge");
   watchAdTextChallenge_ = &AddWatchAdHint(buttonChallenge_, "watchAdTextChallenge");
   watchAdTextChallenge_->With<ReviviZi::UIWatchAdText>(false);
   textNextFreeChallenge_ = &AddLine(containerEntry_, "textNextFreeChallenge", 40)

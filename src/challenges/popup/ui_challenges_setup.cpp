@@ -31,13 +31,12 @@ UIChallengesSetup::UIChallengesSetup() {
                               .Size(theme::kButtonWidth, 136)
                               .At(ui::kTop, 0, -640)
                               .Icon("account")
+                              .LabelName("textButtonLogInFacebook")
                               .OnClick(this, [this] { SocialLoginFacebook(); });
-  buttonSetupContinue_ =
-      &theme::AddButton(this, "buttonSetupContinue").At(ui::kBottom, 0, 160).OnClick(this, [this] {
-        ContinueClicked.Raise();
-      });
-  buttonLogInFacebook_->Label().GetNode().SetName("textButtonLogInFacebook");
-  buttonSetupContinue_->Label().GetNode().SetName("textButtonSetupContinue");
+  buttonSetupContinue_ = &theme::AddButton(this, "buttonSetupContinue")
+                              .At(ui::kBottom, 0, 160)
+                              .LabelName("textButtonSetupContinue")
+                              .OnClick(this, [this] { ContinueClicked.Raise(); });
 }
 
 void UIChallengesSetup::Prepare() {

@@ -140,6 +140,7 @@ std::vector<int> ShreddableObjectsManager::IdsToQueue() const {
     return Progression().UnlockedElements();
   }
   std::vector<int> ids;
+  ids.reserve(availableObjects_.size());
   for (const auto& [id, variant] : availableObjects_) {
     ids.push_back(id);
   }

@@ -44,6 +44,7 @@ HullShape Prism(std::span<const PolarPoint> outline, float thickness) {
 HullShape Wheel(float radius, float thickness) {
   constexpr int kSides = 12;
   std::vector<PolarPoint> outline;
+  outline.reserve(kSides);
   for (int side = 0; side < kSides; ++side) {
     outline.push_back({radius, 360.0f * static_cast<float>(side) / kSides});
   }

@@ -12,6 +12,7 @@ constexpr std::size_t kAssetsKept = 12;
 
 std::vector<FragmentAsset> ToAssets(std::vector<ModelFragment> fragments, std::string_view name) {
   std::vector<FragmentAsset> assets;
+  assets.reserve(fragments.size());
   for (ModelFragment& fragment : fragments) {
     assets.push_back({fragment.center,
                       Mesh::FromModel(fragment.mesh, fmt::format("{}_{}", name, assets.size())),

@@ -88,10 +88,8 @@ Reward RewardTable::GetReward() {
 }
 
 void RewardTable::SaveChancesModifiers() const {
-  std::vector<float> modifiers;
-  for (const Reward& row : rows_) {
-    modifiers.push_back(row.chanceModifierCurrent);
-  }
+  std::vector<float> modifiers(kRows);
+  std::ranges::transform(rows_, modifiers.begin(), &Reward::chanceModifierCurrent);
   SaveDataManager::SetString(SaveKeys::kSlotsChancesModifiers,
                              GameExtensions::ToCommaString(modifiers));
 }
