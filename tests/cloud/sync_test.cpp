@@ -96,6 +96,19 @@ TEST_F(SyncTest, ADamagedCacheIsNotUploaded) {
   EXPECT_EQ(HostedGold(), 10);
 }
 
+TEST_F(SyncTest, ADeviceThatHasLostItsChunkIsAskedAndGetsItsProgressBack) {
+  platform::Prefs().DeleteKey("chunk_1_0");
+  platform::Prefs().Save();
+  for (int unanswered = 0; unanswered < 2; ++unanswered) {
+    StartOn("phone");
+    ASSERT_TRUE(conflict);
+    EXPECT_EQ(SaveGold(1), true);
+  }
+  conflict->UseAlternativeData();
+  StartOn("phone");
+  EXPECT_EQ(Gold(), 10);
+}
+
 TEST_F(SyncTest, ADamagedDownloadDoesNotReplaceTheDevicesData) {
   Diverge();
   const std::function<std::string(const std::string&)> damages[] = {

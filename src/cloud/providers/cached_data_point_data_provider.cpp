@@ -202,6 +202,9 @@ void CachedDataPointDataProvider::Resume() {
 
 void CachedDataPointDataProvider::InitializeInternal(bool readOnly,
                                                      InitializationCallback callback) {
+  if (!IsInitialized()) {
+    ForgetAgreementIfRowsAreMissing();
+  }
   const bool startsOffline = !IsInitialized() && Settings().forceOfflineInitialization;
   if (HasInternet() && SaveToServer() && !startsOffline) {
     return Base::InitializeInternal(readOnly, std::move(callback));
@@ -210,6 +213,17 @@ void CachedDataPointDataProvider::InitializeInternal(bool readOnly,
   // The base's ending: this class's own would take the success for being online.
   Base::OnInitializationFinished(true, kNoInternet);
   CallIfSet(callback, true, kNoInternet);
+}
+
+// Such a cache loads as a new game, which must not pass for progress since the last agreement and
+// go up unasked.
+void CachedDataPointDataProvider::ForgetAgreementIfRowsAreMissing() {
+  const auto isMissing = [](const Data::TextMap::Entry& row) { return row.second.empty(); };
+  if (std::ranges::any_of(ReadCache(), isMissing)) {
+    Parameters().SetLastUpdateTimestamp(0);
+    Parameters().SetStringParameter(RecentUploadsKey(), "");
+    hasUnsavedParameters_ = true;
+  }
 }
 
 void CachedDataPointDataProvider::OnInitializationFinished(bool result, int error) {
@@ -259,6 +273,9 @@ void CachedDataPointDataProvider::PersistAll(ResultCallback callback) {
   Log::InfoFormat("{0} WillPersist", kClassName);
   WillPersist.Raise();
   Log::InfoFormat("{0} PersistCache", kClassName);
+  if (std::exchange(hasUnsavedParameters_, false)) {
+    Parameters().Save();
+  }
   const Action answer = [callback, cached = Prefs().Save()] { CallIfSet(callback, cached); };
 
   if (!MayUpload()) {

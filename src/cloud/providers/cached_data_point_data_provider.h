@@ -74,6 +74,7 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void OnUpdateDataPoint(const DataPointResponseData& answer) override;
 
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;
+  void ForgetAgreementIfRowsAreMissing();
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
   bool CacheEquals(const PropertyTree& contents);
@@ -97,6 +98,8 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   bool isOffline_ = false;
   bool isResolvingCacheConflict_ = false;
   bool isOverwritten_ = false;
+  /// They were changed at the start, when nothing can be saved yet.
+  bool hasUnsavedParameters_ = false;
 };
 
 }  // namespace gb::Vorlen::DataPoints
