@@ -15,7 +15,10 @@ namespace {
 constexpr float kTileSide = 0.3f;
 /// The tiles that the widest window shows, counted to each side and towards the back.
 constexpr int kTilesAcross = 6;
-constexpr int kTilesDeep = 16;
+constexpr int kTilesDeep = 14;
+/// Those that the machine and its table hide.
+constexpr int kHiddenAcross = 2;
+constexpr int kHiddenDeep = 8;
 constexpr float kTileAlpha = 0.16f;
 /// From here on the tiles fade, to leave the counters a calm ground.
 constexpr float kHazeStart = 2;
@@ -48,7 +51,7 @@ class Glaze {
   }
 
   /// Dark within `reach` of the centre, and gone `blur` beyond that.
-  void AddShadow(Vec2 center, Vec2 reach, float blur) {
+  void AddShadow(Vec2 center, float reach, float blur) {
     constexpr std::array<Vec2, 4> kSides{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
     const auto dark = [&](int i) { return Corner{center + kSides[i] * reach, kShadow}; };
     const auto clear = [&](int i, Vec2 outwards) {
@@ -86,17 +89,23 @@ class Glaze {
   std::vector<std::uint32_t> indices_;
 };
 
+/// A software driver pays even for what ends up hidden.
+bool IsBehindMachine(int column, int row) {
+  return column >= -kHiddenAcross && column < kHiddenAcross && row < kHiddenDeep;
+}
+
 MeshPtr MakeFloor() {
   Glaze glaze;
   // The key light stands to the left, so shadows lean to the right.
-  glaze.AddShadow({0.05f, 1.1f}, {0.52f, 1.2f}, 0.22f);
   for (const Prop& prop : kProps) {
-    glaze.AddShadow(prop.place + Vec2(0.04f, 0), Vec2(prop.shadowRadius * 0.75f),
+    glaze.AddShadow(prop.place + Vec2(0.04f, 0), prop.shadowRadius * 0.75f,
                     prop.shadowRadius * 0.8f);
   }
-  for (int row = 0; row < kTilesDeep; ++row) {
-    for (int column = row % 2 - kTilesAcross; column < kTilesAcross; column += 2) {
-      glaze.AddTile(Vec2(column, row) * kTileSide);
+  for (int row = -1; row < kTilesDeep; ++row) {
+    for (int column = std::abs(row) % 2 - kTilesAcross; column < kTilesAcross; column += 2) {
+      if (!IsBehindMachine(column, row)) {
+        glaze.AddTile(Vec2(column, row) * kTileSide);
+      }
     }
   }
   return glaze.Finish();
