@@ -96,6 +96,7 @@ void LinkToNearest(std::vector<ModelFragment>& fragments, int loner) {
 
 void AssignGroups(std::vector<ModelFragment>& fragments, int groups) {
   std::vector<Point> centers;
+  centers.reserve(fragments.size());
   for (const ModelFragment& fragment : fragments) {
     centers.emplace_back(fragment.center);
   }

@@ -63,6 +63,7 @@ bool PaintSolid(Solid& solid, const std::vector<std::vector<Plane>>& prisms,
 
 bool Paint(std::span<Solid> solids, const Stencil& stencil, const Surface& surface) {
   std::vector<std::vector<Plane>> prisms;
+  prisms.reserve(stencil.pieces.size());
   for (const Contour& piece : stencil.pieces) {
     prisms.push_back(PrismOf(piece, stencil));
   }

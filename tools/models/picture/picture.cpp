@@ -21,6 +21,7 @@ void Picture::Draw(const Picture& other, int left, int top) {
 
 std::string Picture::EncodePng() const {
   std::vector<glm::u8vec4> bytes;
+  bytes.reserve(pixels_.size());
   for (const glm::vec4& pixel : pixels_) {
     bytes.emplace_back(glm::clamp(pixel, 0.0f, 1.0f) * 255.0f + 0.5f);
   }
