@@ -1,7 +1,6 @@
 #include "game/sdk/social_login.h"
 
 #include "ads_sdk/daroz.h"
-#include "base/diagnostics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
@@ -12,6 +11,7 @@
 #include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "game/sdk/facebook_test.h"
+#include "game/trace.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -73,7 +73,7 @@ bool SocialLogin::IsLoggedIn() {
 }
 
 void SocialLogin::LogIn(AvatarCallback avatar, std::function<void(bool)> login) {
-  LogError("FB");
+  Trace("FB");
   if (!IsPluginReady()) {
     CallIfSet(login, false);
     return;

@@ -2,8 +2,8 @@
 
 #include "game/loop/game_manager.h"
 #include "game/sdk/analytics.h"
+#include "game/trace.h"
 #include "interface/navigation/panels.h"
-#include "interface/navigation/trace.h"
 #include "interface/navigation/ui_popup.h"
 #include "interface/navigation/ui_screen.h"
 

@@ -5,6 +5,7 @@
 #include "framework/privacy/consent_service_interface.h"
 #include "game/remote/remote_parameters.h"
 #include "game/sdk/duder_uzurido.h"
+#include "game/trace.h"
 #include "interface/navigation/panels_manager.h"
 #include "interface/theme/theme.h"
 
@@ -23,7 +24,8 @@ Task<> ShowIDFA() {
     LogError("{}", kFailure);
     co_return;
   }
-  LogError("MERIDOX: ShowConsent - '{}'", Vorlen::EnumName(consent->GetConsentStatus(Vorlen::EnumName(kType))));
+  Trace("MERIDOX: ShowConsent - '{}'",
+        Vorlen::EnumName(consent->GetConsentStatus(Vorlen::EnumName(kType))));
   Completion<ConsentViewResult> answer = consent->AskForConsentAsync(kType);
   const ConsentViewResult result = co_await answer;
   if (!result.error.empty()) {
@@ -47,7 +49,9 @@ ui::Box& UIPopupIDFATrackingPermission::AddGameVariant() {
   theme::AddRays(panel, 560).At(ui::kTop, 0, -290);
   ui::AddImage(panel, "picture", "privacy").Size(300).At(ui::kTop, 0, -290);
   auto& well = theme::AddWell(panel, "well", 790, 270).At(ui::kTop, 0, -610);
-  ui::AddLabel(well, "textMessage", theme::Lettering(46)).Term(ScriptTerms::Popups::IDFAMessage).Inset(32, 22);
+  ui::AddLabel(well, "textMessage", theme::Lettering(46))
+      .Term(ScriptTerms::Popups::IDFAMessage)
+      .Inset(32, 22);
   theme::AddButton(panel, "buttonAllowGame")
       .Size(660, theme::kButtonHeight)
       .At(ui::kBottom, 0, 176)
@@ -71,7 +75,8 @@ ui::Box& UIPopupIDFATrackingPermission::AddGenericVariant() {
       .Term(ScriptTerms::Popups::IDFAMessage)
       .Size(720, 250)
       .At(ui::kTop, 0, -550);
-  auto& allow = theme::AddBareButton(sheet, "buttonAllowGeneric").Size(720, 140).At(ui::kBottom, 0, 130);
+  auto& allow =
+      theme::AddBareButton(sheet, "buttonAllowGeneric").Size(720, 140).At(ui::kBottom, 0, 130);
   ui::AddImage(allow.Face(), "ground", "rounded").Tint(kLink).Stretch();
   allow.Term(ScriptTerms::Popups::Allow_Tracking).OnClick(this, [this] { DismissPopup(); });
   allow.Label().SetStyle({.size = 54});

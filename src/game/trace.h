@@ -4,7 +4,7 @@
 
 namespace gb {
 
-/// Notes a step of the interface in a verbose log, at error level so that it stands out.
+/// Notes a step of the game in a verbose log, at error level so that it stands out.
 template <class... Args>
 void Trace(fmt::format_string<Args...> format, Args&&... args) {
   if (IsVerboseLog()) {
