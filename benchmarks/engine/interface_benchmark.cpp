@@ -18,7 +18,8 @@ void PaintCardList(benchmark::State& state) {
   card.border = ui::Edges::All(24);
   auto& list = ui::AddScrollView(canvas, "list").Content().With<ui::Grid>(3, Vec2(24, 24));
   for (int i = 0; i < state.range(0); ++i) {
-    ui::AddLabel(ui::AddImage(list, "card", card).Size(340, 440), "name", kLettering, "Alarm clock");
+    ui::AddLabel(ui::AddImage(list, "card", card).Size(340, 440), "name", kLettering,
+                 "Alarm clock");
   }
   list.FitHeight().Arrange();
 

@@ -52,11 +52,13 @@ void AddTutorialHint(Node& layer) {
   auto& dimmer = theme::AddDimmer(layer);
   auto& hand = ui::AddBox(layer, "containerIndicatorHand").Size(0);
   auto& pulse = ui::AddBox(hand, "containerIndicatorHandLoopTarget");
-  auto& button = ui::AddBox(pulse, "buttonIndicatorHand").Size(200).Pivot(theme::kFingertip).At(0, 0);
+  auto& button =
+      ui::AddBox(pulse, "buttonIndicatorHand").Size(200).Pivot(theme::kFingertip).At(0, 0);
   button.With<ui::Button>();
   auto& picture = ui::AddImage(button, "imageIndicatorHand", "hand").Stretch();
-  TutorialManager::Instance().SetHint(layer.Add<TutorialHint>(TutorialHint::Parts{
-      dimmer.GetNode(), hand.GetNode(), pulse.GetNode(), button.GetNode(), picture.GetNode(), layer}));
+  TutorialManager::Instance().SetHint(
+      layer.Add<TutorialHint>(TutorialHint::Parts{dimmer.GetNode(), hand.GetNode(), pulse.GetNode(),
+                                                  button.GetNode(), picture.GetNode(), layer}));
 }
 
 void AddScreens() {

@@ -32,8 +32,8 @@ class TutorialTest : public RulesTest {
     Node& pulse = ui::AddBox(*hand, "pulse").GetNode();
     Node& button = ui::AddButton(pulse, "button").GetNode();
     Node& image = ui::AddFill(button, "image").GetNode();
-    Tutorial().SetHint(
-        canvas->Add<TutorialHint>(TutorialHint::Parts{dimmer, *hand, pulse, button, image, *canvas}));
+    Tutorial().SetHint(canvas->Add<TutorialHint>(
+        TutorialHint::Parts{dimmer, *hand, pulse, button, image, *canvas}));
   }
 
   static TutorialManager& Tutorial() { return TutorialManager::Instance(); }

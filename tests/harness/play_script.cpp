@@ -130,7 +130,8 @@ class Player {
     constexpr int kMostRounds = 1000;
     for (int round = 0; !Succeeds(condition); ++round) {
       if (round == kMostRounds) {
-        throw std::runtime_error(fmt::format("\"{}\" never came true\nstate: {}", condition, game_->Ask("state").dump()));
+        throw std::runtime_error(fmt::format("\"{}\" never came true\nstate: {}", condition,
+                                             game_->Ask("state").dump()));
       }
       Play(body);
     }

@@ -108,7 +108,8 @@ void Canvas::Paint(const Camera& /*camera*/, DrawList& list) {
 
 bool Canvas::CoversPicture() {
   bool covers = false;
-  WalkCanvas(*this, Reach::Visible, [&](const Placement& placement) { covers |= CoversCanvas(placement); });
+  WalkCanvas(*this, Reach::Visible,
+             [&](const Placement& placement) { covers |= CoversCanvas(placement); });
   return covers;
 }
 

@@ -13,12 +13,15 @@ constexpr float kBeyondEdge = 250;
 constexpr float kSpreadMin = 40;
 constexpr float kSpreadMax = 80;
 
-bool TossCoin() { return Random::Range(0, 2) == 0; }
+bool TossCoin() {
+  return Random::Range(0, 2) == 0;
+}
 
 Vec2 DrawSpread() {
   const float angle = Random::Range(0.0f, 2 * kPi);
   const float inUnitCircle = std::sqrt(Random::Value());
-  return Vec2(std::cos(angle), std::sin(angle)) * inUnitCircle * Random::Range(kSpreadMin, kSpreadMax);
+  return Vec2(std::cos(angle), std::sin(angle)) * inUnitCircle *
+         Random::Range(kSpreadMin, kSpreadMax);
 }
 
 }  // namespace
@@ -29,7 +32,8 @@ std::vector<UIFloatingGiftPathWaypoint> UIFloatingGiftPathController::GenerateWa
   const bool rightToLeft = TossCoin();
   const int fewest = std::max(waypointsQtyMin, kFewestWaypoints);
   const int perSide = Random::Range(fewest / 2, std::max(waypointsQtyMax, fewest) / 2 + 1);
-  const float middle = Random::Range(waypointRegionPosHorizontalMin, waypointRegionPosHorizontalMax);
+  const float middle =
+      Random::Range(waypointRegionPosHorizontalMin, waypointRegionPosHorizontalMax);
   const float height = Random::Range(waypointRegionHeightMin, waypointRegionHeightMax);
   const float step = (screenWidth / 2 + kBeyondEdge) / perSide;
 

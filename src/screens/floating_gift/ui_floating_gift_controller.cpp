@@ -2,12 +2,12 @@
 
 #include "base/random.h"
 #include "game/timers/floating_gift_manager.h"
-#include "screens/floating_gift/floating_gift_path_controller.h"
 #include "interface/navigation/panels.h"
 #include "interface/navigation/panels_manager.h"
 #include "interface/overlays/ui_touch_blocker.h"
 #include "interface/theme/theme.h"
 #include "interface/widgets/extensions.h"
+#include "screens/floating_gift/floating_gift_path_controller.h"
 #include "screens/gifts/gift_shake.h"
 
 namespace gb {
@@ -40,14 +40,17 @@ ParticleSettings Trail() {
 
 UIFloatingGiftController::UIFloatingGiftController()
     : buttonFloatingGift_(ui::AddButton(this, "buttonFloatingGift").Size(kTargetSide).Hide()) {
-  psTrailingSparks_ = &theme::AddParticles(buttonFloatingGift_, "psTrailingSparks", Trail(), {0, -70});
+  psTrailingSparks_ =
+      &theme::AddParticles(buttonFloatingGift_, "psTrailingSparks", Trail(), {0, -70});
   rtContainerFloatingGift_ = &ui::AddBox(buttonFloatingGift_, "rtContainerFloatingGift");
-  imageFloatingGift_ =
-      &ui::AddImage(rtContainerFloatingGift_, "imageFloatingGift", "floating_gift").Size(kPictureSide);
+  imageFloatingGift_ = &ui::AddImage(rtContainerFloatingGift_, "imageFloatingGift", "floating_gift")
+                            .Size(kPictureSide);
   imageFloatingGiftMask_ =
       &ui::AddImage(imageFloatingGift_, "imageFloatingGiftMask", "floating_gift_mask").Stretch();
-  psExplosionGlow_ = &theme::AddParticles(buttonFloatingGift_, "psExplosionGlow", theme::Ripple(700));
-  psOpenSparks_ = &theme::AddParticles(buttonFloatingGift_, "psOpenSparks", theme::StarBurst(340, 26));
+  psExplosionGlow_ =
+      &theme::AddParticles(buttonFloatingGift_, "psExplosionGlow", theme::Ripple(700));
+  psOpenSparks_ =
+      &theme::AddParticles(buttonFloatingGift_, "psOpenSparks", theme::StarBurst(340, 26));
 
   // By the time a click ends, the gift has flown on.
   buttonFloatingGift_.Pressed.Subscribe(this, &UIFloatingGiftController::OpenGift);
@@ -73,7 +76,8 @@ void UIFloatingGiftController::TweenGift() {
 void UIFloatingGiftController::PrepareGift() {
   flight_.Reset();
   CancelCalls(kFinish);
-  if (auto* manager = FloatingGiftManager::FindInstance(); manager && buttonFloatingGift_.IsShown()) {
+  if (auto* manager = FloatingGiftManager::FindInstance();
+      manager && buttonFloatingGift_.IsShown()) {
     manager->OnConsumeGift();
   }
   buttonFloatingGift_.Hide().SetInteractable(true);
@@ -100,10 +104,11 @@ void UIFloatingGiftController::OpenGift() {
       .Insert(0.2f, ui::ScaleTo(rtContainerFloatingGift_, 1.5f, 0.4f, OutQuint))
       .Insert(0.29f, FadeTo(*imageFloatingGift_, 0, 0.1f, InSine))
       .Insert(0.29f, FadeTo(*imageFloatingGiftMask_, 0, 0.15f, InSine))
-      .InsertCallback(0.29f, [this] {
-        psExplosionGlow_->Play();
-        psOpenSparks_->Play();
-      })
+      .InsertCallback(0.29f,
+                      [this] {
+                        psExplosionGlow_->Play();
+                        psOpenSparks_->Play();
+                      })
       .InsertCallback(0.4f, [this] { GiftOpened(); });
 }
 

@@ -20,7 +20,9 @@ inline constexpr int kGiftsAmount = 9;
 /// What the boxes hold for one visit, shuffled.
 std::vector<GiftType> DrawGiftContents(bool hasItemToWin, bool useCrystals);
 
-constexpr bool HoldsGold(GiftType type) { return type <= GiftType::GoldNormal; }
+constexpr bool HoldsGold(GiftType type) {
+  return type <= GiftType::GoldNormal;
+}
 
 /// The gold, before the gold upgrade, or the crystals in a box that is not the main prize.
 int GiftAmount(GiftType type, int averageObjectValue);

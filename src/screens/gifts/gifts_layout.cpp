@@ -28,7 +28,8 @@ GiftsLayout::GiftsLayout(Node& screen) {
   AddKeys(rtGifts);
   AddWaysBack();
 
-  imageGiftboxDimmer = &ui::AddFill(screenContent, "imageGiftboxDimmer", theme::kDimmer).Inset(-kShakeMargin);
+  imageGiftboxDimmer =
+      &ui::AddFill(screenContent, "imageGiftboxDimmer", theme::kDimmer).Inset(-kShakeMargin);
   parentGiftsFront = &ui::AddBox(screenContent, "parentGiftsFront");
 }
 
@@ -48,18 +49,23 @@ void GiftsLayout::AddBoard(ui::Box& parent) {
   auto& board = ui::AddBox(parent, "board").Size(kBoardSide).At(0, kBoardY);
   canvasGroupGiftsBackground = &ui::AddGroup(board, "canvasGroupGiftsBackground");
   ui::AddImage(canvasGroupGiftsBackground, "well", "well").Stretch();
-  imageGlowRepeat = &theme::AddGlow(board, "imageGlowRepeat", kBoardSide * 1.15f, theme::kViolet.top);
+  imageGlowRepeat =
+      &theme::AddGlow(board, "imageGlowRepeat", kBoardSide * 1.15f, theme::kViolet.top);
   canvasGroupGifts = &ui::AddGroup(board, "canvasGroupGifts");
   tParentGifts = &ui::AddGrid(canvasGroupGifts, "tParentGifts", 3, {14, 14});
 }
 
 void GiftsLayout::AddKeys(ui::Box& parent) {
-  canvasGroupKeys = &ui::AddGroup(parent, "canvasGroupKeys").Size(0).At(0, kBoardY - kBoardSide / 2);
+  canvasGroupKeys =
+      &ui::AddGroup(parent, "canvasGroupKeys").Size(0).At(0, kBoardY - kBoardSide / 2);
   auto& ring = theme::AddWell(canvasGroupKeys, "keys", 430, 124).At(0, -74);
   for (int i = 0; i < std::ssize(imageKeys); ++i) {
-    imageKeys[i] = &ui::AddImage(ring, "imageKey" + std::to_string(i), "key").Size(112).At((i - 1) * 128, 0);
+    imageKeys[i] =
+        &ui::AddImage(ring, "imageKey" + std::to_string(i), "key").Size(112).At((i - 1) * 128, 0);
   }
-  textGiftAction = &ui::AddLabel(canvasGroupKeys, "textGiftAction", theme::kTitleText).Size(1000, 110).At(0, -216);
+  textGiftAction = &ui::AddLabel(canvasGroupKeys, "textGiftAction", theme::kTitleText)
+                        .Size(1000, 110)
+                        .At(0, -216);
   buttonGetMoreKeys = &theme::AddButton(canvasGroupKeys, "buttonGetMoreKeys")
                            .Size(760, 136)
                            .At(0, -216)

@@ -44,12 +44,16 @@ UIGiftItem::UIGiftItem(UIGiftsController& giftsController)
 UIGiftItem::RewardView UIGiftItem::AddRewardView(const char* name, const char* textName,
                                                  const char* picture) {
   auto& group = ui::AddGroup(containerTweenTarget_, name);
-  auto& card = theme::AddCard(group, "card", kSide - 12, kSide - 12, picture ? theme::kBlue : theme::kYellow).image;
+  auto& card =
+      theme::AddCard(group, "card", kSide - 12, kSide - 12, picture ? theme::kBlue : theme::kYellow)
+          .image;
   if (!picture) {
-    return {&group, &ui::AddImage(card, "imageFreeItem", {}).KeepAspect().Inset(14, 10, 14, 22), nullptr};
+    return {&group, &ui::AddImage(card, "imageFreeItem", {}).KeepAspect().Inset(14, 10, 14, 22),
+            nullptr};
   }
-  return {&group, &ui::AddImage(card, "picture", picture).Size(150).At(0, 32),
-          &ui::AddLabel(card, textName, theme::Lettering(54)).SingleLine().Size(210, 66).At(0, -68)};
+  return {
+      &group, &ui::AddImage(card, "picture", picture).Size(150).At(0, 32),
+      &ui::AddLabel(card, textName, theme::Lettering(54)).SingleLine().Size(210, 66).At(0, -68)};
 }
 
 void UIGiftItem::ShowGift(GiftType type) {
@@ -85,7 +89,8 @@ void UIGiftItem::TryToOpenGift() {
   if (giftsController_.SpendKey()) {
     OpenGift();
   } else {
-    UINotificationController::Instance().ShowNotificationMsg(ScriptLocalization::Toasts::NotEnoughKeys());
+    UINotificationController::Instance().ShowNotificationMsg(
+        ScriptLocalization::Toasts::NotEnoughKeys());
   }
 }
 
@@ -136,7 +141,8 @@ void UIGiftItem::HandleReward() {
   } else {
     crystals_.amount->SetText(KiloFormat(amount));
     ProgressionManager::Instance().AddCrystals(amount);
-    Reveal(crystals_, [this] { GameManager::PlayCrystalsAnimation(false, false, &GetNode(), true); });
+    Reveal(crystals_,
+           [this] { GameManager::PlayCrystalsAnimation(false, false, &GetNode(), true); });
   }
 }
 

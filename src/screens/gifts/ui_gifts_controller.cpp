@@ -17,7 +17,9 @@ constexpr int kFullSet = ProgressionManager::keysNeededToOpenGifts;
 constexpr float kSpentKeyAlpha = 0.5f;
 constexpr VideoOffer kVideo{VideoVariant::Keys, Analytics::AdSource::keys};
 
-int Keys() { return ProgressionManager::Instance().Keys(); }
+int Keys() {
+  return ProgressionManager::Instance().Keys();
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ void UIGiftsController::PrepareGifts() {
   }
 }
 
-void UIGiftsController::ResetGifts() { std::ranges::for_each(giftItems_, &UIGiftItem::Retire); }
+void UIGiftsController::ResetGifts() {
+  std::ranges::for_each(giftItems_, &UIGiftItem::Retire);
+}
 
 bool UIGiftsController::MayLeave() const {
   return !CanOpenGift() && std::ranges::none_of(giftItems_, &UIGiftItem::IsOpening);
@@ -64,7 +68,9 @@ bool UIGiftsController::SpendKey() {
   return true;
 }
 
-bool UIGiftsController::CanOpenGift() const { return isAllowedToOpenGifts_ && Keys() > 0; }
+bool UIGiftsController::CanOpenGift() const {
+  return isAllowedToOpenGifts_ && Keys() > 0;
+}
 
 void UIGiftsController::TryToSpawnGifts() {
   for (int i = giftItems_.size(); i < kGiftsAmount; ++i) {

@@ -16,7 +16,9 @@ constexpr float kSeparatorWidth = 14000;
 constexpr float kClosePromptStartY = 317;
 constexpr float kClosePromptY = 237;
 
-bool HasMainPrize() { return ProgressionManager::Instance().NextItemToUnlock() != nullptr; }
+bool HasMainPrize() {
+  return ProgressionManager::Instance().NextItemToUnlock() != nullptr;
+}
 
 }  // namespace
 
@@ -25,9 +27,9 @@ void UITweensGifts::PrepareScreen(bool ignoreAnimations) {
   layout_.canvasGroupScreen->SetAlpha(1);
   layout_.canvasGroupGifts->SetAlpha(1);
   layout_.imageGiftboxDimmer->Hide().SetAlpha(0);
-  for (ui::Group* group : {layout_.canvasGroupBackground, layout_.canvasGroupGiftsBackground,
-                           layout_.canvasGroupKeys, &layout_.buttonBack->Group(),
-                           &layout_.buttonBackText->Group()}) {
+  for (ui::Group* group :
+       {layout_.canvasGroupBackground, layout_.canvasGroupGiftsBackground, layout_.canvasGroupKeys,
+        &layout_.buttonBack->Group(), &layout_.buttonBackText->Group()}) {
     group->SetAlpha(shown);
   }
   layout_.bgGradientTriangles->intensity = shown;
@@ -59,7 +61,8 @@ void UITweensGifts::TweenIn(Sequence& sequence) {
 void UITweensGifts::TweenOut(Sequence& sequence) {
   closePrompt_.Reset();
   FadeTapToClose(sequence, 0.15f, 0.15f, 0);
-  for (ui::Group* group : {layout_.rtMainPrize, layout_.canvasGroupGifts, layout_.canvasGroupScreen}) {
+  for (ui::Group* group :
+       {layout_.rtMainPrize, layout_.canvasGroupGifts, layout_.canvasGroupScreen}) {
     sequence.Join(FadeTo(*group, 0, 0.15f, InSine));
   }
 }
@@ -84,7 +87,8 @@ void UITweensGifts::TweenOutTapToClose() {
   FadeTapToClose(NewSequence(closePrompt_), 0.15f, 0.15f, 0);
 }
 
-void UITweensGifts::FadeTapToClose(Sequence& sequence, float separatorSeconds, float seconds, float alpha) {
+void UITweensGifts::FadeTapToClose(Sequence& sequence, float separatorSeconds, float seconds,
+                                   float alpha) {
   sequence.Join(FadeTo(*layout_.imageSeparatorBottom, alpha, separatorSeconds, InSine))
       .Join(FadeTo(layout_.buttonBackText->Group(), alpha, seconds, InSine))
       .Join(FadeTo(layout_.buttonBack->Group(), alpha, seconds, InSine));

@@ -36,15 +36,19 @@ UIPopupDiamondReward::UIPopupDiamondReward()
     : GoldRewardPopup({.id = PopupId::DiamondReward,
                        .titleTerm = ScriptTerms::Game::Congratulations,
                        .picture = "diamond"},
-                      {VideoVariant::Diamond, AdSource::diamond, kBonusSeconds}, LoginPlacement::Diamonds) {
+                      {VideoVariant::Diamond, AdSource::diamond, kBonusSeconds},
+                      LoginPlacement::Diamonds) {
   AddSubtitle("textSubtitle").Term(ScriptTerms::Labels::DiamondShredded);
 }
 
 int UIPopupDiamondReward::BaseValue() const {
-  return ShreddableObjectsManager::Instance().GetElementValue(ProjectConstants::diamondId, false, true);
+  return ShreddableObjectsManager::Instance().GetElementValue(ProjectConstants::diamondId, false,
+                                                              true);
 }
 
-int UIPopupDiamondReward::Multiplier() const { return GetParameter("adVcMultiplierDiamond", 5); }
+int UIPopupDiamondReward::Multiplier() const {
+  return GetParameter("adVcMultiplierDiamond", 5);
+}
 
 UIPopupLevelUp::UIPopupLevelUp()
     : GoldRewardPopup(
@@ -54,13 +58,18 @@ UIPopupLevelUp::UIPopupLevelUp()
   AddBackgroundSparks();
 }
 
-int UIPopupLevelUp::BaseValue() const { return AverageObjects(GetParameter("levelUpGoldModifier", 10)); }
+int UIPopupLevelUp::BaseValue() const {
+  return AverageObjects(GetParameter("levelUpGoldModifier", 10));
+}
 
-int UIPopupLevelUp::Multiplier() const { return GetParameter("adVcMultiplierLevelUp", 5); }
+int UIPopupLevelUp::Multiplier() const {
+  return GetParameter("adVcMultiplierLevelUp", 5);
+}
 
 void UIPopupLevelUp::SetParameters() {
   GoldRewardPopup::SetParameters();
-  textLevelParameter_.SetParameter("LEVEL", std::to_string(ProgressionManager::Instance().Level() + 1LL));
+  textLevelParameter_.SetParameter("LEVEL",
+                                   std::to_string(ProgressionManager::Instance().Level() + 1LL));
 }
 
 UIPopupWelcomeBack::UIPopupWelcomeBack()
@@ -76,9 +85,13 @@ UIPopupWelcomeBack::UIPopupWelcomeBack()
   AddShinySparks();
 }
 
-int UIPopupWelcomeBack::BaseValue() const { return IdleManager::Instance().LastBaseVcValue(); }
+int UIPopupWelcomeBack::BaseValue() const {
+  return IdleManager::Instance().LastBaseVcValue();
+}
 
-int UIPopupWelcomeBack::Multiplier() const { return GetParameter("adVcMultiplierIdle", 5); }
+int UIPopupWelcomeBack::Multiplier() const {
+  return GetParameter("adVcMultiplierIdle", 5);
+}
 
 void UIPopupWelcomeBack::SetParameters() {
   GoldRewardPopup::SetParameters();

@@ -37,7 +37,8 @@ void PopupAnimator::PrepareScreen(bool ignoreAnimations) {
 }
 
 void PopupAnimator::TweenIn(Sequence& sequence) {
-  sequence.Join(ui::FadeTo(imageBackgroundDimmer_, alphaPopupBgDimmer, tweenTimeInAlpha, Ease::InSine))
+  sequence
+      .Join(ui::FadeTo(imageBackgroundDimmer_, alphaPopupBgDimmer, tweenTimeInAlpha, Ease::InSine))
       .Append(ui::MoveYTo(containerContent_, 0, tweenTimeIn, Ease::OutBack))
       .Join(ui::FadeTo(containerContent_, 1, tweenTimeIn, Ease::InSine));
   if (textCloseAction_) {

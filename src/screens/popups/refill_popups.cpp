@@ -23,7 +23,8 @@ constexpr theme::Tone kNoVideo{Color::Hex(0xC7C7C7), Color::Hex(0x636363)};
 
 }  // namespace
 
-RefillPopup::RefillPopup(PopupId id, const char* titleTerm, VideoOffer video, const char* buttonName)
+RefillPopup::RefillPopup(PopupId id, const char* titleTerm, VideoOffer video,
+                         const char* buttonName)
     : PromptPopup(id, PopupAnimator::DimmerExit::AfterContent),
       video_(video),
       panel_(AddTitledPanel(titleTerm, kPanelHeight)),
@@ -37,9 +38,13 @@ RefillPopup::RefillPopup(PopupId id, const char* titleTerm, VideoOffer video, co
   Animator().AddCloseHint(kPanelY - kPanelHeight / 2 - 110);
 }
 
-ui::Label& RefillPopup::OfferLabel() const { return buttonVideo_.Label(); }
+ui::Label& RefillPopup::OfferLabel() const {
+  return buttonVideo_.Label();
+}
 
-bool RefillPopup::CanWatchVideo() const { return DUDERUzurido::IsVideoAvailable(video_.variant); }
+bool RefillPopup::CanWatchVideo() const {
+  return DUDERUzurido::IsVideoAvailable(video_.variant);
+}
 
 void RefillPopup::SetParameters() {
   if (!CanWatchVideo()) {
@@ -49,7 +54,9 @@ void RefillPopup::SetParameters() {
   CallAfter("RefreshColor", 0.2, [this] { RefreshColor(); });
 }
 
-void RefillPopup::RefreshColor() { buttonVideo_.SetTone(CanWatchVideo() ? kVideoReady : kNoVideo); }
+void RefillPopup::RefreshColor() {
+  buttonVideo_.SetTone(CanWatchVideo() ? kVideoReady : kNoVideo);
+}
 
 void RefillPopup::CheckVideoAvailability() {
   if (CanWatchVideo()) {
@@ -64,7 +71,9 @@ void RefillPopup::ClaimVideoAd() {
   }
 }
 
-bool RefillPopup::CanDismiss() const { return !PanelsManager::Instance().IsTweening(); }
+bool RefillPopup::CanDismiss() const {
+  return !PanelsManager::Instance().IsTweening();
+}
 
 void RefillPopup::OnDismiss() {
   CancelCalls(kCheckVideoAvailability);
@@ -73,7 +82,8 @@ void RefillPopup::OnDismiss() {
 
 UIPopupMoreSpin::UIPopupMoreSpin()
     : RefillPopup(PopupId::MoreSpins, ScriptTerms::Game::NeedMoreSpins,
-                  {VideoVariant::MoreSpin, Analytics::AdSource::more_spin}, "buttonVideoAdMoreSpins"),
+                  {VideoVariant::MoreSpin, Analytics::AdSource::more_spin},
+                  "buttonVideoAdMoreSpins"),
       textParamsAvailableIn_(ui::AddLabel(ui::AddImage(Status(), "well", "well").Stretch(),
                                           "textParamsAvailableIn", theme::kBodyText)) {
   textParamsAvailableIn_.Term(ScriptTerms::Game::SpinsInTime).SingleLine().Inset(30, 10);
@@ -106,7 +116,8 @@ void UIPopupMoreSpin::SetParameters() {
   RefillPopup::SetParameters();
   OfferLabel().SetText(fmt::format("+{} {}", SlotMachineManager::EnergyRefillByAd(),
                                    ScriptLocalization::Game::AdditionalSpins()));
-  textParamsAvailableIn_.SetParameter("SPINS", std::to_string(SlotMachineManager::EnergyRefilledByTime()));
+  textParamsAvailableIn_.SetParameter("SPINS",
+                                      std::to_string(SlotMachineManager::EnergyRefilledByTime()));
   SetTimeLeft(SlotMachineManager::Instance().TimeToNextEnergyLeft());
 }
 
@@ -119,7 +130,8 @@ UIPopupAutoShred::UIPopupAutoShred()
                   {VideoVariant::AutoShred, Analytics::AdSource::auto_shred}, "buttonClaimVideoAd"),
       progressBarAutoShred_(theme::AddBar(Status(), "progressBarAutoShred", 700, 92).At(24, 0)),
       tiledImageTweener_(theme::AddStripes(progressBarAutoShred_)),
-      textTimeRemaining_(ui::AddLabel(progressBarAutoShred_, "textTimeRemaining", theme::kBodyText)) {
+      textTimeRemaining_(
+          ui::AddLabel(progressBarAutoShred_, "textTimeRemaining", theme::kBodyText)) {
   ui::AddImage(Status(), "timer", "timer").Size(140).At(ui::kMiddleLeft, 50, 6);
   ui::AddImage(Showcase(), "picture", "auto_shred").Stretch();
   OfferLabel().FontSize(80).GetNode().SetName("textVideoAdTime");
@@ -129,7 +141,9 @@ void UIPopupAutoShred::OnEnable() {
   AutoShreddController::OnTimeChange.Subscribe(this, &UIPopupAutoShred::SetProgressBarAndTime);
 }
 
-void UIPopupAutoShred::OnDisable() { AutoShreddController::OnTimeChange.Unsubscribe(this); }
+void UIPopupAutoShred::OnDisable() {
+  AutoShreddController::OnTimeChange.Unsubscribe(this);
+}
 
 void UIPopupAutoShred::OnVideoSuccess() {
   AutoShreddController::Instance().OnVideoSuccess();

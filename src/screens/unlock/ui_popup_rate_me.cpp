@@ -23,13 +23,16 @@ void AddStars(ui::Box& parent) {
 
 }  // namespace
 
-UIPopupRateMe::UIPopupRateMe() : PromptPopup(PopupId::Rate, PopupAnimator::DimmerExit::AfterContent) {
+UIPopupRateMe::UIPopupRateMe()
+    : PromptPopup(PopupId::Rate, PopupAnimator::DimmerExit::AfterContent) {
   auto& panel = AddTitledPanel(ScriptTerms::Game::Give_Us, 940);
   auto& stars = ui::AddBox(panel, "stars").Size(0).At(ui::kTop, 0, -270);
   theme::AddRays(stars, 560);
   AddStars(stars);
   auto& well = theme::AddWell(panel, "well", 790, 200).At(ui::kTop, 0, -550);
-  ui::AddLabel(well, "textFeedback", theme::kBodyText).Term(ScriptTerms::Game::Feedback).Inset(40, 22);
+  ui::AddLabel(well, "textFeedback", theme::kBodyText)
+      .Term(ScriptTerms::Game::Feedback)
+      .Inset(40, 22);
 
   theme::AddButton(panel, "buttonLater", theme::kBlue)
       .Size(290, theme::kButtonHeight)

@@ -37,14 +37,17 @@ void PopIn(Sequence& sequence, float at, ui::Label& text, Drop drop) {
 }
 
 Tween& Turn(Node& node, float degrees, float seconds) {
-  return TweenValue(node, 0.0f, degrees, seconds, [&node](float yaw) { node.SetLocalEuler({0, yaw, 0}); });
+  return TweenValue(node, 0.0f, degrees, seconds, [&node](float yaw) {
+    node.SetLocalEuler({0, yaw, 0});
+  });
 }
 
 }  // namespace
 
 void UITweensUnlockedItem::PrepareScreen(bool ignoreAnimations) {
   const float shown = ignoreAnimations ? 1 : 0;
-  for (ui::Group* group : {layout_.canvasGroupPopup, layout_.canvasGroupTop, layout_.containerShare}) {
+  for (ui::Group* group :
+       {layout_.canvasGroupPopup, layout_.canvasGroupTop, layout_.containerShare}) {
     group->SetAlpha(1);
   }
   layout_.canvasGroupBackground->SetAlpha(shown);
@@ -113,7 +116,8 @@ void UITweensUnlockedItem::RevealItemName() {
                          .Join(ui::ScaleTo(name, 1, 1, OutBack));
   for (int i = 0; i < name.CharacterCount(); ++i) {
     name.SetCharacterAlpha(i, 0);
-    reveal.Insert(kLetterDelay * i, TweenTo(ui::CharacterAlphaOf(name, i), 1, 0.2f).SetEase(InSine));
+    reveal.Insert(kLetterDelay * i,
+                  TweenTo(ui::CharacterAlphaOf(name, i), 1, 0.2f).SetEase(InSine));
   }
 }
 

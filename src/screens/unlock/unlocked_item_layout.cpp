@@ -8,7 +8,9 @@ namespace {
 constexpr float kModelSide = 760;
 
 /// A point for a part to slide about: the animator moves parts to fixed offsets.
-ui::Box& AddOrigin(ui::NodeRef parent, float y) { return ui::AddBox(parent, "origin").Size(0).At(0, y); }
+ui::Box& AddOrigin(ui::NodeRef parent, float y) {
+  return ui::AddBox(parent, "origin").Size(0).At(0, y);
+}
 
 ui::Image& AddSeparator(ui::NodeRef parent, std::string name, float y) {
   auto& faint = ui::AddGroup(parent, "separator").Size(0).At(0, y);
@@ -46,17 +48,19 @@ void UnlockedItemLayout::AddReward(Node& popup) {
                                  .AddChild("modelFrame")
                                  .SetLocalScale(kModelSide)
                                  .AddChild("parentUnlockedItemModel");
-  psIdleSparks = &theme::AddParticles(containerModel, "psIdleSparks", theme::Sparkles({860, 700}, 14));
+  psIdleSparks =
+      &theme::AddParticles(containerModel, "psIdleSparks", theme::Sparkles({860, 700}, 14));
   psSparksFunnelL = &AddFunnel(canvasGroupReward, "psSparksFunnelL", -1);
   psSparksFunnelR = &AddFunnel(canvasGroupReward, "psSparksFunnelR", 1);
 }
 
 void UnlockedItemLayout::AddTop(Node& popup) {
   canvasGroupTop = &ui::AddGroup(popup, "canvasGroupTop");
-  textCongratulations = &ui::AddLabel(AddOrigin(canvasGroupTop, 560), "textCongratulations", theme::Lettering(116))
-                             .Term(ScriptTerms::Game::Congratulations)
-                             .SingleLine()
-                             .Size(1040, 140);
+  textCongratulations =
+      &ui::AddLabel(AddOrigin(canvasGroupTop, 560), "textCongratulations", theme::Lettering(116))
+           .Term(ScriptTerms::Game::Congratulations)
+           .SingleLine()
+           .Size(1040, 140);
   textCongratulations->With<ui::Gradient>(theme::kSunlight, theme::kYellow.bottom);
   textUnlocked = &ui::AddLabel(AddOrigin(canvasGroupTop, 490), "textUnlocked", theme::kHeadingText)
                       .Term(ScriptTerms::Game::New_Item_Unlocked)
@@ -69,18 +73,22 @@ void UnlockedItemLayout::AddTop(Node& popup) {
 
 void UnlockedItemLayout::AddBottom(Node& popup) {
   imageSeparatorBottom = &AddSeparator(popup, "imageSeparatorBottom", -540);
-  textTapToContinue = &ui::AddLabel(AddOrigin(popup, -622), "textTapToContinue", theme::kHeadingText)
-                           .Term(ScriptTerms::Game::Continue_Action)
-                           .Size(1000, 90);
+  textTapToContinue =
+      &ui::AddLabel(AddOrigin(popup, -622), "textTapToContinue", theme::kHeadingText)
+           .Term(ScriptTerms::Game::Continue_Action)
+           .Size(1000, 90);
   containerGameLogo = &ui::AddImage(popup, "containerGameLogo", "logo").KeepAspect();
   containerGameLogo->Size(440, 320).At(440, -450).Hide();
 
   containerShare = &ui::AddGroup(popup, "containerShare").Size(kShareWidth, 120).At(ui::kBottom);
-  buttonShare = &theme::AddButton(containerShare, "buttonShare").Stretch().Term(ScriptTerms::Game::Share);
+  buttonShare =
+      &theme::AddButton(containerShare, "buttonShare").Stretch().Term(ScriptTerms::Game::Share);
   buttonShare->Label().FontSize(54).Inset(104, 8, 24, 24).GetNode().SetName("textShare");
-  ui::AddImage(buttonShare->Face(), "icon", "share").Size(72).At(ui::kMiddleLeft, kFoldedShareWidth / 2, 6);
-  psShareIdleSparks =
-      &theme::AddParticles(buttonShare, "psShareIdleSparks", theme::Sparkles({kShareWidth, 100}, 3));
+  ui::AddImage(buttonShare->Face(), "icon", "share")
+      .Size(72)
+      .At(ui::kMiddleLeft, kFoldedShareWidth / 2, 6);
+  psShareIdleSparks = &theme::AddParticles(buttonShare, "psShareIdleSparks",
+                                           theme::Sparkles({kShareWidth, 100}, 3));
 }
 
 }  // namespace gb

@@ -9,11 +9,12 @@ namespace {
 class LocalizationTest : public WorldTest {
  protected:
   LocalizationTest() {
-    terms.LoadTable(
-             "Key\tEnglish\tGerman\n"
-             "Code\ten\tde\n"
-             "Level\tLevel {LEVEL}\tStufe {LEVEL}\n"
-             "Note\tOne\\nTwo\t\n")
+    terms
+        .LoadTable(
+            "Key\tEnglish\tGerman\n"
+            "Code\ten\tde\n"
+            "Level\tLevel {LEVEL}\tStufe {LEVEL}\n"
+            "Note\tOne\\nTwo\t\n")
         .OrThrow();
   }
 

@@ -5,7 +5,9 @@ namespace {
 
 using LayoutTest = CanvasTest;
 
-Vec2 Position(const Component& part) { return part.GetNode().LocalPosition(); }
+Vec2 Position(const Component& part) {
+  return part.GetNode().LocalPosition();
+}
 
 TEST_F(LayoutTest, BoxesFollowTheirAnchorsWhenTheDisplayChangesShape) {
   Box& bar = AddBox(canvas, "bar").Dock(kTop).Size(0, 200).StretchX(50);

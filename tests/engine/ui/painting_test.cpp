@@ -93,7 +93,8 @@ TEST_F(PaintingTest, AnAtlasGivesUnitsAndNamesItsDamage) {
   test::TemporaryFolder folder;
   const std::string path = folder.Path() + "/atlas.txt";
   gb::Image(200, 100).SavePng(folder.Path() + "/page.png").OrThrow();
-  WriteFile(path, "page page.png 200 100\nsprite good 20 10 40 30 2 8 6 4 2\nsprite bad 1 2\n").OrThrow();
+  WriteFile(path, "page page.png 200 100\nsprite good 20 10 40 30 2 8 6 4 2\nsprite bad 1 2\n")
+      .OrThrow();
 
   EXPECT_THAT(SpriteLibrary::Current().LoadAtlas(path).GetError().message,
               testing::HasSubstr("atlas.txt is damaged at line 3"));

@@ -49,7 +49,9 @@ TEST_F(PointerTest, ATapGoesToWhatIsOnTop) {
 TEST_F(PointerTest, OnlyTheTurnedAndMaskedShapeIsHit) {
   Box& window = AddBox(canvas, "window").Size(200).Turned(45).Masked(20);
   AddWatchedButton(window, "button").Size(900);
-  const auto hits = [](Vec2 at) { return Stage::Current().NodeAt(Canvas::ToScreen(at)) != nullptr; };
+  const auto hits = [](Vec2 at) {
+    return Stage::Current().NodeAt(Canvas::ToScreen(at)) != nullptr;
+  };
   EXPECT_TRUE(hits({125, 0}));
   EXPECT_FALSE(hits({138, 0}));
   EXPECT_FALSE(hits({90, 90}));
@@ -102,7 +104,8 @@ TEST_F(PointerTest, AScrollViewTakesDragsFromItsButtonsCoastsAndStaysInRange) {
 TEST_F(PointerTest, ASliderInAScrollViewKeepsItsDrag) {
   ScrollView& view = AddScrollView(canvas, "view");
   view.Content().SetHeight(4000);
-  Slider& slider = AddBox(view.Content(), "slider").At(kTop, 0, -1024).Size(400, 100).With<Slider>();
+  Slider& slider =
+      AddBox(view.Content(), "slider").At(kTop, 0, -1024).Size(400, 100).With<Slider>();
   Box& fill = AddBox(slider, "fill");
   slider.Fill(fill).Range(0, 4, true);
   Press({-190, 0});
