@@ -1,4 +1,5 @@
 #include "screens/build_screens.h"
+#include "screens/shop/shop_card.h"
 #include "screens/shop/ui_free_unlock_button.h"
 #include "screens/shop/upgrade_terms.h"
 #include "support/interface_fixture.h"
@@ -88,6 +89,33 @@ TEST_F(ShopTest, FollowsACatalogueThatChangesItsLength) {
   showFirst(40);
   RunFor(1);
   EXPECT_EQ(Shown("textHeaderItems"), "Items (4/40)");
+}
+
+TEST_F(ShopTest, EveryCatalogueHasACardAtTheSamePitch) {
+  OpenShop(0);
+  PressBack();
+  RunFor(1);
+  Navigation().ChangeScreen(ScreenId::SlotMachine);
+  RunFor(1);
+  Navigation().ChangeScreen(ScreenId::SpecialShop);
+  RunFor(1);
+  std::map<std::string, std::vector<const ShopCard*>> rows;
+  for (const ShopCard* card : world.Root().GetAllInChildren<ShopCard>()) {
+    const std::string& name = card->GetNode().Name();
+    rows[name.substr(0, name.find(" - "))].push_back(card);
+  }
+  const std::map<std::string, size_t> counts{
+      {"shopItem", 85}, {"specialItem", 12}, {"blade", 8}, {"color", 9}, {"sticker", 10}};
+  for (const auto& [family, count] : counts) {
+    const std::vector<const ShopCard*>& cards = rows[family];
+    ASSERT_EQ(cards.size(), count) << family;
+    const ui::Box& first = cards[0]->GetBox();
+    const ui::Box& second = cards[1]->GetBox();
+    EXPECT_FLOAT_EQ(
+        (second.AnchoredPosition().x - first.AnchoredPosition().x) / first.GetNode().LocalScale().x,
+        464)
+        << family;
+  }
 }
 
 TEST_F(ShopTest, DoesNotTrapAPlayerWhoCannotPayForTheTutorial) {

@@ -49,7 +49,10 @@ TEST_F(SlotMachineScreenTest, ReelsStopInOrderOnTheSymbolsThatWerePaid) {
   for (int spin = 0; spin < 50; ++spin) {
     stops.clear();
     Tap("buttonSpin");
-    RunFor(2.2);
+    // Long enough that holding the button can switch auto-spin on during the first spin.
+    RunFor(1.2);
+    ASSERT_LT(stops.size(), reels.size());
+    RunFor(1);
     ASSERT_EQ(stops, reels);
     const Slots::Reward reward = *SlotMachineManager::Instance().LastReward();
     const SlotContentType symbol = TranslateRewardTypeToSlotContentType(reward.rewardType);
