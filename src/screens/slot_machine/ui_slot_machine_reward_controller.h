@@ -25,8 +25,6 @@ class UISlotMachineRewardController final : public ui::Widget {
   /// After a second.
   void HideHighlightedReward();
 
-  const std::optional<Slots::Reward>& CurrentReward() const { return currentReward_; }
-
  private:
   void OnEnable() override;
   void ShowHighlightedReward();
