@@ -23,4 +23,5 @@ gb_add_font(cjk wqy/wqy-microhei.ttc)
 
 get_property(links GLOBAL PROPERTY GB_FONT_LINKS)
 add_custom_target(fonts DEPENDS ${links})
-add_dependencies(assets fonts)
+# Every test program has the packaged resources, and so the fonts too.
+add_dependencies(resources fonts)
