@@ -9,10 +9,10 @@
 #include "crosspromo/web_view/web_view_controllers.h"
 #include "framework/logging/log.h"
 #include "framework/platform_services/application_metadata_service.h"
+#include "framework/platform_services/system_locale_provider.h"
 #include "framework/privacy/advertising_id_service_interface.h"
 #include "framework/privacy/consent_service_interface.h"
 #include "framework/serialization/json.h"
-#include "platform/device/device.h"
 
 namespace gb::Vorlen::CrossPromo::Ploxa {
 namespace {
@@ -76,11 +76,10 @@ NullableString MakeBody(const PloxaConfigNode& config, const std::string& appId,
     Log::Warning("[ploxa] App Id is not set in Ploxa Config Node. Won't query service for ads.");
     return std::nullopt;
   }
-  const platform::Locale& locale = platform::Device::Current().SystemLocale();
   QueuePayload payload{.idfa = idfa,
                        .appId = appId,
-                       .regionCode = locale.country,
-                       .deviceLanguage = locale.language};
+                       .regionCode = SystemLocaleProvider::Region(),
+                       .deviceLanguage = SystemLocaleProvider::Language()};
   for (const UnitFormat& format : kUnitFormats) {
     if (config.*format.isQueried) {
       payload.adUnits.emplace_back(format.name);

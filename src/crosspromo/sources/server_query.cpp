@@ -3,6 +3,7 @@
 #include "crosspromo/targets/android_store.h"
 #include "engine/input/display.h"
 #include "framework/logging/log.h"
+#include "framework/platform_services/system_locale_provider.h"
 #include "platform/device/device.h"
 
 namespace gb::Vorlen::CrossPromo::WaterfallSource {
@@ -61,7 +62,7 @@ std::string GetVendorBundleId(const SourceConfig& config) {
 
 CrossPromoWaterfallQuery MakeQuery(const SourceConfig& config, std::string appId,
                                    std::string idfa) {
-  const std::string& country = platform::Device::Current().SystemLocale().country;
+  const std::string country = SystemLocaleProvider::Region();
   const std::string platformId = GetPlatformID(config);
   return {.productId = std::move(appId),
           .idfa = std::move(idfa),
