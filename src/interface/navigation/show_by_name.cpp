@@ -77,9 +77,13 @@ Result<> ShowPanelByName(std::string_view name) {
   if (!screen) {
     return Error{fmt::format("there is nothing called \"{}\" to show", name)};
   }
-  const bool isSettled = navigation->CurrentViewType() == ViewType::Screen ||
-                         navigation->CurrentViewType() == ViewType::Popup;
-  if (!isSettled || navigation->CurrentScreen() == ScreenId::Intro) {
+  // A screen in front would be taken away from under the popup, which would then stay up
+  // unheard of; so a popup must go first.
+  if (navigation->CurrentViewType() == ViewType::Popup) {
+    return Error{"a popup is up"};
+  }
+  if (navigation->CurrentViewType() != ViewType::Screen ||
+      navigation->CurrentScreen() == ScreenId::Intro) {
     return Error{"the interface is still moving"};
   }
   ShowScreen(*screen);
