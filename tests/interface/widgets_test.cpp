@@ -1,3 +1,4 @@
+#include "interface/navigation/cameras_controller.h"
 #include "interface/theme/theme.h"
 #include "interface/widgets/extensions.h"
 #include "interface/widgets/rect_transform_extensions.h"
@@ -90,6 +91,15 @@ TEST_F(WidgetsTest, CentringOnAnItemBringsItIntoViewAndSurvivesEmptyContent) {
   scroll.Content().SetSize({0, 0});
   Extensions::CenterScrollOnItem(scroll, scroll.GetBox(), item);
   EXPECT_FALSE(std::isnan(scroll.Content().AnchoredPosition().y));
+}
+
+TEST_F(WidgetsTest, ABoxHalfOffTheScreenIsStillSeen) {
+  const Camera& camera = CamerasController::Instance().CameraUi();
+  auto& halfOff = ui::AddBox(Top(), "halfOff").Size(200).At(ui::kMiddleLeft);
+  EXPECT_EQ(RendererExtensions::CountCornersVisibleFrom(halfOff, camera), 2);
+  EXPECT_TRUE(RendererExtensions::IsVisibleFrom(halfOff, camera));
+  auto& gone = ui::AddBox(Top(), "gone").Size(200).At(ui::kMiddleLeft, -300, 0);
+  EXPECT_FALSE(RendererExtensions::IsVisibleFrom(gone, camera));
 }
 
 TEST_F(WidgetsTest, AFlipBookTurnsItsPagesAndAnEmptyOneDoesNothing) {
