@@ -29,26 +29,33 @@ constexpr Vec2 kSpacing{14, 8};
 constexpr int kGoldGrants[] = {100'000, 5'000'000, 100'000'000};
 constexpr int kCrystalGrants[] = {5'000, 5'000'000, 100'000'000};
 
-// In the order of their enumerations.
-constexpr const char* kGraphicsCaptions[] = {"Low", "Medium", "High", "Ultra"};
-constexpr const char* kPhysicsCaptions[] = {"Custom", "Very low", "Low", "Medium", "High", "Ultra"};
+namespace Terms = ScriptTerms::Developer;
+namespace Quality = ScriptTerms::Settings;
 
-/// Buttons whose operations do nothing: the name of each, and its caption.
+// The terms of the presets, in the order of their enumerations.
+constexpr const char* kGraphicsCaptions[] = {Quality::Quality_Low, Quality::Quality_Medium,
+                                             Quality::Quality_High, Quality::Quality_Ultra};
+constexpr const char* kPhysicsCaptions[] = {Terms::Custom,         Quality::Quality_Very_Low,
+                                            Quality::Quality_Low,  Quality::Quality_Medium,
+                                            Quality::Quality_High, Quality::Quality_Ultra};
+
+/// Buttons whose operations do nothing: the name of each, and the term of its caption.
 constexpr std::pair<const char*, const char*> kIdleButtons[] = {
-    {"buttonStandardItemsLock", "Lock items"},
-    {"buttonStandardItemsUnlock", "Unlock items"},
-    {"buttonSpecialItemsLock", "Lock specials"},
-    {"buttonSpecialItemsUnlock", "Unlock specials"},
-    {"buttonChallengeFinish", "Finish challenge"},
-    {"buttonChallengeNext", "Next challenge"},
-    {"buttonChallengeAddFreeEntry", "Add free entry"}};
+    {"buttonStandardItemsLock", Terms::Lock_Items},
+    {"buttonStandardItemsUnlock", Terms::Unlock_Items},
+    {"buttonSpecialItemsLock", Terms::Lock_Specials},
+    {"buttonSpecialItemsUnlock", Terms::Unlock_Specials},
+    {"buttonChallengeFinish", Terms::Finish_Challenge},
+    {"buttonChallengeNext", Terms::Next_Challenge},
+    {"buttonChallengeAddFreeEntry", Terms::Add_Free_Entry}};
 
 /// The grants, the two backdrop steps, the physics editor, the idle buttons and the reset.
 constexpr int kCommandCount =
     std::size(kGoldGrants) + std::size(kCrystalGrants) + 3 + std::size(kIdleButtons) + 1;
 
-ui::Box& AddSection(ui::Box& page, std::string title, int cells) {
-  ui::AddLabel(page, "title", theme::Lettering(42, theme::kSunlight), std::move(title))
+ui::Box& AddSection(ui::Box& page, std::string titleTerm, int cells) {
+  ui::AddLabel(page, "title", theme::Lettering(42, theme::kSunlight))
+      .Term(std::move(titleTerm))
       .Size(600, 52);
   const int rows = (cells + kColumns - 1) / kColumns;
   const Vec2 size = Vec2(kColumns, rows) * (kCell + kSpacing);
@@ -59,16 +66,18 @@ ui::Box& AddSection(ui::Box& page, std::string title, int cells) {
 }
 
 /// A hollow with a caption, and room for a control of that width on its left.
-ui::Image& AddCell(ui::Box& section, std::string caption, float controlWidth) {
+ui::Image& AddCell(ui::Box& section, std::string captionTerm, float controlWidth) {
   auto& cell = theme::AddWell(section, "cell", kCell.x, kCell.y);
-  ui::AddLabel(cell, "caption", theme::Lettering(36), std::move(caption))
+  ui::AddLabel(cell, "caption", theme::Lettering(36))
+      .Term(std::move(captionTerm))
       .Inset(controlWidth, 6, 16, 6);
   return cell;
 }
 
-theme::Button& AddCommand(ui::Box& grid, std::string name, std::string caption, theme::Tone tone) {
+/// Give it a term or a text.
+theme::Button& AddCommand(ui::Box& grid, std::string name, theme::Tone tone) {
   auto& button = theme::AddButton(grid, std::move(name), tone).Size(kCell.x, kCell.y);
-  button.Text(std::move(caption)).Label().FontSize(38);
+  button.Label().FontSize(38);
   return button;
 }
 
@@ -90,7 +99,7 @@ UIScreenDebugSettings::UIScreenDebugSettings() : UIScreen(ScreenId::DebugSetting
   ui::Box& page = ui::AddColumn(this, "page", 8).Inset(0, 200, 0, theme::kBannerHeight).GetBox();
   AddQualityChoices(page);
   AddSwitches(page);
-  ui::Box& commands = AddSection(page, "Commands", kCommandCount);
+  ui::Box& commands = AddSection(page, Terms::Commands, kCommandCount);
   AddGrants(commands);
   AddActions(commands);
 }
@@ -130,10 +139,10 @@ void UIScreenDebugSettings::OnEnable() {
   togglesSetup_ = false;
 }
 
-void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic,
+void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic, const char* titleTerm,
                                        std::span<const char* const> captions, ToggleGroup& group,
                                        std::function<void(int)> choose) {
-  ui::Box& section = AddSection(page, std::string(topic), captions.size());
+  ui::Box& section = AddSection(page, titleTerm, captions.size());
   for (const char* caption : captions) {
     const int index = group.size();
     auto& cell = AddCell(section, caption, 100);
@@ -149,16 +158,19 @@ void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic,
 }
 
 void UIScreenDebugSettings::AddQualityChoices(ui::Box& page) {
-  AddChoices(page, "Graphics", kGraphicsCaptions, buttonsToggleQualityGraphics_, [](int index) {
-    QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
-  });
-  AddChoices(page, "Physics", kPhysicsCaptions, buttonsToggleQualityPhysics_, [](int index) {
-    QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false, false);
-  });
+  AddChoices(page, "Graphics", Terms::Graphics, kGraphicsCaptions, buttonsToggleQualityGraphics_,
+             [](int index) {
+               QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
+             });
+  AddChoices(page, "Physics", Terms::Physics, kPhysicsCaptions, buttonsToggleQualityPhysics_,
+             [](int index) {
+               QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false,
+                                                                   false);
+             });
 }
 
 void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
-  ui::Box& section = AddSection(page, "Switches", kColumns);
+  ui::Box& section = AddSection(page, Terms::Switches, kColumns);
   const auto add = [&](const char* name, const char* caption, void (SettingsManager::*flip)()) {
     auto& toggle = theme::AddSwitch(AddCell(section, caption, 196), name);
     toggle.At(ui::kMiddleLeft, 100, 0).Changed.Subscribe(this, [this, flip](bool) {
@@ -168,25 +180,23 @@ void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
     });
     return &toggle;
   };
-  buttonToggleSfx_ = add("buttonToggleSfx", "Sound", &SettingsManager::ToggleSfx);
+  buttonToggleSfx_ = add("buttonToggleSfx", Quality::Sound, &SettingsManager::ToggleSfx);
   buttonToggleVibrations_ =
-      add("buttonToggleVibrations", "Vibration", &SettingsManager::ToggleVibrations);
-  buttonToggleFps_ = add("buttonToggleFps", "FPS", &SettingsManager::ToggleFps);
+      add("buttonToggleVibrations", Quality::Vibrations, &SettingsManager::ToggleVibrations);
+  buttonToggleFps_ = add("buttonToggleFps", Terms::Frame_Rate, &SettingsManager::ToggleFps);
 }
 
 void UIScreenDebugSettings::AddGrants(ui::Box& grid) {
   for (int number = 1; const int amount : kGoldGrants) {
-    auto& button = AddCommand(grid, fmt::format("buttonAddGold{}", number++),
-                              "+" + KiloFormat(amount), theme::kYellow);
-    button.Icon("coin").OnClick(this, [amount, &button] {
+    auto& button = AddCommand(grid, fmt::format("buttonAddGold{}", number++), theme::kYellow);
+    button.Text("+" + KiloFormat(amount)).Icon("coin").OnClick(this, [amount, &button] {
       ProgressionManager::Instance().AddGold(amount);
       GameManager::PlayGoldAnimation(false, false, &button.GetNode(), true);
     });
   }
   for (int number = 1; const int amount : kCrystalGrants) {
-    auto& button = AddCommand(grid, fmt::format("buttonAddCrystals{}", number++),
-                              "+" + KiloFormat(amount), theme::kViolet);
-    button.Icon("crystal").OnClick(this, [amount, &button] {
+    auto& button = AddCommand(grid, fmt::format("buttonAddCrystals{}", number++), theme::kViolet);
+    button.Text("+" + KiloFormat(amount)).Icon("crystal").OnClick(this, [amount, &button] {
       ProgressionManager::Instance().AddCrystals(amount);
       GameManager::PlayCrystalsAnimation(false, false, &button.GetNode(), true);
     });
@@ -194,20 +204,24 @@ void UIScreenDebugSettings::AddGrants(ui::Box& grid) {
 }
 
 void UIScreenDebugSettings::AddActions(ui::Box& grid) {
-  AddCommand(grid, "buttonPreviousBkg", "Backdrop", theme::kBlue)
+  AddCommand(grid, "buttonPreviousBkg", theme::kBlue)
+      .Term(Terms::Backdrop)
       .Icon("arrow_left")
       .OnClick(this, [this] { StepBackground(-1); });
-  AddCommand(grid, "buttonNextBkg", "Backdrop", theme::kBlue)
+  AddCommand(grid, "buttonNextBkg", theme::kBlue)
+      .Term(Terms::Backdrop)
       .Icon("arrow_right")
       .OnClick(this, [this] { StepBackground(1); });
-  AddCommand(grid, "buttonEditCustomPhysicsQuality", "Custom physics", theme::kGreen)
+  AddCommand(grid, "buttonEditCustomPhysicsQuality", theme::kGreen)
+      .Term(Terms::Custom_Physics)
       .OnClick(this, [] {
         PanelsManager::Instance().ShowScreenOnFront(ScreenId::DebugSettingsCustomPhysics);
       });
   for (const auto& [name, caption] : kIdleButtons) {
-    AddCommand(grid, name, caption, theme::kGrey);
+    AddCommand(grid, name, theme::kGrey).Term(caption);
   }
-  AddCommand(grid, "buttonResetGameProgress", "Reset progress", theme::kRed)
+  AddCommand(grid, "buttonResetGameProgress", theme::kRed)
+      .Term(Terms::Reset_Progress)
       .OnClick(this, SaveDataManager::DeleteAll);
 }
 

@@ -11,7 +11,7 @@
 namespace gb {
 
 /// For developers and testers: presets, switches, free currency and a wipe of the progress. Nothing
-/// in the game leads here, and its words are not translated.
+/// in the game leads here.
 class UIScreenDebugSettings : public UIScreen {
  public:
   UIScreenDebugSettings();
@@ -29,8 +29,10 @@ class UIScreenDebugSettings : public UIScreen {
   using ToggleGroup = std::vector<ui::Toggle*>;
 
   void OnEnable() override;
-  void AddChoices(ui::Box& page, std::string_view topic, std::span<const char* const> captions,
-                  ToggleGroup& group, std::function<void(int)> choose);
+  /// `topic` names the toggles' nodes, and the captions are terms.
+  void AddChoices(ui::Box& page, std::string_view topic, const char* titleTerm,
+                  std::span<const char* const> captions, ToggleGroup& group,
+                  std::function<void(int)> choose);
   void AddQualityChoices(ui::Box& page);
   void AddSwitches(ui::Box& page);
   void AddGrants(ui::Box& grid);

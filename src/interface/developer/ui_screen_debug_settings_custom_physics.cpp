@@ -13,6 +13,8 @@
 namespace gb {
 namespace {
 
+namespace Terms = ScriptTerms::Developer;
+
 /// For each frame that a button is held.
 constexpr float kStep = 0.0001f;
 constexpr float kShortestFixedTimestep = 0.009f;
@@ -61,9 +63,9 @@ void UIScreenDebugSettingsCustomPhysics::Hide() {
 
 void UIScreenDebugSettingsCustomPhysics::OnCreate() {
   edited_ = QualityController::Instance().PhysicsQualityDataCustom();
-  fixedTimestep_ = AddRow("FixedTimestep", "Fixed time step");
+  fixedTimestep_ = AddRow("FixedTimestep", Terms::Fixed_Time_Step);
   fixedTimestep_.value->SetText(FormatDecimal(edited_.fixedTimestep, kFirstFixedDecimals));
-  maximumAllowedTimestep_ = AddRow("MaximumAllowedTimestep", "Maximum time step");
+  maximumAllowedTimestep_ = AddRow("MaximumAllowedTimestep", Terms::Maximum_Time_Step);
   SetMaximumAllowedTimestep(edited_.maximumAllowedTimestep);
   AddKnifeRows();
   AddFragmentRows();
@@ -93,9 +95,10 @@ void UIScreenDebugSettingsCustomPhysics::OnDisable() {
 }
 
 UIScreenDebugSettingsCustomPhysics::Row UIScreenDebugSettingsCustomPhysics::AddRow(
-    const std::string& setting, std::string title) {
+    const std::string& setting, std::string titleTerm) {
   auto& row = theme::AddWell(rows_, setting, 1060, 164);
-  ui::AddLabel(row, "title", theme::Lettering(38, theme::kSunlight), std::move(title))
+  ui::AddLabel(row, "title", theme::Lettering(38, theme::kSunlight))
+      .Term(std::move(titleTerm))
       .SingleLine()
       .Inset(160, 12, 160, 92);
   const auto addArrow = [&](const char* suffix, const char* icon, float x) {
@@ -121,26 +124,26 @@ void UIScreenDebugSettingsCustomPhysics::MakeStepper(const Row& row, Enum& value
 }
 
 void UIScreenDebugSettingsCustomPhysics::AddKnifeRows() {
-  MakeStepper(AddRow("MovingKnifesCollisionDetectionMode", "Knives: collision detection"),
+  MakeStepper(AddRow("MovingKnifesCollisionDetectionMode", Terms::Knives_Collision_Detection),
               edited_.movingKnifeCollisionDetectionMode, kDetectionModes, 1, InCapitalWords);
-  MakeStepper(AddRow("MovingKnifesRigidbodyInterpolation", "Knives: interpolation"),
+  MakeStepper(AddRow("MovingKnifesRigidbodyInterpolation", Terms::Knives_Interpolation),
               edited_.movingKnifeRigidbodyInterpolation, kInterpolations, 1, ToUpper);
-  MakeStepper(AddRow("MovingKnifesColliderType", "Knives: collider"),
+  MakeStepper(AddRow("MovingKnifesColliderType", Terms::Knives_Collider),
               edited_.movingKnifesColliderType, kKnifeColliders, -1, AsNamed);
 }
 
 void UIScreenDebugSettingsCustomPhysics::AddFragmentRows() {
-  MakeStepper(AddRow("FragmentsCollisionDetectionMode", "Fragments: collision detection"),
+  MakeStepper(AddRow("FragmentsCollisionDetectionMode", Terms::Fragments_Collision_Detection),
               edited_.fragmentCollisionDetectionMode, kDetectionModes, -1, ToUpper);
-  MakeStepper(AddRow("FragmentsRigidbodyInterpolation", "Fragments: interpolation"),
+  MakeStepper(AddRow("FragmentsRigidbodyInterpolation", Terms::Fragments_Interpolation),
               edited_.fragmentRigidbodyInterpolation, kInterpolations, -1, ToUpper);
-  MakeStepper(AddRow("FragmentsColliderType", "Fragments: collider"), edited_.fragmentColliderType,
-              kFragmentColliders, -1, ToUpper);
+  MakeStepper(AddRow("FragmentsColliderType", Terms::Fragments_Collider),
+              edited_.fragmentColliderType, kFragmentColliders, -1, ToUpper);
   AddCollisionSwitch();
 }
 
 void UIScreenDebugSettingsCustomPhysics::AddCollisionSwitch() {
-  const Row row = AddRow("FragmentsCollision", "Fragments hit each other");
+  const Row row = AddRow("FragmentsCollision", Terms::Fragments_Collide);
   bool& collide = edited_.allowFragmentsToCollideWithEachother;
   const auto show = [&collide, label = row.value] { label->SetText(collide ? "TRUE" : "FALSE"); };
   show();

@@ -32,7 +32,7 @@ class UIScreenDebugSettingsCustomPhysics : public UIScreen {
   void OnUpdate() override;
   void OnDisable() override;
 
-  Row AddRow(const std::string& setting, std::string title);
+  Row AddRow(const std::string& setting, std::string titleTerm);
   /// `direction` is the step of the increase button, and `firstSpelling` lasts until the first
   /// step.
   template <class Enum>
