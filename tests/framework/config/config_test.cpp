@@ -38,6 +38,16 @@ struct ShopNode final : ConfigNode {
   }
 };
 
+struct CounterNode final : ConfigNode {
+  OrderedMap<int, int> bins;
+
+  std::string Key() const override { return "counter"; }
+
+  static void Describe(TypeBuilder<CounterNode>& type) {
+    type.Name("Test.CounterNode").Field("bins", &CounterNode::bins);
+  }
+};
+
 constexpr std::string_view kConfig = R"({"shop": {"x": 1, "y": 10, "title": "Sale",
     "offers": [{"price": 5}], "slots": [1], "stock": {"mug": 1}}})";
 
@@ -104,6 +114,16 @@ TEST_F(ConfigTest, APermanentPatchSurvivesAndIsUndoneByTheNext) {
   Relaunch();
   EXPECT_EQ(std::tuple(Shop()->x, Shop()->y), std::tuple(1, 20));
   EXPECT_THAT(log.lines, ElementsAre());
+}
+
+TEST_F(ConfigTest, ANodeThatCannotBeReadKeepsItsDefaults) {
+  ConfigTools::ApplyPatch(R"({"counter": {"bins": {"1": 5, "01": 6}}})", false);
+  const auto counter = Core::Config().GetConfigNode<CounterNode>("counter");
+  EXPECT_TRUE(counter->bins.empty());
+  EXPECT_EQ(Core::Config().GetConfigNode<CounterNode>("counter"), counter);
+  EXPECT_THAT(log.lines,
+              ElementsAre(HasSubstr("Error while deserializing config for key counter:\n"
+                                    "Test.CounterNode\nThe key '01' is in the map twice.")));
 }
 
 TEST_F(ConfigTest, APatchIsRefusedIfMalformedOrIfTheLastCannotBeUndone) {
