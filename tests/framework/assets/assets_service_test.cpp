@@ -155,6 +155,26 @@ TEST_F(AssetsTest, ATextureIsDownloadedByOneRequestAndThenComesFromTheCache) {
   EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
 }
 
+TEST_F(AssetsTest, AConfiguredResourceIsDownloadedOnceWithoutLoadingIt) {
+  std::vector<std::string> outcomes;
+  const DownloadCallbacks noting = {
+      .succeeded = [&](const auto& request) { outcomes.push_back(request.DestinationPath()); },
+      .failed =
+          [&](const auto& request) { outcomes.push_back(std::to_string(request.StatusCode())); }};
+  Service().DownloadResource("logo", noting);
+  EXPECT_TRUE(Service().IsDownloadingResource("logo"));
+  Service().DownloadResource("logo", noting);
+  FinishRequests();
+  Service().DownloadResource("logo", noting);
+
+  const std::string cached = Cache::FullPath("AssetBundles/logo.png");
+  EXPECT_THAT(outcomes, ElementsAre("402", cached, cached));
+  EXPECT_EQ(Service().GetCachedResourcePath("logo"), cached);
+  EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
+  Service().DeleteCachedResource("logo");
+  EXPECT_FALSE(Service().IsResourceUpToDate("logo"));
+}
+
 TEST_F(AssetsTest, PackagedCopiesAndFilesOfTheFormerLayoutNeedNoDownload) {
   const std::string png = *Image(1, 1).EncodePng();
   WriteFile(device->Paths().StreamingAssets() + "/sky.png", png).OrThrow();

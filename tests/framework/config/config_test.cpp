@@ -170,6 +170,23 @@ TEST_F(ConfigTest, TheShippedTextHasTheBuildsHashAlsoWhenCompressed) {
   EXPECT_TRUE(ConfigTools::IsConfigFileUnchanged());
 }
 
+TEST(GenericData, IsOneTextThatChangesOnlyWhenMarked) {
+  struct Sheet final : SerializedConfigNode {
+    std::string Key() const override { return "sheet"; }
+  } sheet;
+  sheet.serializedGenericData = R"({"a":{"b":{"x":"1"}}})";
+  EXPECT_EQ(sheet.GetGenericData("a/b")->GetValue("x"), "1");
+  EXPECT_EQ(sheet.GetGenericData("a/c"), nullptr);
+
+  sheet.GetOrCreateGenericData("a/c/d").AddProperty("y", "2");
+  sheet.UpdateIfDirty();
+  EXPECT_EQ(sheet.serializedGenericData, R"({"a":{"b":{"x":"1"}}})");
+  sheet.MarkDirty();
+  sheet.UpdateIfDirty();
+  EXPECT_EQ(sheet.serializedGenericData, R"({"a":{"b":{"x":"1"},"c":{"d":{"y":"2"}}}})");
+  EXPECT_THROW(sheet.GetOrCreateGenericData("a/b/x/z"), std::invalid_argument);
+}
+
 TEST(GenericData, IsRebuiltFromItsOlderRecords) {
   const GenericObjectNode list{"1", "a/b", "", "List", {{"", "2"}, {"type", "2"}, {"j", "3"}}};
   const std::vector<GenericObjectNode> records = {
