@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "framework/assets/assets_config_node.h"
 #include "framework/config/framework_config_nodes.h"
+#include "framework/core/activity_service.h"
 #include "framework/core/input_service.h"
 #include "framework/logging/logger_configurator.h"
 #include "framework/platform_services/application_metadata_service.h"
@@ -68,6 +69,7 @@ TEST_F(ShippedConfigTest, WritesEveryFrameworkNodeWhole) {
   ExpectWhole<ServicesFacadeConfigNode>(ServicesFacadeConfigNode::kConfigKey);
   ExpectWhole<DiagnosticsConfig>(DiagnosticsConfig::kConfigKey);
   ExpectWhole<InputConfig>(InputConfig::kConfigKey);
+  ExpectWhole<ActivityConfig>(ActivityConfig::kConfigKey);
   ExpectWhole<LoggerConfiguratorConfigNode>(
       JsonConfigNode::GetConfigKey<LoggerConfiguratorConfigNode>());
   ExpectWhole<Assets::AssetsConfigNode>(Assets::AssetsConfigNode::kKey);
