@@ -88,9 +88,11 @@ TEST_F(AssetsTest, ATemporaryFileIsFetchedOnceAndNamedByItsType) {
   ASSERT_TRUE(RestartCore());
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
   EXPECT_EQ(requested.size(), 1u);
+  EXPECT_EQ(Service().GetCachedTemporaryResourcePath(kUrl), Cache::FullPath(base + ".png"));
 
   Service().DeleteTemporaryResource(kUrl);
   EXPECT_THAT(FilesIn("Temp"), IsEmpty());
+  EXPECT_EQ(Service().GetCachedTemporaryResourcePath(kUrl), std::nullopt);
 }
 
 TEST_F(AssetsTest, ANewVersionReplacesTheOldFileWhateverItsType) {
@@ -212,6 +214,10 @@ TEST_F(AssetsTest, ABundleIsLoadedOnceAndALoadCutShortByAStopFails) {
   ASSERT_TRUE(request->IsSuccessful());
   EXPECT_EQ(*request->Bundle()->Contents().Find("file"), "bytes");
   EXPECT_EQ(Service().LoadBundle("pack")->Bundle(), request->Bundle());
+  const auto again = Service().LoadTemporaryBundle("http://services.localhost/assets/p", 1);
+  FinishRequests();
+  Step();
+  EXPECT_EQ(again->StatusCode(), Code::ResourceLoadFailed) << "the bundle is loaded already";
 
   request.reset();
   request = Service().LoadBundle("pack");
