@@ -8,12 +8,12 @@ namespace gb::Vorlen {
 
 Any Config::GetDeserializedPropertyTree(const Type& type, std::string_view propertyTreeKey) {
   const auto tree = GetPropertyTree(propertyTreeKey);
-  return tree ? DeserializePropertyTree(tree, type)
+  return tree ? DeserializePropertyTree(tree, type, propertyTreeKey)
               : CreateDefaultConfigInstance(type, propertyTreeKey);
 }
 
 Any Config::DeserializePropertyTree(const std::shared_ptr<PropertyTree>& propertyTree,
-                                    const Type& type) {
+                                    const Type& type, std::string_view key) {
   if (const Any cached = deserializedObjects_[propertyTree].Lock()) {
     if (cached.type->InheritsOrImplements(type)) {
       return cached;
@@ -24,9 +24,21 @@ Any Config::DeserializePropertyTree(const std::shared_ptr<PropertyTree>& propert
         "for getting a deserialized property tree from Config.",
         type.fullName, cached.type->fullName);
   }
-  Any node = JsonDeserializer::Create(type, *propertyTree);
+  Any node = CreateNode(type, *propertyTree, key);
   deserializedObjects_[propertyTree] = {node.type, node.data};
   return node;
+}
+
+Any Config::CreateNode(const Type& type, const PropertyTree& propertyTree, std::string_view key) {
+  try {
+    return JsonDeserializer::Create(type, propertyTree);
+  } catch (const std::exception& error) {
+    // A patch from outside can make a node unreadable; the service that asks still needs one.
+    Log::ErrorFormat(
+        "Error while deserializing config for key {0}:\n{1}\n{2}\n{3}. Defaulting values", key,
+        type.fullName, error.what(), "Check the configuration and its remote patches");
+    return type.Create();
+  }
 }
 
 void Config::Update(const PropertyTree& patch) {

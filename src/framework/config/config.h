@@ -32,7 +32,9 @@ class Config final : public PropertyTree {
     return GetConfigNode<T>(JsonConfigNode::GetConfigKey<T>());
   }
 
-  Any DeserializePropertyTree(const std::shared_ptr<PropertyTree>& propertyTree, const Type& type);
+  /// `key` only names the subtree in a message.
+  Any DeserializePropertyTree(const std::shared_ptr<PropertyTree>& propertyTree, const Type& type,
+                              std::string_view key = "");
 
   /// Merges the patch, then applies it to the live nodes of the root's subtrees.
   void Update(const PropertyTree& patch) override;
@@ -49,6 +51,8 @@ class Config final : public PropertyTree {
   };
 
   Any CreateDefaultConfigInstance(const Type& type, std::string_view key);
+  /// From the subtree, or with its defaults, and an error, if the subtree cannot be read.
+  Any CreateNode(const Type& type, const PropertyTree& propertyTree, std::string_view key);
 
   std::map<std::shared_ptr<PropertyTree>, WeakNode> deserializedObjects_;
   std::map<std::string, WeakNode> defaultObjects_;

@@ -7,6 +7,19 @@
 
 namespace gb::Vorlen {
 
+struct ActivityConfig final : ConfigNode {
+  static constexpr const char* kConfigKey = "activityConfig";
+
+  /// Where a state service would keep the busy state; this program has none.
+  std::string activityStateKey;
+
+  std::string Key() const override { return kConfigKey; }
+
+  static void Describe(TypeBuilder<ActivityConfig>& type) {
+    type.Name("Vorlen.ActivityConfig").Field("activityStateKey", &ActivityConfig::activityStateKey);
+  }
+};
+
 class IActivityService : public virtual ICoreService {
  public:
   /// Locked while the application is busy and should take no touches.
@@ -32,6 +45,7 @@ class ActivityService final : public AsyncCoreService, public IActivityService {
 
  private:
   void Initialize(std::function<void(bool)> callback) override {
+    config_ = Core::Config().GetConfigNode<ActivityConfig>(ActivityConfig::kConfigKey);
     if (Plugins::ISystem* system = Core::Plugins() ? Core::Plugins()->System() : nullptr) {
       system->DisableAllTouches.Subscribe(listening_, [this] { busy_.Raise(); });
       system->EnableAllTouches.Subscribe(listening_, [this] { busy_.Release(); });
@@ -44,6 +58,7 @@ class ActivityService final : public AsyncCoreService, public IActivityService {
     callback();
   }
 
+  std::shared_ptr<ActivityConfig> config_;
   Semaphore busy_;
   LifetimeScope listening_;
 };

@@ -88,9 +88,11 @@ TEST_F(AssetsTest, ATemporaryFileIsFetchedOnceAndNamedByItsType) {
   ASSERT_TRUE(RestartCore());
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
   EXPECT_EQ(requested.size(), 1u);
+  EXPECT_EQ(Service().GetCachedTemporaryResourcePath(kUrl), Cache::FullPath(base + ".png"));
 
   Service().DeleteTemporaryResource(kUrl);
   EXPECT_THAT(FilesIn("Temp"), IsEmpty());
+  EXPECT_EQ(Service().GetCachedTemporaryResourcePath(kUrl), std::nullopt);
 }
 
 TEST_F(AssetsTest, ANewVersionReplacesTheOldFileWhateverItsType) {
@@ -155,6 +157,26 @@ TEST_F(AssetsTest, ATextureIsDownloadedByOneRequestAndThenComesFromTheCache) {
   EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
 }
 
+TEST_F(AssetsTest, AConfiguredResourceIsDownloadedOnceWithoutLoadingIt) {
+  std::vector<std::string> outcomes;
+  const DownloadCallbacks noting = {
+      .succeeded = [&](const auto& request) { outcomes.push_back(request.DestinationPath()); },
+      .failed =
+          [&](const auto& request) { outcomes.push_back(std::to_string(request.StatusCode())); }};
+  Service().DownloadResource("logo", noting);
+  EXPECT_TRUE(Service().IsDownloadingResource("logo"));
+  Service().DownloadResource("logo", noting);
+  FinishRequests();
+  Service().DownloadResource("logo", noting);
+
+  const std::string cached = Cache::FullPath("AssetBundles/logo.png");
+  EXPECT_THAT(outcomes, ElementsAre("402", cached, cached));
+  EXPECT_EQ(Service().GetCachedResourcePath("logo"), cached);
+  EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
+  Service().DeleteCachedResource("logo");
+  EXPECT_FALSE(Service().IsResourceUpToDate("logo"));
+}
+
 TEST_F(AssetsTest, PackagedCopiesAndFilesOfTheFormerLayoutNeedNoDownload) {
   const std::string png = *Image(1, 1).EncodePng();
   WriteFile(device->Paths().StreamingAssets() + "/sky.png", png).OrThrow();
@@ -192,6 +214,10 @@ TEST_F(AssetsTest, ABundleIsLoadedOnceAndALoadCutShortByAStopFails) {
   ASSERT_TRUE(request->IsSuccessful());
   EXPECT_EQ(*request->Bundle()->Contents().Find("file"), "bytes");
   EXPECT_EQ(Service().LoadBundle("pack")->Bundle(), request->Bundle());
+  const auto again = Service().LoadTemporaryBundle("http://services.localhost/assets/p", 1);
+  FinishRequests();
+  Step();
+  EXPECT_EQ(again->StatusCode(), Code::ResourceLoadFailed) << "the bundle is loaded already";
 
   request.reset();
   request = Service().LoadBundle("pack");

@@ -38,6 +38,16 @@ struct ShopNode final : ConfigNode {
   }
 };
 
+struct CounterNode final : ConfigNode {
+  OrderedMap<int, int> bins;
+
+  std::string Key() const override { return "counter"; }
+
+  static void Describe(TypeBuilder<CounterNode>& type) {
+    type.Name("Test.CounterNode").Field("bins", &CounterNode::bins);
+  }
+};
+
 constexpr std::string_view kConfig = R"({"shop": {"x": 1, "y": 10, "title": "Sale",
     "offers": [{"price": 5}], "slots": [1], "stock": {"mug": 1}}})";
 
@@ -106,6 +116,16 @@ TEST_F(ConfigTest, APermanentPatchSurvivesAndIsUndoneByTheNext) {
   EXPECT_THAT(log.lines, ElementsAre());
 }
 
+TEST_F(ConfigTest, ANodeThatCannotBeReadKeepsItsDefaults) {
+  ConfigTools::ApplyPatch(R"({"counter": {"bins": {"1": 5, "01": 6}}})", false);
+  const auto counter = Core::Config().GetConfigNode<CounterNode>("counter");
+  EXPECT_TRUE(counter->bins.empty());
+  EXPECT_EQ(Core::Config().GetConfigNode<CounterNode>("counter"), counter);
+  EXPECT_THAT(log.lines,
+              ElementsAre(HasSubstr("Error while deserializing config for key counter:\n"
+                                    "Test.CounterNode\nThe key '01' is in the map twice.")));
+}
+
 TEST_F(ConfigTest, APatchIsRefusedIfMalformedOrIfTheLastCannotBeUndone) {
   ConfigTools::ApplyPatch(R"({"shop": {"x": 2}})", true);
   ConfigTools::ApplyPatch(R"({"shop": oops"})", true);
@@ -148,6 +168,23 @@ TEST_F(ConfigTest, TheShippedTextHasTheBuildsHashAlsoWhenCompressed) {
   device.RemoveResource("Core/config.json");
   EXPECT_EQ(ConfigTools::LoadConfigText(), shipped);
   EXPECT_TRUE(ConfigTools::IsConfigFileUnchanged());
+}
+
+TEST(GenericData, IsOneTextThatChangesOnlyWhenMarked) {
+  struct Sheet final : SerializedConfigNode {
+    std::string Key() const override { return "sheet"; }
+  } sheet;
+  sheet.serializedGenericData = R"({"a":{"b":{"x":"1"}}})";
+  EXPECT_EQ(sheet.GetGenericData("a/b")->GetValue("x"), "1");
+  EXPECT_EQ(sheet.GetGenericData("a/c"), nullptr);
+
+  sheet.GetOrCreateGenericData("a/c/d").AddProperty("y", "2");
+  sheet.UpdateIfDirty();
+  EXPECT_EQ(sheet.serializedGenericData, R"({"a":{"b":{"x":"1"}}})");
+  sheet.MarkDirty();
+  sheet.UpdateIfDirty();
+  EXPECT_EQ(sheet.serializedGenericData, R"({"a":{"b":{"x":"1"},"c":{"d":{"y":"2"}}}})");
+  EXPECT_THROW(sheet.GetOrCreateGenericData("a/b/x/z"), std::invalid_argument);
 }
 
 TEST(GenericData, IsRebuiltFromItsOlderRecords) {

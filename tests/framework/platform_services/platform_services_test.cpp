@@ -3,7 +3,9 @@
 #include "engine/render/image.h"
 #include "framework/platform_services/app_reviews_service.h"
 #include "framework/platform_services/application_metadata_service.h"
+#include "framework/platform_services/facebook/facebook_service.h"
 #include "framework/platform_services/facebook/facebook_service_interface.h"
+#include "framework/platform_services/firebase/firebase_messaging.h"
 #include "framework/platform_services/firebase/firebase_services.h"
 #include "standins/sdk/messaging_stand_in.h"
 #include "standins/sdk/remote_config_stand_in.h"
@@ -136,6 +138,40 @@ TEST_F(PlatformServicesTest, ALoginGivesAUserWithAPictureAndIsRememberedByTheNex
                                        [&](const auto& result) { picture = result.picture; });
   Step();
   EXPECT_EQ(Image::Decode(picture)->Width(), 256);
+}
+
+struct ParameterLists final : ITrsdkConfigurationImporter {
+  std::map<std::string, std::pair<std::string, std::string>> values;
+
+  std::string AndroidValue(const std::string& key) const override {
+    return values.contains(key) ? values.at(key).first : "";
+  }
+  std::string IosValue(const std::string& key) const override {
+    return values.contains(key) ? values.at(key).second : "";
+  }
+};
+
+TEST(ConfigurationImport, TakesWhatEitherListSaysUnlessTheyDisagree) {
+  LogCapture log;
+  ParameterLists lists;
+  Facebook::FacebookConfigNode facebook;
+  facebook.appId = "kept";
+  lists.values = {{"Facebook_displayName", {"Grinder Bay", ""}}};
+  EXPECT_TRUE(facebook.ImportConfigurationFromTrsdk(lists));
+  EXPECT_EQ(std::tuple(facebook.displayName, facebook.appId), std::tuple("Grinder Bay", "kept"));
+
+  lists.values = {{"Facebook_displayName", {"A", "B"}}, {"Facebook_appId", {"1", "1"}}};
+  EXPECT_FALSE(facebook.ImportConfigurationFromTrsdk(lists));
+  EXPECT_EQ(std::tuple(facebook.displayName, facebook.appId), std::tuple("Grinder Bay", "kept"));
+
+  FirebaseCloudMessagingConfigNode messaging;
+  lists.values = {{"push_manual", {"", "True"}}};
+  EXPECT_TRUE(messaging.ImportConfigurationFromTrsdk(lists));
+  EXPECT_TRUE(messaging.pushManual);
+  EXPECT_THAT(log.lines, ElementsAre("FacebookConfigNode error importing configuration from "
+                                     "plist. Value of 'Facebook_displayName' in AndroidParameters "
+                                     "'A' is not equal to value in iOS plist 'B'. Make sure they "
+                                     "are the same and import again."));
 }
 
 }  // namespace
