@@ -10,7 +10,7 @@ class Gradient;
 class Graphic;
 class Grid;
 class Group;
-class Image;
+class Image;  // NOLINT(bugprone-forward-declaration-namespace): not the decoded gb::Image.
 class Label;
 class ScrollView;
 class Slider;
