@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "base/clock.h"
+#include "base/diagnostics.h"
 #include "base/files.h"
 #include "base/random.h"
 #include "engine/audio/audio.h"
@@ -33,7 +34,11 @@ Application::Application(const Options& options)
   StartClock(options);
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   if (!headless_) {
-    window_->SetIcon(*Image::Load(AssetPath("sprites/window_icon.png")));
+    if (const Result<Image> icon = Image::Load(AssetPath("sprites/window_icon.png")); icon) {
+      window_->SetIcon(*icon);
+    } else {
+      LogError("{}", icon.GetError().message);
+    }
     Audio::Current().OpenDevice();
   }
   world_.Suspended.Subscribe(Lifetime::Forever(), [] { platform::Prefs().Save(); });

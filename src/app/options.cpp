@@ -72,7 +72,13 @@ void DeclareOptions(CLI::App& parser, Options& options) {
   };
 
   add("--data-dir", "DIR", "Keep saves, cache and the local server's data under DIR",
-      [&](const auto& text) { options.paths = platform::DevicePaths::Under(text); });
+      [&](const auto& text) {
+        // An empty one would quietly mean the player's own saves.
+        if (text.empty()) {
+          Refuse("a folder", text);
+        }
+        options.paths = platform::DevicePaths::Under(text);
+      });
   add("--size", "WxH", "Window size in pixels",
       [&](const auto& text) { ReadSize(text, options.window); });
   parser.add_flag("--headless", options.window.headless, "No window and no sound");

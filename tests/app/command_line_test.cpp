@@ -19,9 +19,9 @@ void ExpectRefusal(Process& process, const std::string& mention) {
 
 TEST(CommandLine, ABadOptionGivesOneClearLine) {
   const TemporaryFolder data;
-  const std::vector<std::string> cases[] = {{"--size", "12"},          {"--now", "yesterday"},
-                                            {"--outside", "ads=some"}, {"--remote", "no-value"},
-                                            {"--seed", "x"},           {"--frobnicate"}};
+  const std::vector<std::string> cases[] = {
+      {"--size", "12"}, {"--now", "yesterday"}, {"--outside", "ads=some"}, {"--remote", "no-value"},
+      {"--seed", "x"},  {"--frobnicate"},       {"--data-dir", ""}};
   for (const auto& options : cases) {
     RunningGame game(data.Path(), options);
     ExpectRefusal(game, options.front());

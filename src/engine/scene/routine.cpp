@@ -72,10 +72,6 @@ Wait NextFrame() {
   return Seconds(0);
 }
 
-Wait NextFixedStep() {
-  return {RoutinePhase::FixedStep, [] { return true; }};
-}
-
 Wait EndOfFrame() {
   return {RoutinePhase::EndOfFrame, [] { return true; }};
 }

@@ -11,7 +11,7 @@
 namespace gb {
 
 /// Where in a frame a waiting routine goes on.
-enum class RoutinePhase { FixedStep, Update, EndOfFrame };
+enum class RoutinePhase { Update, EndOfFrame };
 
 /// One started task and what it waits for. The world's scheduler owns it.
 class RoutineRun : public std::enable_shared_from_this<RoutineRun> {
@@ -72,7 +72,6 @@ class [[nodiscard]] Wait {
 };
 
 Wait NextFrame();
-Wait NextFixedStep();
 /// After the late updates of this frame.
 Wait EndOfFrame();
 /// Game time, and real time. Both take at least until the next frame.

@@ -146,7 +146,6 @@ void World::RunFixedSteps() {
     unsteppedTime_ -= seconds;
     RunUpdates(fixedUpdating_, Component::kFixedUpdate, &Component::OnFixedUpdate);
     ForEachSystem([seconds](System& system) { system.FixedStep(seconds); });
-    scheduler_->RunRoutines(RoutinePhase::FixedStep);
   }
   Clock::SetInFixedStep(false);
 }

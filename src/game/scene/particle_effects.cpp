@@ -1,5 +1,6 @@
 #include "game/scene/particle_effects.h"
 
+#include "base/diagnostics.h"
 #include "base/files.h"
 
 namespace gb::ParticleEffects {
@@ -7,6 +8,15 @@ namespace {
 
 constexpr Color kSparkCore = Color::Hex(0xFFF2B8);
 constexpr Color kGold = Color::Hex(0xFFD23C);
+
+TexturePtr LoadCoinPicture() {
+  Result<TexturePtr> picture = Texture::Load(AssetPath("sprites/coin.png"), {.mipmaps = true});
+  if (!picture) {
+    LogError("{}", picture.GetError().message);
+    return nullptr;
+  }
+  return *std::move(picture);
+}
 
 }  // namespace
 
@@ -133,7 +143,7 @@ ParticleSettings CoinBurst() {
       .spin = {-240, 240},
       .fadeOut = 0.25f,
       .shape = ParticleShape::Disc,
-      .texture = Texture::Load(AssetPath("sprites/coin.png"), {.mipmaps = true}).ValueOr(nullptr),
+      .texture = LoadCoinPicture(),
   };
 }
 

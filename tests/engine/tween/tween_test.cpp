@@ -34,6 +34,15 @@ TEST_F(Tweens, ReadTheirStartWhenTheyBeginAndEaseOutByDefault) {
   EXPECT_EQ(X(), 20);
 }
 
+TEST_F(Tweens, UpdateInCreationOrderAndOneMadeDuringAnUpdateWaitsForTheNext) {
+  MoveX(1, 1).OnUpdate(Noting("a")).OnStart([&] { MoveX(1, 1).OnUpdate(Noting("c")); });
+  MoveX(1, 1).OnUpdate(Noting("b"));
+  Step();
+  EXPECT_THAT(calls, ElementsAre("a", "b"));
+  Step();
+  EXPECT_THAT(calls, ElementsAre("a", "b", "a", "b", "c"));
+}
+
 TEST_F(Tweens, KillingByIdNeverCompletesButAnEndAlsoKills) {
   MoveX(1, 1).SetId("a").OnComplete(Noting("complete 1")).OnKill(Noting("kill 1"));
   MoveX(1, 1).SetId("a").OnKill(Noting("kill 2"));
