@@ -99,6 +99,14 @@ TEST_F(KeyValueStoreTest, RefusesWhatIsNotASoundStore) {
   ExpectRefusedAndUntouched();
 }
 
+TEST_F(KeyValueStoreTest, AFullDiskAtTheStartIsNotCalledDamage) {
+  const test::FullDisk fullDisk;
+  const auto store = KeyValueStore::Open(path);
+  ASSERT_FALSE(store);
+  EXPECT_THAT(store.GetError().message, AllOf(HasSubstr(path), HasSubstr("make room")));
+  EXPECT_THAT(store.GetError().message, testing::Not(HasSubstr("start over")));
+}
+
 TEST_F(KeyValueStoreTest, AFailedSaveKeepsItsChangesForTheNext) {
   auto store = Open();
   store->SetInt("first", 1);

@@ -12,7 +12,12 @@ constexpr int kBusyTimeoutMs = 100;
 
 void Check(sqlite3* connection, int status) {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-    throw DatabaseError(sqlite3_errmsg(connection));
+    const int primary = status & 0xff;
+    throw DatabaseError(sqlite3_errmsg(connection),
+                        primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+                            primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
+                            primary == SQLITE_PERM || primary == SQLITE_BUSY ||
+                            primary == SQLITE_LOCKED);
   }
 }
 
@@ -86,7 +91,7 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
   connection_.reset(connection);
   Check(connection, status);
   if (sqlite3_db_readonly(connection, "main") != 0) {
-    throw DatabaseError("the file is read-only");
+    throw DatabaseError("the file is read-only", true);
   }
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   SetCheckpointOnClose(false);

@@ -18,9 +18,13 @@ namespace gb::platform {
 
 using SqlValue = std::variant<std::int64_t, double, std::string>;
 
-/// Carries SQLite's own description of what failed.
+/// Carries SQLite's own description of what failed, and whether the disk, the folder's rights or
+/// another program is to blame rather than what the file holds.
 struct DatabaseError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit DatabaseError(const std::string& what, bool environmental = false)
+      : std::runtime_error(what), environmental(environmental) {}
+
+  bool environmental;
 };
 
 /// A prepared statement. It must not outlive its database.

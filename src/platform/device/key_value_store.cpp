@@ -15,6 +15,12 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& pa
     store->Load();
     return store;
   } catch (const DatabaseError& error) {
+    if (error.environmental) {
+      return Error{fmt::format(
+          "The saved game {0} cannot be opened ({1}). It is left as it is: make room on the disk, "
+          "or let the game write to its folder, and start again.",
+          path, error.what())};
+    }
     return Error{fmt::format(
         "The saved game {0} cannot be used ({1}). To start over, move {0}* out of its folder.",
         path, error.what())};
