@@ -19,6 +19,11 @@ set(GB_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitiz
 if(GB_SANITIZE)
   add_compile_options(-fsanitize=${GB_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${GB_SANITIZE})
+  if(GB_SANITIZE MATCHES "address|leak")
+    # Every program that follows links it; see the file for why.
+    add_library(gb_keep_gl_drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/keep_gl_drivers.cpp)
+    link_libraries(gb_keep_gl_drivers ${CMAKE_DL_LIBS})
+  endif()
 endif()
 
 find_program(CCACHE ccache)
