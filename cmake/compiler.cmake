@@ -23,6 +23,10 @@ if(GB_SANITIZE)
     # Every program that follows links it; see the file for why.
     add_library(gb_keep_gl_drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/keep_gl_drivers.cpp)
     link_libraries(gb_keep_gl_drivers ${CMAKE_DL_LIBS})
+  elseif(GB_SANITIZE MATCHES "thread")
+    add_library(gb_thread_suppressions OBJECT
+                ${CMAKE_CURRENT_LIST_DIR}/sanitizers/thread_suppressions.cpp)
+    link_libraries(gb_thread_suppressions)
   endif()
 endif()
 

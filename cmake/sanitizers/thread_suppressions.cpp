@@ -1,0 +1,49 @@
+// Linked into every program of a thread-checking build, and into no other.
+//
+// Each entry is a system library built without the checker, which orders its threads with
+// atomics and spinlocks that the checker cannot see: the memory that the library's own copies
+// and allocations hand from one thread to another then looks raced. Our own threads are all
+// still checked.
+
+#include <sys/auxv.h>
+
+namespace {
+
+// The checker asks for the list before it can follow any code of ours, so nothing here may be
+// checked, nor call what is.
+__attribute__((no_sanitize_thread)) bool IsBaker(const char* path) {
+  const char* name = path;
+  for (const char* each = path; *each != '\0'; ++each) {
+    if (*each == '/') {
+      name = each + 1;
+    }
+  }
+  for (const char* start = "bake-"; *start != '\0'; ++name, ++start) {
+    if (*name != *start) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" __attribute__((no_sanitize_thread)) const char* __tsan_default_suppressions() {
+  // The bakers draw on several threads, and SDL shares its pixel formats among them behind a
+  // spinlock. Only there: elsewhere SDL's frames stand under the sound callback, which is ours.
+  const auto* path = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  return path != nullptr && IsBaker(path)
+             ? "race:libSDL2-2.0.so.0\n"
+             :
+             // Its worker threads share tables that they build on first use, behind a guard
+             // that is checked inline. A race in a request handler has no frame in the
+             // library, and is still reported.
+             "race:libcpp-httplib.so.0.11\n"
+             // Mesa's driver, under whatever name the machine loads it, and the threads that
+             // it draws on: they hand work over through their own futexes. We draw from one
+             // thread only.
+             "race:_dri.so\n"
+             // The standard library makes such a promise ready in its own thread-exit code,
+             // which wakes the waiting future through a futex that the checker cannot follow.
+             "race:std::promise*::set_value_at_thread_exit\n";
+}
