@@ -21,8 +21,8 @@ if(GB_SANITIZE)
   add_link_options(-fsanitize=${GB_SANITIZE})
   if(GB_SANITIZE MATCHES "address|leak")
     # Every program that follows links it; see the file for why.
-    add_library(gb_keep_gl_drivers OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/keep_gl_drivers.cpp)
-    link_libraries(gb_keep_gl_drivers ${CMAKE_DL_LIBS})
+    add_library(gb_leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/leak_check.cpp)
+    link_libraries(gb_leak_check ${CMAKE_DL_LIBS})
   elseif(GB_SANITIZE MATCHES "thread")
     add_library(gb_thread_suppressions OBJECT
                 ${CMAKE_CURRENT_LIST_DIR}/sanitizers/thread_suppressions.cpp)
