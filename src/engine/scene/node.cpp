@@ -217,11 +217,6 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
   return glm::determinant(axes) == 0 ? Vec3(0) : glm::inverse(axes) * (world - Position());
 }
 
-std::uint32_t Node::PoseVersion() const {
-  LocalToWorld();
-  return poseVersion_;
-}
-
 void Node::MarkPoseStale() {
   // Below a stale node everything is stale already.
   if (std::exchange(poseIsStale_, true)) {
@@ -236,7 +231,6 @@ void Node::UpdateWorldPose() const {
   const Mat4 local = Compose(position_, rotation_, scale_);
   localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
   poseIsStale_ = false;
-  ++poseVersion_;
 }
 
 }  // namespace gb

@@ -153,8 +153,6 @@ class Node final : public Trackable {
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   /// Gives the origin where a scale of 0 leaves no answer.
   Vec3 InverseTransformPoint(Vec3 world) const;
-  /// Changes whenever the world pose may have.
-  std::uint32_t PoseVersion() const;
 
  private:
   friend class Component;
@@ -183,7 +181,6 @@ class Node final : public Trackable {
   Quat rotation_{1, 0, 0, 0};
   Vec3 scale_{1};
   mutable Mat4 localToWorld_{1};
-  mutable std::uint32_t poseVersion_ = 0;
   mutable bool poseIsStale_ = true;
   int layer_;
   bool active_;

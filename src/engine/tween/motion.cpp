@@ -124,12 +124,6 @@ Tween& NewTween(Lifetime owner, float seconds, std::function<Motion()> begin) {
       std::make_unique<MotionTween>(std::move(owner), seconds, std::move(begin)));
 }
 
-Tween& TweenRotation(Node& node, Vec3 degrees, float seconds) {
-  Tweenable<Vec3> angles = LocalEulerOf(node);
-  angles.get = [&node, degrees] { return degrees + WithinHalfTurn(node.LocalEuler() - degrees); };
-  return TweenTo(std::move(angles), degrees, seconds);
-}
-
 Tween& TweenPunch(Tweenable<Vec3> target, Vec3 punch, float seconds, int vibrato,
                   float elasticity) {
   const int swings = CountSwings(vibrato, seconds);

@@ -25,7 +25,7 @@ Tweenable<Vec3> PositionOf(Node& node);
 Tweenable<Vec3> LocalPositionOf(Node& node);
 Tweenable<Vec3> ScaleOf(Node& node);
 /// The local angles, each read as from -180 to 180. `TweenTo` turns by the full difference, be it
-/// many turns; `TweenRotation` takes the shortest way.
+/// many turns.
 Tweenable<Vec3> LocalEulerOf(Node& node);
 
 /// One axis of a vector: 0 for x, 1 for y, 2 for z.
@@ -67,9 +67,6 @@ Tween& TweenValue(Lifetime owner, T from, std::type_identity_t<T> to, float seco
   const auto store = [value, set = std::move(set)](T next) { set(*value = next); };
   return TweenTo<T>({std::move(owner), [value] { return *value; }, store}, to, seconds);
 }
-
-/// To those local angles, each by the shortest way.
-Tween& TweenRotation(Node& node, Vec3 degrees, float seconds);
 
 /// Swings out by `punch` and rings down to where it began, with `vibrato` swings a second.
 /// `elasticity`, from 0 to 1, is how far it swings the other way. Linear by default.

@@ -56,11 +56,6 @@ Tween& Tween::OnUpdate(Action callback) {
   return *this;
 }
 
-Tween& Tween::OnStepComplete(Action callback) {
-  onStepComplete_ = std::move(callback);
-  return *this;
-}
-
 Tween& Tween::OnComplete(Action callback) {
   onComplete_ = std::move(callback);
   return *this;
@@ -125,7 +120,6 @@ void Tween::Seek(double time, Playback playback) {
   ShowLoopAt(ends || duration_ == 0 ? 1 : static_cast<float>(timeInLoop / duration_), playback);
   Notify(onUpdate_, playback);
   if (ends) {
-    Notify(onStepComplete_, playback);
     completed_ = true;
     Notify(onComplete_, playback);
   }
@@ -133,7 +127,6 @@ void Tween::Seek(double time, Playback playback) {
 
 void Tween::FinishLoop(Playback playback) {
   ShowLoopAt(1, playback);
-  Notify(onStepComplete_, playback);
   ++loop_;
   if (loopType_ == LoopType::Restart) {
     Rewind();

@@ -41,8 +41,6 @@ class Tween : public Trackable {
 
   Tween& OnStart(Action callback);
   Tween& OnUpdate(Action callback);
-  /// At the end of every loop.
-  Tween& OnStepComplete(Action callback);
   /// The tween is no longer running inside this callback.
   Tween& OnComplete(Action callback);
   /// Also follows a normal end.
@@ -93,7 +91,6 @@ class Tween : public Trackable {
   LoopType loopType_ = LoopType::Restart;
   Action onStart_;
   Action onUpdate_;
-  Action onStepComplete_;
   Action onComplete_;
   Action onKill_;
 

@@ -14,11 +14,6 @@ Grid& Grid::Align(Anchor alignment) {
   return *this;
 }
 
-Grid& Grid::FitWidth() {
-  fitWidth_ = true;
-  return *this;
-}
-
 Grid& Grid::FitHeight() {
   fitHeight_ = true;
   return *this;
@@ -42,7 +37,7 @@ void Grid::Arrange() {
   const Vec2 low(padding_.left, padding_.bottom);
   const Vec2 high(padding_.right, padding_.top);
   const Vec2 needed = extent + low + high;
-  box.SetSize({fitWidth_ ? needed.x : box.Width(), fitHeight_ ? needed.y : box.Height()});
+  box.SetSize({box.Width(), fitHeight_ ? needed.y : box.Height()});
   arrangedSize_ = box.Size();
 
   const Vec2 corner = box.LocalRect().min + low + (box.Size() - needed) * Vec2(alignment_);

@@ -19,7 +19,6 @@ class Grid final : public Widget, public Placeable<Grid> {
   /// Where the rows lie in the box, and each child in its row's height. Centred by default.
   Grid& Align(Anchor alignment);
   /// Makes the box as wide, or as high, as the children and the padding.
-  Grid& FitWidth();
   Grid& FitHeight();
 
   /// Arranges now, for a caller that needs the positions in this frame.
@@ -41,7 +40,6 @@ class Grid final : public Widget, public Placeable<Grid> {
   Vec2 spacing_;
   Edges padding_;
   Anchor alignment_ = kCenter;
-  bool fitWidth_ = false;
   bool fitHeight_ = false;
   /// What the last arrangement was made for.
   std::vector<Item> items_;

@@ -61,11 +61,6 @@ Image& Image::Additive() {
   return *this;
 }
 
-Image& Image::Flipped() {
-  flipped_ = true;
-  return *this;
-}
-
 bool Image::IsOpaque() const {
   if (sprite_ || additive_ || fillAmount_ < 1 || Alpha() < 1) {
     return false;
@@ -117,8 +112,8 @@ Rect Image::FilledPart(const Rect& rect) const {
 
 void Image::PaintSlices(Brush& brush, const Rect& rect, const Rect& shown) const {
   const Edges& border = sprite_.border;
-  const Vec2 low(flipped_ ? border.right : border.left, border.bottom);
-  const Vec2 high(flipped_ ? border.left : border.right, border.top);
+  const Vec2 low(border.left, border.bottom);
+  const Vec2 high(border.right, border.top);
   const Vec2 room = rect.Size() / glm::max(low + high, Vec2(1e-3f));
   const float scale = std::min({detailScale_, room.x, room.y});
 
@@ -172,7 +167,7 @@ void Image::PaintPart(Brush& brush, const Rect& rect, const Rect& fractions,
 }
 
 Vec2 Image::UvAt(Vec2 fractions) const {
-  return sprite_.uv.At({flipped_ ? 1 - fractions.x : fractions.x, fractions.y});
+  return sprite_.uv.At(fractions);
 }
 
 Image& AddImage(NodeRef parent, std::string name, Sprite sprite) {

@@ -36,8 +36,6 @@ class Image final : public Graphic, public Placeable<Image> {
   Image& DetailScale(float scale);
   /// Adds light instead of covering.
   Image& Additive();
-  /// Mirrors it from left to right.
-  Image& Flipped();
 
   bool IsOpaque() const override;
   void Paint(Brush& brush) override;
@@ -58,7 +56,6 @@ class Image final : public Graphic, public Placeable<Image> {
   bool keepAspect_ = false;
   bool tiled_ = false;
   bool additive_ = false;
-  bool flipped_ = false;
 };
 
 /// Centred on the parent, at the sprite's own size.

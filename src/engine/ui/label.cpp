@@ -107,17 +107,6 @@ void Label::SetCharacterAlpha(int index, float alpha) {
   }
 }
 
-Color Label::CharacterColor(int index) {
-  const Character* character = FindCharacter(index);
-  return character && character->color ? *character->color : GetColor().WithAlpha(1);
-}
-
-void Label::SetCharacterColor(int index, Color color) {
-  if (Character* character = FindCharacter(index)) {
-    character->color = color;
-  }
-}
-
 void Label::Paint(Brush& brush) {
   Layout();
   brush.SetShaded(false);

@@ -45,13 +45,11 @@ class Label final : public Graphic, public Placeable<Label> {
   /// At the style's full size, wrapped only if a width is given.
   Vec2 PreferredSize(float width = 0);
 
-  /// Characters are counted without tags, in reading order. Their colours and alphas last until
+  /// Characters are counted without tags, in reading order. Their alphas last until
   /// the text changes; an index out of range is ignored.
   int CharacterCount();
   float CharacterAlpha(int index);
   void SetCharacterAlpha(int index, float alpha);
-  Color CharacterColor(int index);
-  void SetCharacterColor(int index, Color color);
 
   void Paint(Brush& brush) override;
 

@@ -137,10 +137,6 @@ void ShredderController::ShowBlades(GearType type) const {
   }
 }
 
-std::span<const ShredderTypeHelper> ShredderController::ShredderTypes() {
-  return kShredderTypes;
-}
-
 const ShredderTypeHelper* ShredderController::GetShredderType(ShredderType type) {
   const auto found = std::ranges::find(kShredderTypes, type, &ShredderTypeHelper::type);
   return found == std::end(kShredderTypes) ? nullptr : found;

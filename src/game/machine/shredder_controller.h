@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "base/color.h"
 #include "base/math.h"
@@ -28,7 +27,6 @@ class ShredderController : public Component, public SceneInstance<ShredderContro
   void SetupGears(GearType type);
   ShredderType CurrentShredderType() const { return currentShredderType_; }
   void SetupShredder(ShredderType type);
-  static std::span<const ShredderTypeHelper> ShredderTypes();
   /// Null if there is no such colour.
   static const ShredderTypeHelper* GetShredderType(ShredderType type);
   const std::array<StickerType, 3>& Stickers() const { return stickers_; }
