@@ -61,6 +61,25 @@ TEST_F(SyncTest, ALinkedDeviceUploadsItsSavesAndFindsItsLinkAgain) {
   EXPECT_THAT(log.lines, IsEmpty());
 }
 
+TEST_F(SyncTest, TheLinkAndTheDataPointCanBeLookedUpByContainer) {
+  EXPECT_TRUE(Service().AllHaveAlias({}));
+  EXPECT_TRUE(Service().AllHaveAlias({"Cloud"}));
+  EXPECT_FALSE(Service().AllHaveAlias({"Cloud", "Missing"}));
+  const auto aliases = DataPointService::GetAliases("Cloud");
+  ASSERT_TRUE(aliases);
+  EXPECT_THAT(*aliases, testing::SizeIs(1));
+  EXPECT_EQ(DataPointService::GetAliases("Missing"), std::nullopt);
+
+  ASSERT_THAT(Store().GetProfilesKeys(), testing::Not(IsEmpty()));
+  for (const std::string& profile : Store().GetProfilesKeys()) {
+    EXPECT_EQ(DataPointService::GetDataPointId("Cloud", profile), accountsDataPoint);
+  }
+  EXPECT_EQ(DataPointService::GetDataPointId("Missing", ""), "");
+  EXPECT_EQ(DataPointService::GetDataPointId("Cloud", "Missing"), "");
+  EXPECT_THAT(log.lines,
+              testing::Contains(testing::HasSubstr("Unable to find profile with key 'Missing'")));
+}
+
 TEST_F(SyncTest, WhateverTheHostDoesASaveIsKeptAndGoesUpLaterWithoutAConflict) {
   const Action troubles[] = {
       [&] { device->SetReachable(false); },

@@ -133,6 +133,7 @@ TEST_F(ProfilesTest, EachKeepsItsOwnDataAndTheChoiceSurvives) {
   Start();
   Set("gold", 1);
   Service().SaveAll();
+  EXPECT_THAT(Service().GetProfilesKeys(), ElementsAre("First", "Second"));
   EXPECT_THAT(States(), ElementsAre(ProfileState{"First", false}, ProfileState{"Second", true}));
 
   Service().SwitchProfile("Second");
@@ -147,6 +148,7 @@ TEST_F(ProfilesTest, EachKeepsItsOwnDataAndTheChoiceSurvives) {
 
   node.profiles.pop_back();
   Start();
+  EXPECT_THAT(Service().GetProfilesKeys(), ElementsAre("First"));
   EXPECT_EQ(Service().CurrentProfileKey(), "");
   EXPECT_EQ(Value("gold"), 1);
 }

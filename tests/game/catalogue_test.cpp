@@ -53,12 +53,28 @@ TEST_F(CatalogueTest, SpecialObjectsKeepTheirDistance) {
   EXPECT_EQ(Progression().Gold(), gold);
 }
 
+TEST_F(CatalogueTest, AHighDiamondChanceFromTheStartBringsTheFirstDiamondSooner) {
+  SetRemote("_GAME_FIRST_INTERSTITIAL_AND_HIGH_CHANCE_TO_DIAMOND_AVAILABLE_FROM_START", "true");
+  SetRemote("_GAME_DIAMOND_CHANCE", "1");
+  SetRemote("_GAME_KEYS_MINIGAME_AVAILABLE", "false");
+  StartWithAds();
+  EXPECT_GE(SaveDataManager::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.4f);
+  int shredded = 0;
+  while (Waiting().ShreddableObjectId() != ProjectConstants::diamondId && shredded < 7) {
+    ShredAtOnce();
+    ++shredded;
+  }
+  // Without the remote value the first diamond waits for the seventh object.
+  EXPECT_LT(shredded, 7);
+}
+
 TEST_F(CatalogueTest, ARemoteCatalogueReplacesThePackagedOne) {
   SetRemote("_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 123, "hp": 1, "price": 0},
       {"id": 9, "gold": 1, "hp": 1, "price": 7}, {"id": 555, "price": 0}]})");
   StartGame();
   EXPECT_EQ(Catalogue().AvgQueueValue(), 123);
   EXPECT_EQ(Catalogue().CalculateDiamondValue(false), 600);
+  EXPECT_EQ(Catalogue().CalculateDiamondValue(true), 3050);
   EXPECT_EQ(Progression().NextItemToUnlock()->Id(), 9);
 }
 

@@ -124,8 +124,10 @@ TEST_F(ProgressionTest, MilestonesAreReportedOnce) {
   Analytics::OnUpgradeGold(12);
   Analytics::OnUpgradeGold(13);
   Analytics::OnPopupView(PopupId::IDFATrackingPermission);
+  Analytics::ComebackOnNotificationClick();
   EXPECT_THAT(Events(), ElementsAre("total_gold_1k", "upgrade_gold_1", "upgrade_gold_5",
-                                    "upgrade_gold_10", "popup_view_i_d_f_a_tracking_permission"));
+                                    "upgrade_gold_10", "popup_view_i_d_f_a_tracking_permission",
+                                    "come_back_on_notification_click"));
 }
 
 }  // namespace

@@ -54,6 +54,15 @@ TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
   EXPECT_EQ(Store::GetLong("text", 3), 3);
   EXPECT_EQ(Store::GetFloat("two", 4), 4);
 
+  // A soft save takes every container to the disk, and the device's keys after them.
+  Store::SetInt("soft", 3);
+  Prefs().SetInt("device", 4);
+  Store::SoftSave();
+  Step(2);
+  Start();
+  EXPECT_EQ(Store::GetInt("soft"), 3);
+  EXPECT_EQ(Prefs().GetInt("device", 0), 4);
+
   Store::DeleteAll();
   Start();
   EXPECT_EQ(Store::Peek("long"), std::nullopt);

@@ -29,6 +29,17 @@ TEST_F(SettingsTest, AQualityChoosesItsPresetsAndIsRemembered) {
   Graphics::Current().SetQualityLevel(0);
   RestartAfter({});
   EXPECT_EQ(Graphics::Current().QualityLevel(), 3);
+
+  // What was changed without saving comes back from the device.
+  QualityController& quality = QualityController::Instance();
+  const QualityController::PhysicsQuality physics = quality.CurrentPhysicsQuality();
+  EXPECT_NE(physics, QualityController::PhysicsQuality::JustFine);
+  quality.SetPhysicsQualityData(QualityController::PhysicsQuality::JustFine, true, false);
+  Graphics::Current().SetQualityLevel(0);
+  quality.LoadGraphicsQuality(true);
+  quality.LoadPhysicsQualityData(true);
+  EXPECT_EQ(Graphics::Current().QualityLevel(), 3);
+  EXPECT_EQ(quality.CurrentPhysicsQuality(), physics);
 }
 
 TEST_F(SettingsTest, TheCustomPresetIsKeptInAFileUnlessThatIsDamaged) {

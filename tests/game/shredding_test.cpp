@@ -245,6 +245,25 @@ TEST_F(ShreddingTest, AnObjectIsFinishedOnceAtHalfAPercentOfItsHealth) {
   EXPECT_EQ(Progression().Gold(), 60);
 }
 
+TEST_F(ShreddingTest, AMoveOnTheBeltIsToldOnceAndAFragmentMeshCanBePicked) {
+  StartGame();
+  ShreddedObject& brick = Spawn(kBrick);
+  LifetimeScope owner;
+  int moves = 0;
+  brick.onMovedOnBelt.Subscribe(owner, [&] { ++moves; });
+  brick.CallOnMovedOnBelt();
+  brick.CallOnMovedOnBelt();
+  EXPECT_EQ(moves, 1);
+
+  const LogCapture log;
+  const std::vector<MeshPtr> meshes = brick.GetRandomFragmentMeshes();
+  ASSERT_EQ(meshes.size(), 1u);
+  EXPECT_TRUE(std::ranges::any_of(brick.Fragments(), [&](const ShreddedObjectFragment* fragment) {
+    return fragment->Asset().mesh == meshes.front();
+  }));
+  EXPECT_THAT(log.lines, ElementsAre(meshes.front()->Name()));
+}
+
 TEST_F(ShreddingTest, ATooHardObjectIsOnlyEndedByTheToothpick) {
   StartGame();
   const Handle<ShreddedObject> brick = Spawn(kBrick);

@@ -89,6 +89,8 @@ TEST_F(SlotsTest, EnergyAndVideosRefillByTheWallClock) {
   EXPECT_EQ(SlotMachineManager::AdsLimit(), 5);
   Spin();
   EXPECT_EQ(Machine().TimeToNextEnergyLeft(), Minutes(60));
+  SlotMachineManager::AddEnergy();
+  EXPECT_EQ(SlotMachineManager::Energy(), 60);
 }
 
 TEST_F(SlotsTest, ASymbolMayBeLeftOffTheReelsOnceItsRewardHasNoChance) {

@@ -85,6 +85,7 @@ TEST_F(AssetsTest, ATemporaryFileIsFetchedOnceAndNamedByItsType) {
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
   EXPECT_EQ(*ReadFile(Cache::FullPath(base + ".meta")),
             R"({"fileVersion":1,"mimeType":"image/png","fileExtension":".png"})");
+  EXPECT_TRUE(Cache::ContainsFile(base));
   ASSERT_TRUE(RestartCore());
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
   EXPECT_EQ(requested.size(), 1u);
@@ -93,6 +94,7 @@ TEST_F(AssetsTest, ATemporaryFileIsFetchedOnceAndNamedByItsType) {
   Service().DeleteTemporaryResource(kUrl);
   EXPECT_THAT(FilesIn("Temp"), IsEmpty());
   EXPECT_EQ(Service().GetCachedTemporaryResourcePath(kUrl), std::nullopt);
+  EXPECT_FALSE(Cache::ContainsFile(base));
 }
 
 TEST_F(AssetsTest, ANewVersionReplacesTheOldFileWhateverItsType) {
@@ -121,6 +123,7 @@ TEST_F(AssetsTest, ADamagedSidecarCostsOnlyItsOwnFile) {
        {"", "]", R"({"fileVersion":1,"mimeT)", R"({"fileExtension":"/../x"})"}) {
     Download(kUrl);
     WriteFile(Cache::FullPath(base + ".meta"), damage).OrThrow();
+    EXPECT_FALSE(Cache::ContainsFile(base)) << damage;
     ASSERT_TRUE(RestartCore()) << damage;
     EXPECT_THAT(FilesIn("Temp"), IsEmpty()) << damage;
   }

@@ -157,6 +157,27 @@ TEST_F(ServiceRegistryTest, AnIgnoredFailureHoldsUpNeitherStartNorStop) {
   EXPECT_THAT(steps, ElementsAre("+A", "+S", "+L", "-L", "-A"));
 }
 
+TEST_F(ServiceRegistryTest, AShutDownStopsTheServicesAndLeavesTheCoreSceneStanding) {
+  ReflectionUtility::Register<Store<'A'>>();
+  ASSERT_TRUE(StartCore());
+  const Handle<Node> scene = Core::Scene();
+  EXPECT_EQ(scene->Name(), "Core");
+
+  bool stopped = false;
+  Core::ShutDown([&] { stopped = true; });
+  EXPECT_TRUE(Core::IsShuttingDown());
+  EXPECT_TRUE(Core::IsDeinitializing());
+  Step();
+  EXPECT_TRUE(stopped);
+  EXPECT_FALSE(Core::IsShuttingDown() || Core::IsDeinitializing() || Core::IsInitialized());
+  EXPECT_THAT(steps, ElementsAre("+A", "+S", "+L", "-L", "-S", "-A"));
+  EXPECT_EQ(&Core::Scene(), scene.Get());
+
+  Core::Deinitialize();
+  Step();
+  EXPECT_FALSE(scene);
+}
+
 TEST_F(ServiceRegistryTest, TheConfigurationPicksAnImplementation) {
   ReflectionUtility::Register<Store<'A'>>();
   const auto hostedBy = [](std::string_view name) {
