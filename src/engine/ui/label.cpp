@@ -59,11 +59,6 @@ Label& Label::Align(TextAlign align, TextVerticalAlign vertical) {
   return *this;
 }
 
-Label& Label::Outline(Color color) {
-  style_.outlineColor = color;
-  return *this;
-}
-
 Label& Label::SingleLine() {
   style_.wrap = false;
   laidOutFor_.reset();

@@ -35,7 +35,6 @@ class Label final : public Graphic, public Placeable<Label> {
   Label& Tint(Color color);
   Label& FontSize(float size);
   Label& Align(TextAlign align, TextVerticalAlign vertical = TextVerticalAlign::Middle);
-  Label& Outline(Color color);
   Label& SingleLine();
   /// Tags have no meaning.
   Label& Plain();

@@ -11,12 +11,6 @@ Slider& Slider::Fill(Box& fill) {
   return *this;
 }
 
-Slider& Slider::Knob(Box& handle) {
-  handle_ = handle.At(kMiddleLeft);
-  PlaceParts();
-  return *this;
-}
-
 Slider& Slider::Range(float min, float max, bool wholeNumbers) {
   min_ = min;
   max_ = max;
@@ -44,8 +38,7 @@ void Slider::OnDrag(const PointerEvent& event) {
   if (!IsInteractable()) {
     return;
   }
-  const Box* part = handle_ ? handle_ : fill_;
-  const Box* parent = part ? part->GetNode().Parent()->Get<Box>() : nullptr;
+  const Box* parent = fill_ ? fill_->GetNode().Parent()->Get<Box>() : nullptr;
   const Box& track = parent ? *parent : GetBox();
   const Rect rect = track.LocalRect();
   const float x = ToLocal(track.GetNode(), event.position).x;
@@ -57,9 +50,6 @@ void Slider::PlaceParts() {
   if (fill_) {
     fill_->SetAnchors({0, 0}, {share, 1});
     fill_->Show(share > 0);
-  }
-  if (handle_) {
-    handle_->SetAnchors({share, 0.5f}, {share, 0.5f});
   }
 }
 

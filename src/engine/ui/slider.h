@@ -4,13 +4,11 @@
 
 namespace gb::ui {
 
-/// A value in a range, shown from left to right by a fill, a handle or both.
+/// A value in a range, shown from left to right by a fill.
 class Slider final : public Control, public Placeable<Slider> {
  public:
   /// The fill is stretched over that share of its parent, and hidden while the share is nothing.
   Slider& Fill(Box& fill);
-  /// The handle is anchored at that share of its parent.
-  Slider& Knob(Box& handle);
   Slider& Range(float min, float max, bool wholeNumbers = false);
   /// A bar that only shows its value, and lets the pointer through.
   Slider& DisplayOnly();
@@ -31,7 +29,6 @@ class Slider final : public Control, public Placeable<Slider> {
   void PlaceParts();
 
   Handle<Box> fill_;
-  Handle<Box> handle_;
   float min_ = 0;
   float max_ = 1;
   float value_ = 0;

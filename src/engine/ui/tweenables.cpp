@@ -3,7 +3,6 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 
 namespace gb::ui {
 namespace {
@@ -39,11 +38,6 @@ Tweenable<Color> ColorOf(Graphic& graphic) {
 
 Tweenable<float> FillOf(Image& image) {
   return Property(image, &Image::FillAmount, &Image::SetFillAmount);
-}
-
-Tweenable<float> ValueOf(Slider& slider) {
-  return {slider, [&slider] { return slider.Value(); },
-          [&slider](float value) { slider.SetValue(value); }};
 }
 
 Tweenable<Vec2> AnchoredPositionOf(Box& box) {

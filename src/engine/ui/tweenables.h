@@ -17,7 +17,6 @@ Tweenable<float> AlphaOf(Group& group);
 Tweenable<float> AlphaOf(Graphic& graphic);
 Tweenable<Color> ColorOf(Graphic& graphic);
 Tweenable<float> FillOf(Image& image);
-Tweenable<float> ValueOf(Slider& slider);
 
 Tweenable<Vec2> AnchoredPositionOf(Box& box);
 Tweenable<Vec2> SizeOf(Box& box);
