@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/random.h"
 #include "challenges/rules/challenge_keys.h"
+#include "game/catalogue/game_extensions.h"
 #include "game/catalogue/object_types.h"
 #include "game/loop/game_manager.h"
 #include "game/project_constants.h"
@@ -96,7 +97,7 @@ void ChallengeManager::SetFinishTime(DateTime finish) {
 // Every break is counted from a finish, so without a readable one no challenge would ever come.
 void ChallengeManager::CheckFirstChallenge() {
   if (!LoadMoment(kFinishTime)) {
-    SaveMoment(kFinishTime, Clock::LocalNow().Date());
+    SaveMoment(kFinishTime, GameExtensions::Trim(Clock::LocalNow(), TimeSpan::kTicksPerDay));
   }
 }
 
