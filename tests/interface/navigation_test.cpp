@@ -98,6 +98,22 @@ TEST_F(NavigationTest, AScreenChangeClosesThePopupFirstAndTheQueuedOneFollows) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(NavigationTest, AScreenOnFrontClosesThePopupFirstAndLeavesTheGameUnderIt) {
+  PlayIntro();
+  Open(PopupId::LevelUp);
+  Navigation().ShowScreenOnFront(ScreenId::Settings);
+  RunFor(2);
+  EXPECT_EQ(levelUp->rewards, 1);
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::None);
+  EXPECT_EQ(Navigation().CurrentScreen(), ScreenId::Settings);
+
+  bool hidden = false;
+  Navigation().HideScreenOnFront(false, [&] { hidden = true; });
+  RunFor(2);
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(Navigation().IsOnGameScreen());
+}
+
 TEST_F(NavigationTest, CallbacksRunInOrderAndTheDeveloperScreenKeepsAQueuedPopup) {
   PlayIntro();
   std::vector<std::string> steps;
