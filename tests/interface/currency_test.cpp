@@ -58,6 +58,17 @@ TEST_F(CurrencyTest, SpendingDuringAFlightLeavesNoStaleNumber) {
   EXPECT_EQ(Shown("textVcGold"), "300");
 }
 
+TEST_F(CurrencyTest, TheGoldCounterStepsDownForAChallengeAndBack) {
+  PlayIntro();
+  const ui::Box& box = Panels::vcCurrencyGold->GetBox();
+  Panels::vcCurrencyGold->TweenToChallengePosition();
+  RunFor(1);
+  EXPECT_EQ(box.AnchoredPosition().y, -318);
+  Panels::vcCurrencyGold->TweenToEndPosition();
+  RunFor(1);
+  EXPECT_EQ(box.AnchoredPosition().y, -108);
+}
+
 TEST_F(CurrencyTest, ACounterCalledBackWhileLeavingStays) {
   PlayIntro();
   Panels::vcCurrencyGold->TweenOutButtonVcGold();
