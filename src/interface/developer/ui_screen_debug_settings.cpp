@@ -30,14 +30,18 @@ constexpr int kGoldGrants[] = {100'000, 5'000'000, 100'000'000};
 constexpr int kCrystalGrants[] = {5'000, 5'000'000, 100'000'000};
 
 namespace Terms = ScriptTerms::Developer;
-namespace Quality = ScriptTerms::Settings;
+namespace SettingsTerms = ScriptTerms::Settings;
 
 // The terms of the presets, in the order of their enumerations.
-constexpr const char* kGraphicsCaptions[] = {Quality::Quality_Low, Quality::Quality_Medium,
-                                             Quality::Quality_High, Quality::Quality_Ultra};
-constexpr const char* kPhysicsCaptions[] = {Terms::Custom,         Quality::Quality_Very_Low,
-                                            Quality::Quality_Low,  Quality::Quality_Medium,
-                                            Quality::Quality_High, Quality::Quality_Ultra};
+constexpr const char* kGraphicsCaptions[] = {
+    SettingsTerms::Quality_Low, SettingsTerms::Quality_Medium, SettingsTerms::Quality_High,
+    SettingsTerms::Quality_Ultra};
+constexpr const char* kPhysicsCaptions[] = {Terms::Custom,
+                                            SettingsTerms::Quality_Very_Low,
+                                            SettingsTerms::Quality_Low,
+                                            SettingsTerms::Quality_Medium,
+                                            SettingsTerms::Quality_High,
+                                            SettingsTerms::Quality_Ultra};
 
 /// Buttons whose operations do nothing: the name of each, and the term of its caption.
 constexpr std::pair<const char*, const char*> kIdleButtons[] = {
@@ -180,9 +184,9 @@ void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
     });
     return &toggle;
   };
-  buttonToggleSfx_ = add("buttonToggleSfx", Quality::Sound, &SettingsManager::ToggleSfx);
+  buttonToggleSfx_ = add("buttonToggleSfx", SettingsTerms::Sound, &SettingsManager::ToggleSfx);
   buttonToggleVibrations_ =
-      add("buttonToggleVibrations", Quality::Vibrations, &SettingsManager::ToggleVibrations);
+      add("buttonToggleVibrations", SettingsTerms::Vibrations, &SettingsManager::ToggleVibrations);
   buttonToggleFps_ = add("buttonToggleFps", Terms::Frame_Rate, &SettingsManager::ToggleFps);
 }
 
