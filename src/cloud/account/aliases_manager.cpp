@@ -145,7 +145,7 @@ void AliasesManager::GameServicesOnLoginSuccess() {
     return;
   }
   // Without a download the link is unknown rather than missing. A device that has linked plays on
-  // from its cache, and links again once a download shows that its data point lacks the alias.
+  // from its cache, and links again at a start whose download shows that the alias has gone.
   if (!DataPointService::GetAliases(CloudKey()) && IsLinkStored()) {
     Log::Info(
         "MERIDOX: GameServicesOnLoginSuccess keeps the stored link until the host is reached");
