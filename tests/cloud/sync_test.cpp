@@ -230,11 +230,22 @@ TEST_F(SyncTest, AFailedSwitchOfAccountLeavesTheDeviceAsItWasAndAbleToSave) {
   }
 }
 
-TEST_F(SyncTest, AnAnswerWithoutItsListLinksNothing) {
+TEST_F(SyncTest, AnAnswerThatLeavesTheAliasOutLinksNothing) {
   StartOn("tablet");
-  host.AnswerWith(ServerResponse::Json(R"({"Ss": true, "Data": {}})"), "GetDatapointsInfo");
-  Link();
-  EXPECT_EQ(linked, false);
+  for (const char* answer : {
+           R"({"Ss": true, "Data": {}})",
+           R"({"Ss": true, "Data": {"DataPointsInfo": []}})",
+           R"({"Ss": true, "Data": {"DataPointsInfo": [{"aliasType": "other",
+               "aliasId": "alias_1_player", "dataPointId": ""}]}})",
+       }) {
+    SCOPED_TRACE(answer);
+    host.AnswerWith(ServerResponse::Json(answer), "GetDatapointsInfo");
+    host.TakeRequests();
+    Link();
+    EXPECT_EQ(linked, false);
+    EXPECT_THAT(host.TakeEndpoints(), testing::Not(testing::Contains("ManageDatapointsAliases")));
+    EXPECT_FALSE(Provider().SaveToServer());
+  }
 }
 
 TEST_F(SyncTest, AClearThatFailedIsRepeatedAtTheNextStart) {

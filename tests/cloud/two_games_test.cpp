@@ -250,6 +250,42 @@ TEST_F(TroubledHostTest, TheGameGoesOnAndLosesNoGold) {
   EXPECT_EQ(player->Prompt(), "");
 }
 
+TEST_F(TroubledHostTest, ALinkedGameThatCannotReachItsHostPlaysOnAndStaysLinked) {
+  const auto hostIsDown = [](const auto&, const auto&) { return ServerResponse{503}; };
+  for (const Options& unreachable : {Options{"--outside", "network=off"}, Options{}}) {
+    host.SetFault(unreachable.empty() ? TestHost::Fault(hostIsDown) : nullptr);
+    player->Start(unreachable);
+    const int before = player->Gold();
+    (*player)->Do("wait 12");
+    EXPECT_EQ(player->Prompt(), "");
+    (*player)->Do("drag 0.5 0.33 0.5 0.69 0.5");
+    (*player)->Do("wait 15");
+    EXPECT_GT(player->Gold(), before);
+  }
+  host.Heal();
+  host.TakeRequests();
+  player->Start();
+  (*player)->Do("wait 3");
+  EXPECT_EQ(player->Prompt(), "");
+  EXPECT_THAT((*player)->Do("get saveToServer_1")["value"].get<std::string>(),
+              testing::HasSubstr(R"("storedValue":true)"));
+  EXPECT_THAT(host.TakeEndpoints(), testing::Not(testing::Contains("GetDatapointsInfo")));
+
+  // A download that shows the link gone is what links again.
+  host.SetFault([](const std::string& endpoint, const auto& run) {
+    ServerResponse answer = run();
+    if (endpoint == "GetDatapoint") {
+      nlohmann::json body = nlohmann::json::parse(answer.body);
+      body["Data"]["Aliases"] = nlohmann::json::array();
+      answer.body = body.dump();
+    }
+    return answer;
+  });
+  player->Start();
+  (*player)->Do("wait 3");
+  EXPECT_THAT(host.TakeEndpoints(), testing::Contains("GetDatapointsInfo"));
+}
+
 TEST_F(TroubledHostTest, EachExpiredSessionCostsOneReloadAndNoSessionIdIsLogged) {
   constexpr int kReloads = 20;
   const int before = player->Gold();

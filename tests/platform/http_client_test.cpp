@@ -1,10 +1,15 @@
 #include "platform/http/http_client.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "base/files.h"
+#include "base/text.h"
+#include "support/loopback_socket.h"
 #include "support/stand_ins_fixture.h"
 
 namespace gb::platform {
@@ -14,6 +19,96 @@ using standins::ServerRequest;
 using standins::ServerResponse;
 
 const std::string kHost = "http://services.localhost";
+
+/// A loopback host that answers the first request it reads and, on whatever connection, closes
+/// after reading any other, as one does that applies a request and dies before it can answer.
+class ClosingServer {
+ public:
+  ClosingServer()
+      : url_(fmt::format("http://{}/api/UpdateDatapoint", socket_.Address())),
+        listener_([this] { Listen(); }) {}
+  ClosingServer(const ClosingServer&) = delete;
+  ClosingServer& operator=(const ClosingServer&) = delete;
+  ~ClosingServer() {
+    shutdown(socket_.Descriptor(), SHUT_RDWR);
+    listener_.join();
+    for (const int connection : openConnections_) {
+      shutdown(connection, SHUT_RDWR);
+    }
+    connections_.clear();
+    for (const int connection : openConnections_) {
+      close(connection);
+    }
+  }
+
+  const std::string& Url() const { return url_; }
+  std::vector<std::string> Bodies() {
+    const std::lock_guard lock(mutex_);
+    return bodies_;
+  }
+
+ private:
+  void Listen() {
+    for (int connection;
+         (connection = accept4(socket_.Descriptor(), nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      openConnections_.push_back(connection);
+      connections_.emplace_back([this, connection] { Serve(connection); });
+    }
+  }
+
+  void Serve(int connection) {
+    std::string received;
+    for (std::optional<std::string> body; (body = ReadRequest(connection, received));) {
+      const std::lock_guard lock(mutex_);
+      bodies_.push_back(*body);
+      if (bodies_.size() > 1) {
+        break;
+      }
+      constexpr std::string_view kAnswer =
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
+      if (send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL) < 0) {
+        break;
+      }
+    }
+    shutdown(connection, SHUT_RDWR);
+  }
+
+  /// The body of the next request on the connection; nothing once it has closed.
+  static std::optional<std::string> ReadRequest(int connection, std::string& received) {
+    const auto readMore = [&] {
+      char chunk[4096];
+      const ssize_t length = recv(connection, chunk, sizeof chunk, 0);
+      received.append(chunk, std::max<ssize_t>(length, 0));
+      return length > 0;
+    };
+    size_t headEnd = 0;
+    while ((headEnd = received.find("\r\n\r\n")) == std::string::npos) {
+      if (!readMore()) {
+        return std::nullopt;
+      }
+    }
+    const std::string head = ToLower(received.substr(0, headEnd));
+    const size_t field = head.find("content-length:");
+    const size_t length = field == std::string::npos ? 0 : std::stoul(head.substr(field + 15));
+    while (received.size() < headEnd + 4 + length) {
+      if (!readMore()) {
+        return std::nullopt;
+      }
+    }
+    std::string body = received.substr(headEnd + 4, length);
+    received.erase(0, headEnd + 4 + length);
+    return body;
+  }
+
+  test::LoopbackSocket socket_;
+  std::string url_;
+  std::mutex mutex_;
+  std::vector<std::string> bodies_;
+  /// Closed when the server goes, so that no reader is left waiting.
+  std::vector<int> openConnections_;
+  std::vector<std::jthread> connections_;
+  std::jthread listener_;
+};
 
 class HttpClientTest : public StandInsTest {
  protected:
@@ -63,6 +158,16 @@ TEST_F(HttpClientTest, CarriesALargeFormToTheServicesHostAndBringsTheAnswerBack)
   EXPECT_EQ(answer.Header("Content-Encoding"), "gzip");
   EXPECT_EQ(answer.body, data);
   EXPECT_EQ(answer.error, "");
+}
+
+TEST_F(HttpClientTest, APostWhoseConnectionClosesUnansweredIsNotSentAgain) {
+  ClosingServer server;
+  const auto post = [&](std::string body) {
+    return Fetch({.url = server.Url(), .method = "POST", .body = std::move(body)});
+  };
+  EXPECT_TRUE(post("first").IsSuccess());
+  EXPECT_EQ(post("second").failure, HttpFailure::Network);
+  EXPECT_THAT(server.Bodies(), testing::ElementsAre("first", "second"));
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAnAnswer) {

@@ -32,11 +32,21 @@ std::string CloudKey() {
   return Core::Data()->DefaultCloudContainerKey();
 }
 
+std::shared_ptr<CachedDataPointDataProvider> DefaultProvider() {
+  return DataPointService::TryGetValidDataProvider<CachedDataPointDataProvider>(
+      Core::Data()->DefaultContainerKey());
+}
+
 void SetSaveToServer(bool saveToServer) {
-  if (const auto provider = DataPointService::TryGetValidDataProvider<CachedDataPointDataProvider>(
-          Core::Data()->DefaultContainerKey())) {
+  if (const auto provider = DefaultProvider()) {
     provider->SetSaveToServer(saveToServer);
   }
+}
+
+/// Uploads are switched on by a successful link alone.
+bool IsLinkStored() {
+  const auto provider = DefaultProvider();
+  return provider && provider->SaveToServer();
 }
 
 void Show(UIPopupInfo::Content content) {
@@ -132,6 +142,13 @@ void AliasesManager::OnFBLogin() {
 void AliasesManager::GameServicesOnLoginSuccess() {
   Log::Info("MERIDOX: GameServicesOnLoginSuccess");
   if (DataPointsService().HasAlias(CloudKey(), kGameServicesDataPointKey)) {
+    return;
+  }
+  // Without a download the link is unknown rather than missing. A device that has linked plays on
+  // from its cache, and links again at a start whose download shows that the alias has gone.
+  if (!DataPointService::GetAliases(CloudKey()) && IsLinkStored()) {
+    Log::Info(
+        "MERIDOX: GameServicesOnLoginSuccess keeps the stored link until the host is reached");
     return;
   }
   Log::Info("MERIDOX: AssignAlias");

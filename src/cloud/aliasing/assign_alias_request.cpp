@@ -131,7 +131,13 @@ Task<bool> AssignAliasRequest::Query() {
   Completion<DataPointResponse> answered;
   aliasing_.Client().GetDataPointsInfo(aliases, answered.Callback());
   const DataPointResponse answer = co_await answered;
-  if (!answer.isSuccessful || !answer.data.aliasParameters) {
+  // An alias left out of the answer is not one that leads nowhere: nothing is known of it.
+  const auto isAnswered = [&answer](const AliasParameters& alias) {
+    const auto& links = *answer.data.aliasParameters;
+    return std::ranges::find(links, alias, &DataPointAliasParameters::Alias) != links.end();
+  };
+  if (!answer.isSuccessful || !answer.data.aliasParameters ||
+      !std::ranges::all_of(aliases, isAnswered)) {
     Log::Info("DataPointAliasing AssignDataPointAlias GetDataPointsInfo failed.");
     co_return false;
   }

@@ -111,6 +111,14 @@ void Transfer::SetMethodAndBody() {
   } else if (request_.method != (posts ? "POST" : "GET")) {
     Set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
   }
+  // A kept-alive connection that closes before any answer makes the library send the request again
+  // on a new one, though the server may have carried it out already. So only a request that may be
+  // repeated goes over a connection that has served another.
+  const bool isRepeatable = !posts && (request_.method == "GET" || request_.method == "HEAD");
+  if (!isRepeatable) {
+    Set(CURLOPT_FRESH_CONNECT, 1L);
+    Set(CURLOPT_FORBID_REUSE, 1L);
+  }
 }
 
 void Transfer::SetHeaders() {
