@@ -362,7 +362,7 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
       Contains(Parameters().GetStringParameter(RecentUploadsKey()), Digest(*data->contents));
   const bool hostWasNeverSaved = data->lastUpdateTimestamp == 0 && TextsOf(*data->contents).empty();
   // What the device cannot read is never applied, and never offered to the player.
-  const bool isReadable = IsReadable(*data);
+  const bool isReadable = !data->lacksItsContents && IsReadable(*data);
 
   if (hostHasNotMoved && cacheEqualsHost && isReadable) {
     Base::UpdateData(std::move(data), true, false);
@@ -401,7 +401,6 @@ void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeD
     CallIfSet(callback, success);
   };
   data->contents = TreeOfCache();
-  data->lacksItsContents = false;
   if (!IsReadable(*data)) {
     return apply(false);
   }

@@ -282,12 +282,12 @@ bool DataPointDataProvider::IsRowKey(const std::string& storeKey) const {
 }
 
 bool DataPointDataProvider::HoldsData(const DataPointResponseData& data) const {
-  return !TextsOf(*data.contents).empty() && IsReadable(data);
+  return !data.lacksItsContents && !TextsOf(*data.contents).empty() && IsReadable(data);
 }
 
 bool DataPointDataProvider::IsReadable(const DataPointResponseData& data) const {
   const Data::TextMap rows = TextsOf(*data.contents);
-  if (data.lacksItsContents || (data.contents->HasSequentialLayout() && !rows.empty())) {
+  if (data.contents->HasSequentialLayout() && !rows.empty()) {
     return false;
   }
   for (const auto& [storeKey, text] : rows) {

@@ -75,7 +75,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   /// Whether the contents hold only rows of this container, and a container of this provider's
   /// kind could load them. Changes nothing.
   bool IsReadable(const DataPointResponseData& data) const;
-  /// Readable, with at least one row: a saved game.
+  /// Readable, with at least one row and all of its contents: a saved game.
   bool HoldsData(const DataPointResponseData& data) const;
   /// For a data point that the host refuses: lets the provider go to a new one, which its data
   /// then fills. Tells whether it has let go of the old one.
