@@ -13,6 +13,9 @@ class TestHost {
   using Response = standins::ServerResponse;
   /// Gets the endpoint's name and a way to run it properly, and gives the answer.
   using Fault = std::function<Response(const std::string& endpoint, std::function<Response()> run)>;
+  /// Gets the request and a way to have the host answer any request in the same session.
+  using Answer = std::function<Response(const standins::ServerRequest&)>;
+  using RequestFault = std::function<Response(const standins::ServerRequest&, const Answer&)>;
 
   TestHost(standins::LocalServer& server, std::string databasePath)
       : state_(std::make_shared<State>()), databasePath_(std::move(databasePath)) {
@@ -23,8 +26,8 @@ class TestHost {
       }
       const std::lock_guard lock(state->mutex);
       state->requests.push_back(request);
-      const auto run = [&] { return state->host->Answer(request); };
-      return state->fault ? state->fault(EndpointOf(request), run) : run();
+      const Answer answer = [&](const auto& asked) { return state->host->Answer(asked); };
+      return state->fault ? state->fault(request, answer) : answer(request);
     });
   }
 
@@ -37,6 +40,14 @@ class TestHost {
   }
 
   void SetFault(Fault fault) {
+    if (!fault) {
+      return SetRequestFault(nullptr);
+    }
+    SetRequestFault([fault](const standins::ServerRequest& request, const Answer& answer) {
+      return fault(EndpointOf(request), [&] { return answer(request); });
+    });
+  }
+  void SetRequestFault(RequestFault fault) {
     const std::lock_guard lock(state_->mutex);
     state_->fault = std::move(fault);
   }
@@ -64,7 +75,7 @@ class TestHost {
   struct State {
     std::mutex mutex;
     std::optional<standins::GameHost> host;
-    Fault fault;
+    RequestFault fault;
     std::vector<standins::ServerRequest> requests;
   };
 

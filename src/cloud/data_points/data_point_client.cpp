@@ -1,5 +1,7 @@
 #include "cloud/data_points/data_point_client.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "cloud/data_points/data_point_protocol.h"
 #include "framework/core/exceptions.h"
@@ -19,6 +21,41 @@ bool IsGiven(const std::string& argument, const char* name) {
   return !argument.empty();
 }
 
+/// An id that the device has is sent only in the form of an id.
+bool HasIdForm(const std::string& dataPointId, const DataPointCallback& callback) {
+  if (IsDataPointIdForm(dataPointId)) {
+    return true;
+  }
+  Log::ErrorFormat("'{0}' is not a data point id, and is not sent.", dataPointId);
+  CallIfSet(callback, DataPointResponse::Failure(DataPointError::kWrontDataPointIdStructure));
+  return false;
+}
+
+/// Null when every id in the data is one that may be taken.
+using IdCheck = std::function<const std::string*(const DataPointResponseData&)>;
+
+/// A successful answer with an id that must not be taken is a failed answer: the host's ids name
+/// what the device stores, downloads and uploads.
+DataPointCallback CheckingIds(IdCheck findWrongId, DataPointCallback callback) {
+  return [findWrongId = std::move(findWrongId),
+          callback = std::move(callback)](const DataPointResponse& answer) {
+    if (!answer.isSuccessful) {
+      return CallIfSet(callback, answer);
+    }
+    if (const std::string* wrongId = findWrongId(answer.data)) {
+      Log::ErrorFormat("The host's answer names the data point '{0}', which it cannot be.",
+                       *wrongId);
+      return CallIfSet(callback, DataPointResponse::Failure(kInvalidResponseFormat));
+    }
+    CallIfSet(callback, answer);
+  };
+}
+
+/// The answer names a data point of its own, in the form of an id.
+const std::string* WrongGivenId(const DataPointResponseData& data) {
+  return IsDataPointIdForm(data.dataPointId) ? nullptr : &data.dataPointId;
+}
+
 }  // namespace
 
 void DataPointClient::ValidateSession(GameHost::GameHostClient::ValidationCallback callback) {
@@ -36,17 +73,20 @@ void DataPointClient::AbortRequest() {
 }
 
 void DataPointClient::GetDataPoint(bool useSeparateSession, DataPointCallback callback) {
-  SendRequest(Download(useSeparateSession), std::move(callback));
+  SendRequest(Download(useSeparateSession), CheckingIds(WrongGivenId, std::move(callback)));
 }
 
 void DataPointClient::GetDataPoint(const std::string& dataPointId, bool useSeparateSession,
                                    DataPointCallback callback) {
-  if (!IsGiven(dataPointId, "dataPointId")) {
+  if (!IsGiven(dataPointId, "dataPointId") || !HasIdForm(dataPointId, callback)) {
     return;
   }
   Args args = Download(useSeparateSession);
   args.parameters.AddParameter(kDataPointIdParameter, dataPointId);
-  SendRequest(std::move(args), std::move(callback));
+  const auto findOtherId = [dataPointId](const DataPointResponseData& data) {
+    return data.dataPointId == dataPointId ? nullptr : &data.dataPointId;
+  };
+  SendRequest(std::move(args), CheckingIds(findOtherId, std::move(callback)));
 }
 
 void DataPointClient::GetDataPointWithAlias(const AliasParameters& alias,
@@ -55,14 +95,14 @@ void DataPointClient::GetDataPointWithAlias(const AliasParameters& alias,
   args.parameters.AddParameter(kDataPointAliasTypeParameter, alias.aliasType)
       .AddParameter(kDataPointAliasIdParameter, alias.aliasId)
       .AddParameter(kReturnModeParameter, RequestReturnMode::kNone);
-  SendRequest(std::move(args), std::move(callback));
+  SendRequest(std::move(args), CheckingIds(WrongGivenId, std::move(callback)));
 }
 
 void DataPointClient::UpdateDataPoint(const std::string& dataPointId,
                                       const std::string& accessToken,
                                       const PropertyTree& propertyTree, DataPointCallback callback,
                                       std::optional<DateTime> timeStamp) {
-  if (!IsGiven(dataPointId, "dataPointId")) {
+  if (!IsGiven(dataPointId, "dataPointId") || !HasIdForm(dataPointId, callback)) {
     return;
   }
   lastTimeStamp_ = std::max(Clock::UtcNow(), lastTimeStamp_ + TimeSpan{1});
@@ -82,7 +122,18 @@ void DataPointClient::GetDataPointsInfo(const std::vector<AliasParameters>& alia
                                         DataPointCallback callback) {
   Args args = Upload(configuration_.getDatapointsInfoEndpointConfiguration);
   args.parameters.AddParameter(kDataPointsAliasesParameter, Json::SerializeToString(aliases));
-  SendRequest(std::move(args), std::move(callback));
+  // An alias that is linked to no data point has an empty id.
+  const auto findWrongId = [](const DataPointResponseData& data) -> const std::string* {
+    if (!data.aliasParameters) {
+      return nullptr;
+    }
+    const auto isWrong = [](const DataPointAliasParameters& record) {
+      return !record.dataPointId.empty() && !IsDataPointIdForm(record.dataPointId);
+    };
+    const auto wrong = std::ranges::find_if(*data.aliasParameters, isWrong);
+    return wrong != data.aliasParameters->end() ? &wrong->dataPointId : nullptr;
+  };
+  SendRequest(std::move(args), CheckingIds(findWrongId, std::move(callback)));
 }
 
 void DataPointClient::GetAccessCode(const std::string& dataPointId, DataPointCallback callback) {

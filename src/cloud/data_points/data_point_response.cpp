@@ -1,5 +1,7 @@
 #include "cloud/data_points/data_point_response.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "cloud/data_points/data_point_protocol.h"
 #include "framework/serialization/json.h"
@@ -43,6 +45,15 @@ DataPointResponseData ReadData(const PropertyTree& tree) {
 }
 
 }  // namespace
+
+bool IsDataPointIdForm(std::string_view text) {
+  constexpr std::size_t kMaxLength = 128;
+  const auto isIdCharacter = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+           c == '_';
+  };
+  return !text.empty() && text.size() <= kMaxLength && std::ranges::all_of(text, isIdCharacter);
+}
 
 std::string_view DataPointError::Message(int error) {
   static constexpr std::pair<int, std::string_view> kMessages[] = {

@@ -35,6 +35,10 @@ std::string_view Message(int error);
 
 }  // namespace DataPointError
 
+/// The form of every data point id that the client sends or takes from the host: 1 to 128 letters,
+/// digits, '-' and '_'. So an id can name nothing but a data point, wherever it goes.
+bool IsDataPointIdForm(std::string_view text);
+
 /// The "Data" of an answer; what it does not have is empty.
 struct DataPointResponseData {
   std::string dataPointId;

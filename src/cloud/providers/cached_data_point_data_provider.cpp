@@ -226,6 +226,14 @@ void CachedDataPointDataProvider::ForgetAgreementIfRowsAreMissing() {
   }
 }
 
+// The cache holds the data, and goes up to the new data point as to one that was never saved.
+bool CachedDataPointDataProvider::ForgetDataPoint() {
+  Parameters().SetDataPointId("");
+  Parameters().SetLastUpdateTimestamp(0);
+  Parameters().SetStringParameter(RecentUploadsKey(), "");
+  return true;
+}
+
 void CachedDataPointDataProvider::OnInitializationFinished(bool result, int error) {
   if (result) {
     isOffline_ = false;
@@ -353,13 +361,18 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
       data->lastUpdateTimestamp == Parameters().LastUpdateTimestamp() ||
       Contains(Parameters().GetStringParameter(RecentUploadsKey()), Digest(*data->contents));
   const bool hostWasNeverSaved = data->lastUpdateTimestamp == 0 && TextsOf(*data->contents).empty();
+  // What the device cannot read is never applied, and never offered to the player.
+  const bool isReadable = !data->lacksItsContents && IsReadable(*data);
 
-  if (hostHasNotMoved && cacheEqualsHost) {
+  if (hostHasNotMoved && cacheEqualsHost && isReadable) {
     Base::UpdateData(std::move(data), true, false);
   } else if (hostHasNotMoved || hostWasNeverSaved) {
     UploadCache(std::move(data), invokeDataUpdateEvent, nullptr);
-  } else if (cacheEqualsHost) {
+  } else if (cacheEqualsHost && isReadable) {
     Base::UpdateData(std::move(data), true, invokeDataUpdateEvent && !IsInitialized());
+  } else if (!isReadable || TextsOf(*data->contents).empty()) {
+    Log::Error("The host's data cannot be read. The device keeps its own, offline.");
+    OnInitializationFinished(false, kFailedToApplyData);
   } else {
     OnInitializationFinished(false, kFailedToApplyData);
     StartCacheConflict(std::move(data));
@@ -461,7 +474,7 @@ void CachedDataPointDataProvider::OverrideCacheWithDataPointDataProviderContent(
 
 void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& data,
                                                 ResultCallback callback) {
-  if (data.lacksItsContents || !IsReadable(data)) {
+  if (!HoldsData(data) || !IsDataPointIdForm(data.dataPointId)) {
     Log::Error("The host's data cannot be read, and does not replace the device's.");
     return CallIfSet(callback, false);
   }

@@ -75,6 +75,7 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
 
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;
   void ForgetAgreementIfRowsAreMissing();
+  bool ForgetDataPoint() override;
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
   bool CacheEquals(const PropertyTree& contents);

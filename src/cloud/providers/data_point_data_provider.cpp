@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cloud/data_points/data_point_service.h"
+#include "data/containers/container_formatters.h"
 #include "data/containers/data_container_utility.h"
 #include "engine/scene/routine.h"
 #include "framework/core/core.h"
@@ -43,6 +44,20 @@ void RemoveText(PropertyTree& contents, const std::string& storeKey) {
   }
 }
 
+/// Before the container's data identifier, in the name of the row that lists a cache's rows.
+constexpr const char* kKeyListPrefix = "dict_formatter_meta_";
+constexpr const char* kChunkPrefix = "chunk_";
+
+/// The host's word that the data point is not one it would give this device.
+bool IsRefusedDataPoint(int error) {
+  return error == kWrontDataPointIdStructure || error == kDataPointNotFound ||
+         error == kInvalidDataPointAppId;
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 std::shared_ptr<DataPointDataProvider> DataPointDataProvider::CreateAlternative(
@@ -51,6 +66,11 @@ std::shared_ptr<DataPointDataProvider> DataPointDataProvider::CreateAlternative(
   alternative->SetDataIdentifier(DataIdentifier());
   alternative->SetProfileIdentifier(profileIdentifier);
   alternative->SetDataPointId(dataPointId);
+  alternative->SetFormat(Format());
+  if (FormatterObject()) {
+    alternative->SetFormatterObject(FormatterObject().type->Create());
+  }
+  alternative->isAlternative_ = true;
   return alternative;
 }
 
@@ -114,12 +134,24 @@ Task<> DataPointDataProvider::RunInitialization() {
     co_await NextFrame();
   }
 
-  const std::string knownId = DataPointId();
-  const DataPointResponse download = co_await Download(knownId, useSeparateSession_);
+  std::string knownId = DataPointId();
+  DataPointResponse download = co_await Download(knownId, useSeparateSession_);
+  if (!download.isSuccessful && !knownId.empty() && IsRefusedDataPoint(download.error) &&
+      ForgetDataPoint()) {
+    Log::ErrorFormat("The host refuses the data point '{0}'. The data goes to a new one.", knownId);
+    knownId.clear();
+    download = co_await Download(knownId, useSeparateSession_);
+  }
   if (!download.isSuccessful) {
     co_return OnInitializationFinished(false, download.error);
   }
   const auto data = std::make_shared<DataPointResponseData>(download.data);
+  // Kept only in the device's store, where it lists the rows.
+  RemoveText(*data->contents, CreateProfileString(kKeyListPrefix + DataIdentifier()));
+  if (isAlternative_ && !HoldsData(*data)) {
+    Log::ErrorFormat("The data point '{0}' holds no data of this container.", data->dataPointId);
+    co_return OnInitializationFinished(false, kFailedToApplyData);
+  }
   bool canApplyData = !data->dataPointId.empty();
   if (canApplyData && knownId.empty()) {
     Completion<bool> stored;
@@ -230,7 +262,41 @@ void DataPointDataProvider::SetText(PropertyTree& contents, const std::string& s
   }
 }
 
+bool DataPointDataProvider::IsRowKey(const std::string& storeKey) const {
+  const std::string prefix = CreateProfileString("");
+  if (!storeKey.starts_with(prefix)) {
+    return false;
+  }
+  const std::string_view key = std::string_view(storeKey).substr(prefix.size());
+  // Another profile's row, or one that the list of rows could not hold.
+  if (key.empty() || key.find(';') != key.npos || (prefix.empty() && key.find('#') != key.npos) ||
+      key == kKeyListPrefix + DataIdentifier()) {
+    return false;
+  }
+  if (!FormatterObject() || dynamic_cast<const Data::StringContainerToDictionaryProviderFormatter*>(
+                                &Formatter()) == nullptr) {
+    return true;
+  }
+  const std::string chunkPrefix = kChunkPrefix + DataIdentifier() + "_";
+  return key.starts_with(chunkPrefix) && IsNumber(key.substr(chunkPrefix.size()));
+}
+
+bool DataPointDataProvider::HoldsData(const DataPointResponseData& data) const {
+  return !data.lacksItsContents && !TextsOf(*data.contents).empty() && IsReadable(data);
+}
+
 bool DataPointDataProvider::IsReadable(const DataPointResponseData& data) const {
+  const Data::TextMap rows = TextsOf(*data.contents);
+  if (data.contents->HasSequentialLayout() && !rows.empty()) {
+    return false;
+  }
+  for (const auto& [storeKey, text] : rows) {
+    if (!IsRowKey(storeKey)) {
+      Log::ErrorFormat("The data point '{0}' holds '{1}', which is no row of this container.",
+                       data.dataPointId, storeKey);
+      return false;
+    }
+  }
   if (!FormatterObject()) {
     return true;
   }

@@ -24,7 +24,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
     type.Name("Vorlen.DataPoints.DataPointDataProvider", "DataPoints").Bases<IDataProvider>();
   }
 
-  /// A provider for the same container and that profile, on the given data point.
+  /// A provider for the same container and that profile, on the given data point, whose data is
+  /// to be shown or taken: it initializes only on a download that holds readable rows.
   std::shared_ptr<DataPointDataProvider> CreateAlternative(const std::string& profileIdentifier,
                                                            const std::string& dataPointId) const;
 
@@ -71,8 +72,14 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   /// The texts of a contents tree by store key, sorted.
   static Data::TextMap TextsOf(const PropertyTree& contents);
   void SetText(PropertyTree& contents, const std::string& storeKey, const std::string& text) const;
-  /// Whether a container of this provider's kind could load the data. Changes nothing.
+  /// Whether the contents hold only rows of this container, and a container of this provider's
+  /// kind could load them. Changes nothing.
   bool IsReadable(const DataPointResponseData& data) const;
+  /// Readable, with at least one row and all of its contents: a saved game.
+  bool HoldsData(const DataPointResponseData& data) const;
+  /// For a data point that the host refuses: lets the provider go to a new one, which its data
+  /// then fills. Tells whether it has let go of the old one.
+  virtual bool ForgetDataPoint() { return false; }
 
   IDataPointParametersProvider& Parameters();
   /// Null when the framework has none.
@@ -105,6 +112,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
                                     std::string profileIdentifier);
   Task<> ClearDataPoint(std::string profileIdentifier, std::string dataPointId,
                         ResultCallback callback);
+  /// Whether a key of a download can be a row of this container, for this profile.
+  bool IsRowKey(const std::string& storeKey) const;
   /// Null, with a warning, until a download has been applied.
   PropertyTree* WorkingTree(const char* verb) const;
 
@@ -121,6 +130,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   bool useSeparateSession_ = false;
   bool forceUseCurrentSession_ = false;
   bool isResolvingConflict_ = false;
+  bool isAlternative_ = false;
 };
 
 }  // namespace gb::Vorlen::DataPoints
