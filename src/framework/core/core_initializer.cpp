@@ -130,7 +130,12 @@ void CoreInitializer::CreateInstances(const std::vector<PlannedService>& plan) {
 
 Task<bool> CoreInitializer::StartServices() {
   for (Record& record : records_) {
-    record.isStarted = co_await StartService(record);
+    try {
+      record.isStarted = co_await StartService(record);
+    } catch (const std::exception& error) {
+      // A service that throws has failed to start, and its policy decides as for any failure.
+      Log::ErrorFormat("Exception while generating config:\n{0}", error.what());
+    }
     const std::string& name = record.plan.serviceType->fullName;
     Log::InfoFormat("Initialize service of type '{0}'", name);
     if (!record.isStarted && !IsFailureTolerated(record.plan)) {
