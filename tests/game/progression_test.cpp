@@ -130,5 +130,17 @@ TEST_F(ProgressionTest, MilestonesAreReportedOnce) {
                                     "come_back_on_notification_click"));
 }
 
+TEST_F(ProgressionTest, TheFirstShredIsReportedOnceAlsoWhenTheGameIsKilledRightAfter) {
+  StartGame();
+  ShredAtOnce();
+  // Killed: only what was saved is left.
+  Vorlen::Core::Terminate();
+  device.Reopen();
+  ASSERT_TRUE(RelaunchCore());
+  StartGame();
+  ShredAtOnce();
+  EXPECT_THAT(Events(), Contains("first_shred").Times(1));
+}
+
 }  // namespace
 }  // namespace gb

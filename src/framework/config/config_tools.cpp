@@ -22,6 +22,7 @@ constexpr auto kConfigTargetDirectory = Utility::TargetDirectory::PersistentData
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::shared_ptr<Config> lastLoadedConfig;
+bool isLastLoadedConfigPatched = false;
 bool isConfigFileUnchanged = false;
 
 std::string PatchPath(const char* filename) {
@@ -143,6 +144,8 @@ std::shared_ptr<PropertyTree::Property> NullProperty() {
 Config& ConfigTools::LoadConfig() {
   if (!lastLoadedConfig) {
     lastLoadedConfig = LoadConfig(LoadConfigText());
+    // A stored patch that could not be applied has been dropped by now.
+    isLastLoadedConfigPatched = HasStoredPatch();
   }
   return *lastLoadedConfig;
 }
@@ -163,6 +166,7 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(const NullableString& configText
 
 void ConfigTools::ResetConfigCache() {
   lastLoadedConfig.reset();
+  isLastLoadedConfigPatched = false;
 }
 
 NullableString ConfigTools::LoadConfigText(bool checkStreamingAssets) {
@@ -216,6 +220,7 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
     oldCounterPatch->Update(*patch);
   }
   config.Update(oldCounterPatch ? *oldCounterPatch : *patch);
+  isLastLoadedConfigPatched = true;
 }
 
 void ConfigTools::DropStoredPatch() {
@@ -223,6 +228,16 @@ void ConfigTools::DropStoredPatch() {
   Prefs().SetString(kLastPatchIdKey, "");
   FileUtility::DeleteFile(kLastPatchFilename, kConfigTargetDirectory);
   FileUtility::DeleteFile(kLastCounterPatchFilename, kConfigTargetDirectory);
+}
+
+bool ConfigTools::IsConfigPatched() {
+  return isLastLoadedConfigPatched;
+}
+
+Config& ConfigTools::ReloadConfigWithoutPatch() {
+  DropStoredPatch();
+  ResetConfigCache();
+  return LoadConfig();
 }
 
 std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& source,

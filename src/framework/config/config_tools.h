@@ -39,6 +39,11 @@ class ConfigTools {
   static void ApplyPatch(std::string_view patchText, bool permanent);
   /// Later launches begin without a patch. The running configuration stays as it is.
   static void DropStoredPatch();
+  /// Whether a patch has changed the process's configuration since it was loaded.
+  static bool IsConfigPatched();
+  /// Drops the stored patch and loads the process's configuration anew, with the packaged values
+  /// alone. The configuration loaded before is destroyed, so nothing may hold it.
+  static Config& ReloadConfigWithoutPatch();
 
   /// A tree of the shape of `source` with the values of `firstCheck`, or else of `secondCheck`, or
   /// else null. Either may be missing.

@@ -58,20 +58,32 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback) {
 }
 
 Task<> CoreInitializer::RunStart(std::function<void(bool)> callback) {
-  bool success = false;
-  try {
-    success = co_await Start();
-  } catch (const std::exception& error) {
-    Log::ErrorFormat("Exception while generating config:\n{0}", error.what());
+  bool success = co_await TryStart();
+  if (!success && ConfigTools::IsConfigPatched()) {
+    // The patch may be the cause, and its withdrawal could only be fetched after a sound start.
+    // The packaged values are also what the counter-patch of the next patch must be made of.
+    Log::Warning(
+        "Core initialization failed with a patched configuration. Starting again with "
+        "the packaged one.");
+    co_await StopEverything();
+    config_ = nullptr;
+    facade_.reset();
+    ConfigTools::ReloadConfigWithoutPatch();
+    success = co_await TryStart();
   }
   Log::InfoFormat("'{0}' initialization finished with {1}.", "Core",
                   success ? "success" : "failure");
-  if (!success) {
-    // A stored patch may be the cause, and its withdrawal is fetched only after a sound start.
-    ConfigTools::DropStoredPatch();
-  }
   state_ = success ? State::Initialized : State::NotStarted;
   callback(success);
+}
+
+Task<bool> CoreInitializer::TryStart() {
+  try {
+    co_return co_await Start();
+  } catch (const std::exception& error) {
+    Log::ErrorFormat("Exception while generating config:\n{0}", error.what());
+  }
+  co_return false;
 }
 
 Task<bool> CoreInitializer::Start() {
@@ -130,7 +142,12 @@ void CoreInitializer::CreateInstances(const std::vector<PlannedService>& plan) {
 
 Task<bool> CoreInitializer::StartServices() {
   for (Record& record : records_) {
-    record.isStarted = co_await StartService(record);
+    try {
+      record.isStarted = co_await StartService(record);
+    } catch (const std::exception& error) {
+      // A service that throws has failed to start, and its policy decides as for any failure.
+      Log::ErrorFormat("Exception while generating config:\n{0}", error.what());
+    }
     const std::string& name = record.plan.serviceType->fullName;
     Log::InfoFormat("Initialize service of type '{0}'", name);
     if (!record.isStarted && !IsFailureTolerated(record.plan)) {

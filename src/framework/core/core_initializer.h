@@ -45,6 +45,8 @@ class CoreInitializer final : public Trackable {
   };
 
   Task<> RunStart(std::function<void(bool)> callback);
+  /// False after any error.
+  Task<bool> TryStart();
   Task<bool> Start();
   Task<> StartRemoteConfigHandler();
   bool WaitsForRemoteConfig() const;

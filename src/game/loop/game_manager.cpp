@@ -262,6 +262,10 @@ void GameManager::OnShreddingFinished(int id, bool result, int slot) {
   } else if (id == ProjectConstants::keyId) {
     Progression().AddKeys(1);
   } else if (result) {
+    // Before the payment, whose save then holds the mark of the event too.
+    if (std::exchange(firstItemShred_, false)) {
+      Analytics::OnShred();
+    }
     PayFor(id);
     HandleAfterObjectShredded();
   }
@@ -281,9 +285,6 @@ void GameManager::PayFor(int id) {
 }
 
 void GameManager::HandleAfterObjectShredded() {
-  if (std::exchange(firstItemShred_, false)) {
-    Analytics::OnShred();
-  }
   ads_.CountShreddedObject();
   const InterstitialPlacementVariant variant = DUDERUzurido::GetInterstitialPlacementVariant();
   const bool afterShreds = variant == InterstitialPlacementVariant::OnShreddedObjects ||

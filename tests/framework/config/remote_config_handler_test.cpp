@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "framework/config/config_tools.h"
 #include "framework/config/framework_config_nodes.h"
+#include "framework/utility/component_host_service.h"
 #include "platform/sdk/remote_config_sdk.h"
 #include "standins/sdk/remote_config_stand_in.h"
 #include "support/core_fixture.h"
@@ -48,12 +51,27 @@ TEST_F(RemoteConfigHandlerTest, APatchFollowsTheStartAndTheNextReplacesIt) {
   EXPECT_TRUE(Diagnostics()->throwExceptions);
 }
 
-TEST_F(RemoteConfigHandlerTest, APatchThatFailsAStartDoesNotFailTheNext) {
-  Serve(R"({"servicesFacade": {"servicesConfig": {"componentHostServiceType": "Nowhere"}}})");
+TEST_F(RemoteConfigHandlerTest, APatchThatFailsAStartIsDroppedWithinThatStart) {
+  constexpr std::string_view kBreaking =
+      R"({"servicesFacade": {"servicesConfig": {"componentHostServiceType": "Nowhere"}}})";
+  Serve(kBreaking);
   ASSERT_TRUE(StartCore(kHandler));
   Step(3);
-  EXPECT_FALSE(RelaunchCore());
-  EXPECT_TRUE(RelaunchCore());
+  const std::string counterPatch =
+      device->Paths().persistentData + '/' + ConfigTools::kLastCounterPatchFilename;
+  const std::string packaged = *ReadFile(counterPatch);
+  for (int launch = 0; launch < 3; ++launch) {
+    EXPECT_TRUE(RelaunchCore());
+    EXPECT_NE(Core::ComponentHost(), nullptr);
+    Step(3);
+    EXPECT_EQ(ReadFile(counterPatch).ValueOr(""), packaged);
+  }
+  EXPECT_THAT(log.lines, Contains(HasSubstr("Starting again with the packaged one.")).Times(3));
+
+  // Without a patch, a failed start is not tried again.
+  ConfigTools::DropStoredPatch();
+  EXPECT_FALSE(StartCore(kHandler, kBreaking));
+  EXPECT_THAT(log.lines, Contains(HasSubstr("Starting again")).Times(3));
 }
 
 TEST_F(RemoteConfigHandlerTest, AWaitingStartHasThePatchBeforeAnyService) {

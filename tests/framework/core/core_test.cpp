@@ -133,7 +133,9 @@ TEST_F(ServiceRegistryTest, ARetryFirstStopsWhatTheFailedStartLeftRunning) {
   ReflectionUtility::Register<Store<'A'>>();
   slowOutcome = Outcome::Throws;
   EXPECT_FALSE(StartCore());
-  EXPECT_THAT(log.lines, ElementsAre("Exception while generating config:\njammed"));
+  EXPECT_THAT(log.lines, ElementsAre("Exception while generating config:\njammed",
+                                     "Core initialization failed. Service that failed to "
+                                     "initialize is 'Test.Slow'"));
 
   slowOutcome = Outcome::Fails;
   Core::Initialize();
@@ -149,12 +151,18 @@ TEST_F(ServiceRegistryTest, ARetryFirstStopsWhatTheFailedStartLeftRunning) {
 
 TEST_F(ServiceRegistryTest, AnIgnoredFailureHoldsUpNeitherStartNorStop) {
   ReflectionUtility::Register<Store<'A'>>();
-  slowOutcome = Outcome::Fails;
-  ASSERT_TRUE(
-      StartCore(R"({"servicesFacade": {"ignoredInitializationFailureTypes": ["Test.Slow"]}})"));
-  Core::Deinitialize();
-  EXPECT_FALSE(Core::IsInitialized());
-  EXPECT_THAT(steps, ElementsAre("+A", "+S", "+L", "-L", "-A"));
+  for (const Outcome outcome : {Outcome::Fails, Outcome::Throws}) {
+    steps.clear();
+    slowOutcome = outcome;
+    ASSERT_TRUE(
+        StartCore(R"({"servicesFacade": {"ignoredInitializationFailureTypes": ["Test.Slow"]}})"));
+    Core::Deinitialize();
+    EXPECT_FALSE(Core::IsInitialized());
+    const std::vector<std::string> expected =
+        outcome == Outcome::Fails ? std::vector<std::string>{"+A", "+S", "+L", "-L", "-A"}
+                                  : std::vector<std::string>{"+A", "+L", "-L", "-A"};
+    EXPECT_EQ(steps, expected);
+  }
 }
 
 TEST_F(ServiceRegistryTest, AShutDownStopsTheServicesAndLeavesTheCoreSceneStanding) {

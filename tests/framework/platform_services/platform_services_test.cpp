@@ -5,7 +5,10 @@
 #include "framework/platform_services/application_metadata_service.h"
 #include "framework/platform_services/facebook/facebook_service.h"
 #include "framework/platform_services/facebook/facebook_service_interface.h"
+#include "framework/platform_services/firebase/firebase_analytics.h"
+#include "framework/platform_services/firebase/firebase_crashlytics.h"
 #include "framework/platform_services/firebase/firebase_messaging.h"
+#include "framework/platform_services/firebase/firebase_remote_config.h"
 #include "framework/platform_services/firebase/firebase_services.h"
 #include "standins/sdk/messaging_stand_in.h"
 #include "standins/sdk/remote_config_stand_in.h"
@@ -138,6 +141,27 @@ TEST_F(PlatformServicesTest, ALoginGivesAUserWithAPictureAndIsRememberedByTheNex
                                        [&](const auto& result) { picture = result.picture; });
   Step();
   EXPECT_EQ(Image::Decode(picture)->Width(), 256);
+}
+
+/// The four Firebase services alone, with no consent service and no analytics implementation.
+class FirebaseStartTest : public WithCore<StandInsTest> {
+ protected:
+  FirebaseStartTest() {
+    ReflectionUtility::Register<AndroidFirebaseRemoteConfig, FirebaseService,
+                                AndroidFirebaseCrashlyticsService, AndroidFirebaseMessagingService,
+                                FirebaseRemoteConfigService>();
+  }
+};
+
+TEST_F(FirebaseStartTest, AnalyticsThatCannotStartLeaveTheFrameworkAndTheOthersRunning) {
+  LogCapture log;
+  ASSERT_TRUE(StartCore());
+  EXPECT_FALSE(Core::GetService<IFirebaseService>()->IsInitialized());
+  EXPECT_THAT(log.lines, testing::Contains("Exception while generating config:\nNo Firebase "
+                                           "implementation found."));
+  EXPECT_TRUE(Core::GetService<IFirebaseCrashlyticsService>()->IsInitialized());
+  EXPECT_TRUE(Core::GetService<IFirebaseMessagingService>()->IsInitialized());
+  EXPECT_TRUE(Core::GetService<IFirebaseRemoteConfigService>()->IsInitialized());
 }
 
 struct ParameterLists final : ITrsdkConfigurationImporter {

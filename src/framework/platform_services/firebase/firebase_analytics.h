@@ -34,7 +34,7 @@ class FirebaseService final : public CoreService, public IFirebaseService {
  public:
   static void Describe(TypeBuilder<FirebaseService>& type) {
     type.Name("Vorlen.Firebase.FirebaseService").Bases<IFirebaseService>();
-    type.RequiredServices<Privacy::IConsentService>();
+    type.InitializeAfterServices<Privacy::IConsentService>();
   }
 
   void LogEvent(const std::string& name, const EventParameters& parameters = {}) override {

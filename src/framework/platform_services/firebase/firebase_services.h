@@ -17,12 +17,13 @@ using MessageData = platform::SdkTexts;
 /// The consent template of analytics and crash reporting.
 inline constexpr const char* UsercentricsID = "42vRvlulK96R-F";
 
+// A failed start of any of these four leaves the framework's start going on without it.
+
 /// Analytics. Events are passed on at all times; consent only sets the SDK's own switch.
 class IFirebaseService : public virtual ICoreService {
  public:
   static void Describe(TypeBuilder<IFirebaseService>& type) {
     type.Name("Vorlen.Firebase.IFirebaseService").Bases<ICoreService>().ServiceIdentifyingType();
-    type.FailCoreInitializationOnServiceInitializationFail();
   }
 
   virtual void LogEvent(const std::string& name, const EventParameters& parameters = {}) = 0;
@@ -42,7 +43,6 @@ class IFirebaseCrashlyticsService : public virtual ICoreService {
     type.Name("Vorlen.Firebase.IFirebaseCrashlyticsService")
         .Bases<ICoreService>()
         .ServiceIdentifyingType();
-    type.FailCoreInitializationOnServiceInitializationFail();
   }
 
   virtual void SetCustomKey(const std::string& key, const platform::SdkValue& value) = 0;
@@ -61,7 +61,6 @@ class IFirebaseRemoteConfigService : public virtual ICoreService {
     type.Name("Vorlen.Firebase.IFirebaseRemoteConfigService")
         .Bases<ICoreService>()
         .ServiceIdentifyingType();
-    type.FailCoreInitializationOnServiceInitializationFail();
   }
 
   virtual Event<>& FirebaseRemoteConfigInitializedSuccessful() = 0;
@@ -82,7 +81,6 @@ class IFirebaseMessagingService : public virtual ICoreService {
     type.Name("Vorlen.Firebase.IFirebaseMessagingService")
         .Bases<ICoreService>()
         .ServiceIdentifyingType();
-    type.FailCoreInitializationOnServiceInitializationFail();
   }
 
   Event<const MessageData&> MessageReceived;
