@@ -20,7 +20,7 @@ using namespace ProjectConstants;
 constexpr const char* kId = "ShowNotificationMsg";
 constexpr float kRestY = 200;
 constexpr float kGlowIntensity = 0.5f;
-// The toast covers the title on a screen's ribbon.
+// A short message still gets a plate of some width.
 constexpr float kNarrowestText = 520;
 constexpr float kWidestText = 660;
 constexpr Vec2 kPadding{40, 26};
