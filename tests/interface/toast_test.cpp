@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "interface/overlays/ui_notification_controller.h"
 #include "support/interface_fixture.h"
 
@@ -51,6 +53,20 @@ TEST_F(ToastTest, AToastStandsClearOfTheTextUnderIt) {
   UINotificationController::Instance().ShowNotificationMsg("Blades changed");
   RunFor(0.5);
   EXPECT_GT(TopOf(Toast().first), 600 / ui::Canvas::kHeight);
+
+  // A band with room for one line only: a long message takes the width to fit on one.
+  for (const auto& [name, anchor, height] :
+       {std::tuple{"above", ui::kTop, 900.0f}, std::tuple{"below", ui::kBottom, 998.0f}}) {
+    ui::AddBox(Panels::Layer(InterfaceLayer::Hud), name)
+        .Size(1000, height)
+        .Dock(anchor)
+        .With<KeepClearOfToasts>();
+  }
+  UINotificationController::Instance().ShowNotificationMsg("No tienes suficientes llaves");
+  RunFor(0.5);
+  const ui::VisibleNode line = Toast().first;
+  EXPECT_GT(TopOf(line), 900 / ui::Canvas::kHeight);
+  EXPECT_LT(TopOf(line) + line.size.y, 1050 / ui::Canvas::kHeight);
 }
 
 }  // namespace

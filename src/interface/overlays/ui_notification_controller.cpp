@@ -1,6 +1,7 @@
 #include "interface/overlays/ui_notification_controller.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/text/letter_case.h"
@@ -22,10 +23,13 @@ constexpr float kRestY = 200;
 constexpr float kGlowIntensity = 0.5f;
 // A short message still gets a plate of some width.
 constexpr float kNarrowestText = 520;
-constexpr float kWidestText = 660;
+/// Narrow enough to pass between the game screen's two columns of buttons; a message that finds
+/// no free place at that width may take the wider one, on one line more likely.
+constexpr float kWidestText[] = {660, 940};
 constexpr Vec2 kPadding{40, 26};
-/// The middle of the usual place, down from the top.
+/// The middle of the usual place, down from the top, and from the canvas's middle.
 constexpr float kUsualDepth = 268;
+constexpr float kUsualMiddle = ui::Canvas::kHeight / 2 - kUsualDepth;
 /// Between the toast's plate and a text that it leaves free.
 constexpr float kClearance = 12;
 constexpr float kFaintestVisible = 0.01f;
@@ -94,10 +98,22 @@ void UINotificationController::ShowNotificationMsg(std::string_view textNotifica
                                                    float duration) {
   KillTweens(kId);
   textNotificationMsg_->SetText(ToUpperCase(textNotification));
-  const Vec2 text = textNotificationMsg_->PreferredSize(kWidestText);
-  const Vec2 size = Vec2(std::max(text.x, kNarrowestText), text.y) + 2.0f * kPadding;
+  const auto sizeAt = [this](float widestText) {
+    const Vec2 text = textNotificationMsg_->PreferredSize(widestText);
+    return Vec2(std::max(text.x, kNarrowestText), text.y) + 2.0f * kPadding;
+  };
+  Vec2 size = sizeAt(kWidestText[0]);
+  std::optional<float> middle = FreePlace(size);
+  if (!middle) {
+    const Vec2 wider = sizeAt(kWidestText[1]);
+    if (const auto place = FreePlace(wider)) {
+      size = wider;
+      middle = place;
+    }
+  }
   containerNotificationMsg_.SetSize(size);
-  containerNotificationMsg_.SetAnchoredPosition({0, FreePlace(size) - ui::Canvas::kHeight / 2});
+  containerNotificationMsg_.SetAnchoredPosition(
+      {0, middle.value_or(kUsualMiddle) - ui::Canvas::kHeight / 2});
   const Tweenable<float> glow = ui::IntensityOf(gradientNotificationMsg_);
   NewSequence(this)
       .Append(TweenTo(glow, kGlowIntensity, tweenTimeIn).SetEase(Ease::InSine))
@@ -114,11 +130,10 @@ void UINotificationController::ShowNotificationMsg(std::string_view textNotifica
       .OnKill([this] { PrepareNotification(); });
 }
 
-float UINotificationController::FreePlace(Vec2 size) const {
-  const float usual = ui::Canvas::kHeight / 2 - kUsualDepth;
+std::optional<float> UINotificationController::FreePlace(Vec2 size) const {
   const float reach = size.y / 2 + kClearance;
   const std::vector<Band> taken = TakenBands(GetNode(), size.x / 2);
-  float middle = usual;
+  float middle = kUsualMiddle;
   while (middle - reach >= -ui::Canvas::kHeight / 2) {
     const auto overlap = std::ranges::find_if(taken, [&](const Band& band) {
       return band.top > middle - reach && band.bottom < middle + reach;
@@ -128,7 +143,7 @@ float UINotificationController::FreePlace(Vec2 size) const {
     }
     middle = overlap->bottom - reach;
   }
-  return usual;
+  return std::nullopt;
 }
 
 void UINotificationController::PrepareNotification() {

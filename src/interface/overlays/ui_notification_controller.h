@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene_instance.h"
@@ -32,8 +33,8 @@ class UINotificationController : public ui::Widget, public SceneInstance<UINotif
 
  private:
   void PrepareNotification();
-  /// The height of the toast's middle, from the canvas's.
-  float FreePlace(Vec2 size) const;
+  /// The height of the toast's middle, from the canvas's, if it has a free place.
+  std::optional<float> FreePlace(Vec2 size) const;
 
   ui::Box& containerNotificationMsg_;
   ui::Gradient& gradientNotificationMsg_;
