@@ -98,6 +98,32 @@ TEST_F(NavigationTest, AScreenChangeClosesThePopupFirstAndTheQueuedOneFollows) {
   EXPECT_FALSE(called);
 }
 
+TEST_F(NavigationTest, APopupWaitsForTheRewardFlightsUnderWayWhenItIsAskedFor) {
+  PlayIntro();
+  const auto earn = [] {
+    Progression().AddGold(10);
+    GameManager::PlayGoldAnimation(false, true, nullptr, false);
+  };
+  earn();
+  RunFor(0.5);
+  Navigation().ShowPopup(PopupId::LevelUp);
+  RunFor(0.5);
+  earn();
+  RunFor(0.5);
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::None);
+  EXPECT_EQ(Navigation().CurrentViewType(), ViewType::Screen);
+  RunFor(1);
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::LevelUp);
+
+  // Behind a popup the coins are not seen, and hold nothing up.
+  earn();
+  Step();
+  Navigation().ShowPopup(PopupId::Rate);
+  PressBack();
+  RunFor(1);
+  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Rate);
+}
+
 TEST_F(NavigationTest, AScreenOnFrontClosesThePopupFirstAndLeavesTheGameUnderIt) {
   PlayIntro();
   Open(PopupId::LevelUp);

@@ -24,6 +24,11 @@ constexpr int kQtySpawnedObjects = 10;
 constexpr float kFirstBurstSeconds = 0.2f;
 constexpr float kDelayStepNextObject = 0.04f;
 constexpr float kTextFlashSeconds = 0.1f;
+/// From the start to the last object's end. Each object is built when the one before begins, a
+/// frame later; the slack covers those frames at 30 a second.
+constexpr float kFlightSeconds = kFirstBurstSeconds +
+                                 kDelayStepNextObject * (kQtySpawnedObjects - 1) +
+                                 UICurrencyAnimationObject::kEndTime + kQtySpawnedObjects / 30.0f;
 constexpr const char* kKindNames[] = {"Coin", "Crystal", "Key"};
 
 /// Keys have none.
@@ -73,6 +78,10 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   const Vec3 destination = animation.tweenTo->Position();
   const auto flight = std::make_shared<Flight>(Flight{std::move(animation), source, destination});
   ++PoolOf(flight->currencyObject).flightsUnderWay;
+  if (flight->forceCurrencyObjectVisibility || IsGameScreenInView()) {
+    // A popup would open over the objects, which fly in front of everything.
+    PanelsManager::Instance().HoldPopupsFor(flight->delay + kFlightSeconds);
+  }
   GameAudio::Play(SoundClips::coinsAppear);
   CallAfter("InitiateAnimation", flight->delay, [this, flight] { TweenObject(flight, 0); });
 }

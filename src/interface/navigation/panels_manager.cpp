@@ -1,5 +1,6 @@
 #include "interface/navigation/panels_manager.h"
 
+#include "base/clock.h"
 #include "game/loop/game_manager.h"
 #include "game/sdk/analytics.h"
 #include "game/trace.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kEnableDrag = "EnableDrag";
 constexpr float kEnableDragDelay = 0.3f;
+constexpr std::string_view kShowHeldPopup = "ShowHeldPopup";
 
 }  // namespace
 
@@ -29,8 +31,35 @@ void PanelsManager::ShowPopup(Popup popup) {
     nextPopupToShow_ = popup;
     return;
   }
+  if (const double held = popupsHeldUntil_ - Clock::Time(); held > 0) {
+    nextPopupToShow_ = popup;
+    CancelCalls(kShowHeldPopup);
+    CallAfter(kShowHeldPopup, held, [this] { ShowHeldPopup(); });
+    return;
+  }
+  OpenPopup(*panel);
+}
+
+void PanelsManager::HoldPopupsFor(double seconds) {
+  popupsHeldUntil_ = std::max(popupsHeldUntil_, Clock::Time() + seconds);
+}
+
+// The hold may have been stretched meanwhile, but a popup waits only for what was under way when
+// it was asked for.
+void PanelsManager::ShowHeldPopup() {
+  if (currentViewType_ != ViewType::Screen || currentScreen_ == Screen::Intro) {
+    return;
+  }
+  UIPopup* panel = Panels::Find(std::exchange(nextPopupToShow_, Popup::None));
+  if (panel) {
+    OpenPopup(*panel);
+  }
+}
+
+void PanelsManager::OpenPopup(UIPopup& panel) {
+  CancelCalls(kShowHeldPopup);
   DisableDrag();
-  panel->AnimateIn(false);
+  panel.AnimateIn(false);
   currentViewType_ = ViewType::Tweening;
 }
 
@@ -171,8 +200,7 @@ void PanelsManager::AnimateCurrentScreenOut(bool ignoreAnimations) {
 
 void PanelsManager::ShowQueuedPopup() {
   if (nextPopupToShow_ != Popup::None) {
-    ShowPopup(nextPopupToShow_);
-    nextPopupToShow_ = Popup::None;
+    ShowPopup(std::exchange(nextPopupToShow_, Popup::None));
   }
 }
 

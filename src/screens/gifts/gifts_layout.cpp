@@ -1,6 +1,7 @@
 #include "screens/gifts/gifts_layout.h"
 
 #include "engine/input/safe_area.h"
+#include "interface/overlays/ui_notification_controller.h"
 #include "interface/theme/theme.h"
 
 namespace gb {
@@ -39,6 +40,7 @@ void GiftsLayout::AddMainPrize(ui::Box& parent) {
   rtMainPrize = &ui::AddGroup(parent, "rtMainPrize").Size(0).At(0, kY);
   theme::AddRays(rtMainPrize, 900, theme::kSunlight.WithAlpha(0.8f)).At(0, 22);
   auto& card = theme::AddCard(rtMainPrize, "card", 360, 350, theme::kYellow).image.At(0, 22);
+  card.GetNode().Add<KeepClearOfToasts>();
   imageTopPrize = &ui::AddImage(card, "imageTopPrize", {}).KeepAspect().Inset(28, 14, 28, 60);
   ui::AddImage(card, "crown", "crown").Size(130).At(ui::kTopRight, -2, -30).Turned(-20);
   auto& banner = ui::AddBox(rtMainPrize, "banner").Size(720, 0).At(0, -194);
@@ -53,6 +55,7 @@ void GiftsLayout::AddBoard(ui::Box& parent) {
       &theme::AddGlow(board, "imageGlowRepeat", kBoardSide * 1.15f, theme::kViolet.top);
   canvasGroupGifts = &ui::AddGroup(board, "canvasGroupGifts");
   tParentGifts = &ui::AddGrid(canvasGroupGifts, "tParentGifts", 3, {14, 14});
+  tParentGifts->GetNode().Add<KeepClearOfToasts>();
 }
 
 void GiftsLayout::AddKeys(ui::Box& parent) {

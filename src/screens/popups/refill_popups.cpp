@@ -17,6 +17,10 @@ using Slots::SlotMachineManager;
 
 constexpr std::string_view kCheckVideoAvailability = "CheckVideoAvailability";
 constexpr float kPanelHeight = 1020;
+/// Low enough to cover the slot machine's own refill line, which would tell the same twice.
+constexpr float kPanelDrop = 120;
+/// Below the slot machine's spin button, whose label would show through the dimmer.
+constexpr float kCloseHintY = -ui::Canvas::kHeight / 2 + 184;
 
 constexpr theme::Tone kVideoReady{Color::Hex(0xFFE000), Color::Hex(0xFF6C00)};
 constexpr theme::Tone kNoVideo{Color::Hex(0xC7C7C7), Color::Hex(0x636363)};
@@ -27,7 +31,8 @@ RefillPopup::RefillPopup(PopupId id, const char* titleTerm, VideoOffer video,
                          const char* buttonName)
     : PromptPopup(id, PopupAnimator::DimmerExit::AfterContent),
       video_(video),
-      panel_(AddTitledPanel(titleTerm, kPanelHeight)),
+      panel_(AddTitledPanel(titleTerm, kPanelHeight,
+                            &ui::AddBox(Animator().Content(), "holder").At(0, -kPanelDrop))),
       showcase_(ui::AddBox(panel_, "showcase").Size(380).At(ui::kTop, 0, -340)),
       status_(ui::AddBox(panel_, "status").Size(760, 110).At(ui::kTop, 0, -630)),
       buttonVideo_(theme::AddButton(panel_, buttonName, kVideoReady)) {
@@ -35,7 +40,7 @@ RefillPopup::RefillPopup(PopupId id, const char* titleTerm, VideoOffer video,
   buttonVideo_.Size(700, 180).At(ui::kBottom, 0, 186).Icon("video");
   buttonVideo_.OnClick(this, [this] { ClaimVideoAd(); });
   AddDismissArea("buttonBackgroundDismiss");
-  Animator().AddCloseHint(kPanelY - kPanelHeight / 2 - 110);
+  Animator().AddCloseHint(kCloseHintY);
 }
 
 ui::Label& RefillPopup::OfferLabel() const {

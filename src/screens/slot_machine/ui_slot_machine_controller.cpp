@@ -39,11 +39,14 @@ UISlotMachineController::UISlotMachineController() {
   GetBox().Size(1160, 1740);
   auto& marquee = ui::AddImage(this, "marquee", "slot_marquee").Dock(ui::kBottom, 0, 1290);
   BuildConsole();
-  ui::Box& window = BuildReels();
+  // The won coins burst out within a world unit of the upper row, and fly up, away from the reward
+  // line over the lower row.
+  Node& rewardSource =
+      ui::AddBox(BuildReels(), "tCurrencyAnimationSource").Size(0).At(0, 150).GetNode();
   slotMachineRewardController_ = &ui::AddBox(this, "slotMachineRewardController")
                                       .Size(256)
                                       .At(ui::kBottom, 0, marquee.GetBox().OffsetMin().y + 240)
-                                      .With<UISlotMachineRewardController>(window.GetNode());
+                                      .With<UISlotMachineRewardController>(rewardSource);
 }
 
 void UISlotMachineController::BuildConsole() {

@@ -33,7 +33,7 @@ UISlotMachineRewardController::UISlotMachineRewardController(Node& tCurrencyAnim
   containerReward_ = &ui::AddImage(this, "containerReward", "rounded")
                           .Tint(theme::kInk)
                           .Size(660, 144)
-                          .At(0, -246);
+                          .At(0, -720);
   ui::AddImage(containerReward_, "frame", "rounded_frame")
       .Shaded(theme::kYellow.top, theme::kYellow.bottom)
       .Inset(6);
