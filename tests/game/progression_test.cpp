@@ -65,7 +65,8 @@ TEST_F(ProgressionTest, UnlockingMovesTheOffersOnAndEndsTheTutorial) {
 
   Progression().UnlockElement(79, false, true);
   EXPECT_FALSE(Progression().NextItemToUnlock());
-  EXPECT_FALSE(Progression().EpicItemToUnlock());
+  ASSERT_TRUE(Progression().EpicItemToUnlock());
+  EXPECT_EQ(Progression().EpicItemToUnlock()->Id(), 7);
   RestartAfter({});
   EXPECT_TRUE(TutorialManager::IsUnlockTutorialFinished());
   EXPECT_THAT(Progression().UnlockedElements(), ElementsAre(0, 1, 2, 3, 4, 79));

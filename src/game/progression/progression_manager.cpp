@@ -297,6 +297,7 @@ void ProgressionManager::SetupShreddableElementsData() {
     elements_.push_back(std::move(entry));
   }
   nextItemToUnlock_ = CheapestOnSale(elements_);
+  epicItemToUnlock_ = nullptr;
   ChooseEpicItem();
 }
 
@@ -304,13 +305,17 @@ void ProgressionManager::SetNextElementToUnlock() {
   const bool lastIsUnlocked = elements_.at(kBaseObjectCount - 1)->isUnlocked;
   nextItemToUnlock_ = lastIsUnlocked ? nullptr : CheapestOnSale(elements_);
   ChooseEpicItem();
+  // Without a next object the epic one is kept, unless the player has it already.
+  if (epicItemToUnlock_ && epicItemToUnlock_->isUnlocked) {
+    epicItemToUnlock_ = nullptr;
+  }
 }
 
 void ProgressionManager::ChooseEpicItem() {
-  epicItemToUnlock_ = nullptr;
   if (!nextItemToUnlock_) {
     return;
   }
+  epicItemToUnlock_ = nullptr;
   // The second locked object besides the next one, or else the only one.
   int found = 0;
   for (const ShreddableElementDataPtr& element : elements_) {

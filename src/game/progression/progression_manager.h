@@ -144,6 +144,7 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   void RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx);
   int ItemsNeededForLevel() const;
   void SetNextElementToUnlock();
+  /// Leaves the epic item as it is when there is no next item.
   void ChooseEpicItem();
   void CountUnlock(int id);
   void CountUnlockForRateMe();
