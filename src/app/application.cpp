@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/diagnostics.h"
 #include "base/files.h"
+#include "base/number.h"
 #include "base/random.h"
 #include "engine/audio/audio.h"
 #include "engine/render/image.h"
@@ -31,6 +32,7 @@ Application::Application(const Options& options)
       device_(*platform::Device::Open({.paths = options.paths})),
       window_(*Window::Open(options.window)),
       standIns_(*standins::StandIns::Install(options.outside)) {
+  SetDisplaySeparators(platform::Locale::FromEnvironment("LC_NUMERIC").Separators());
   StartClock(options);
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   if (!headless_) {

@@ -46,6 +46,37 @@ std::string FormatDecimal(double value, int maxDecimals) {
   return text;
 }
 
+namespace {
+
+NumberSeparators& DisplaySeparatorsStore() {
+  static NumberSeparators separators;
+  return separators;
+}
+
+}  // namespace
+
+const NumberSeparators& DisplaySeparators() {
+  return DisplaySeparatorsStore();
+}
+
+void SetDisplaySeparators(NumberSeparators separators) {
+  DisplaySeparatorsStore() = std::move(separators);
+}
+
+std::string WithSeparators(std::string_view invariant, const NumberSeparators& separators) {
+  std::string text;
+  for (const char c : invariant) {
+    if (c == '.') {
+      text += separators.decimal;
+    } else if (c == ',') {
+      text += separators.group;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
 int RoundToInt(double value) {
   return Truncate<int>(std::nearbyint(value));
 }

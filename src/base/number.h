@@ -19,6 +19,23 @@ std::optional<T> ParseNumber(std::string_view text);
 /// dropped: (1.25, 1) gives "1.3", and (2.0, 2) gives "2".
 std::string FormatDecimal(double value, int maxDecimals);
 
+/// The marks that a culture puts into the numbers it reads: "123,5" and "1.235" in German.
+struct NumberSeparators {
+  std::string decimal = ".";
+  std::string group = ",";
+
+  bool operator==(const NumberSeparators&) const = default;
+};
+
+/// The separators of numbers shown to the player: the culture of the system, set once before the
+/// game starts, and the invariant ones until then. Saved, sent and logged numbers never use them.
+const NumberSeparators& DisplaySeparators();
+void SetDisplaySeparators(NumberSeparators separators);
+
+/// A number printed without locale, such as "1,234.5", with the given separators in place of
+/// "," and ".".
+std::string WithSeparators(std::string_view invariant, const NumberSeparators& separators);
+
 /// Drops the fraction. A value out of range gives the nearest limit, and NaN gives 0.
 template <std::integral To, std::floating_point From>
 constexpr To Truncate(From value) {

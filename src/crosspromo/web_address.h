@@ -24,6 +24,13 @@ struct WebAddress {
     return std::string(origin).append(newPath).append(query);
   }
 
+  /// The text from the last "." of the path's last segment, the dot included; empty without one.
+  std::string_view Extension() const {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+  }
+
   /// The scheme and the host.
   std::string_view origin;
   /// With the port, if there is one.

@@ -58,6 +58,18 @@ TEST_F(WebViewTest, ABannerCountsOneImpressionAndOneClick) {
   EXPECT_EQ(world.PersistentRoot().Find("adBanner"), nullptr);
 }
 
+TEST_F(WebViewTest, ABannerLeavesOutVideosByTheExtensionOfTheirPath) {
+  Start(R"({"CrossPromo": {"bannerConfiguration": {"adsDownloadedInAdvance": 9}}})");
+  ForgetCalls();
+  std::vector<WaterfallEntry> entries;
+  for (const char* name : {"a.mp4?v=1", "b.mp4#t", "c.MP4", "d.png", "e.mp4.png?f=.mp4", "f.mp4"}) {
+    entries.push_back({.contentAssetUrl = std::string("http://services.localhost/promo/") + name});
+  }
+  Service().GetAdUnitController(AdUnit::Banner).SetWaterfallsData(std::move(entries));
+  Settle();
+  EXPECT_THAT(Downloaded(), testing::UnorderedElementsAre("c.MP4", "d.png", "e.mp4.png"));
+}
+
 TEST_F(WebViewTest, AShowThatFailsAlwaysSaysSo) {
   Server().Get("/promo/full-screen.html", [](const ServerRequest&) {
     return ServerResponse{.body = "<body><img src='file://" + AssetPath("promo/comet-icon.png") +

@@ -159,5 +159,17 @@ TEST(KiloFormatTest, ShortensEachRange) {
   }
 }
 
+TEST(KiloFormatTest, WritesTheSeparatorsOfTheCulture) {
+  const NumberSeparators german{",", "."};
+  EXPECT_EQ(KiloFormat(12'345, german), "12,35k");
+  EXPECT_EQ(KiloFormat(123'456, german), "123,5k");
+  EXPECT_EQ(KiloFormat(1'234'567'890'123, german), "1.235 B");
+  EXPECT_EQ(KiloFormat(1'234'567'890'123, {",", "\u202F"}), "1\u202F235 B");
+  SetDisplaySeparators(german);
+  EXPECT_EQ(KiloFormat(1'500'000), "1,5m");
+  SetDisplaySeparators({});
+  EXPECT_EQ(KiloFormat(1'500'000), "1.5m");
+}
+
 }  // namespace
 }  // namespace gb

@@ -62,10 +62,12 @@ TEST_F(ProgressionTest, UnlockingMovesTheOffersOnAndEndsTheTutorial) {
   EXPECT_THAT(Events(), ElementsAre("items_count001", "unlocked_item_id_004"));
   EXPECT_THAT(screens.popups, ElementsAre(PopupId::UnlockedItem));
   EXPECT_EQ(Progression().NextItemToUnlock()->Id(), 5);
+  EXPECT_EQ(Progression().EpicItemToUnlock()->Id(), 6) << "the next one counts now";
 
   Progression().UnlockElement(79, false, true);
   EXPECT_FALSE(Progression().NextItemToUnlock());
-  EXPECT_FALSE(Progression().EpicItemToUnlock());
+  ASSERT_TRUE(Progression().EpicItemToUnlock());
+  EXPECT_EQ(Progression().EpicItemToUnlock()->Id(), 6);
   RestartAfter({});
   EXPECT_TRUE(TutorialManager::IsUnlockTutorialFinished());
   EXPECT_THAT(Progression().UnlockedElements(), ElementsAre(0, 1, 2, 3, 4, 79));

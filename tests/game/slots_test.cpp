@@ -70,6 +70,21 @@ TEST_F(SlotsTest, AnEpicWinGivesTheBestThatIsLeft) {
   EXPECT_EQ(Progression().Crystals(), 30);
 }
 
+TEST_F(SlotsTest, TheEpicObjectOutlastsTheNextOneAndGoesWhenItIsOwned) {
+  for (int id = 4; id <= 76; ++id) {
+    SaveDataManager::SetBool(SaveKeys::UnlockedItem(id), id != 10);
+  }
+  StartGame();
+  Progression().UnlockElement(79, false, true);
+  ASSERT_FALSE(Progression().NextItemToUnlock());
+  ASSERT_TRUE(Progression().EpicItemToUnlock());
+  AlwaysWin(0);
+  Spin();
+  EXPECT_EQ(Machine().GiveReward()->rewardType, RewardType::itemEpic);
+  EXPECT_EQ(Progression().LastUnlockedItem()->Id(), 78);
+  EXPECT_FALSE(Progression().EpicItemToUnlock());
+}
+
 TEST_F(SlotsTest, EnergyAndVideosRefillByTheWallClock) {
   StartGame();
   SlotMachineManager::SetEnergy(0);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "support/temporary_device.h"
 
 namespace gb::platform {
@@ -40,6 +43,42 @@ TEST(Locale, ReadsPosixNames) {
   };
   for (const auto& [name, locale] : cases) {
     EXPECT_EQ(Locale::Parse(name), locale) << name;
+  }
+}
+
+TEST(Locale, ReadsEachCategoryBeforeLangAndAllBeforeBoth) {
+  constexpr const char* kVariables[] = {"LANG", "LC_NUMERIC", "LC_MESSAGES", "LC_ALL"};
+  std::vector<std::optional<std::string>> saved;
+  for (const char* variable : kVariables) {
+    const char* value = std::getenv(variable);
+    saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  setenv("LANG", "pl_PL.UTF-8", 1);
+  setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+  setenv("LC_MESSAGES", "", 1);
+  unsetenv("LC_ALL");
+  EXPECT_EQ(Locale::FromEnvironment("LC_NUMERIC"), Locale({"de", "DE"}));
+  EXPECT_EQ(Locale::FromEnvironment(), Locale({"pl", "PL"})) << "an empty one is not set";
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(Locale::FromEnvironment("LC_NUMERIC"), Locale());
+
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    if (saved[i]) {
+      setenv(kVariables[i], saved[i]->c_str(), 1);
+    } else {
+      unsetenv(kVariables[i]);
+    }
+  }
+}
+
+TEST(Locale, KnowsTheSeparatorsOfNumbersWithoutTheSystemsLocales) {
+  const std::pair<const char*, NumberSeparators> cases[] = {
+      {"C", {".", ","}},          {"en_GB.UTF-8", {".", ","}}, {"de_DE.UTF-8", {",", "."}},
+      {"de_CH", {".", "\u2019"}}, {"es_ES", {",", "."}},       {"es_MX", {".", ","}},
+      {"pl_PL", {",", "\u202F"}}, {"ar_EG.UTF-8", {".", ","}}, {"xx_YY", {".", ","}},
+  };
+  for (const auto& [name, separators] : cases) {
+    EXPECT_EQ(Locale::Parse(name).Separators(), separators) << name;
   }
 }
 

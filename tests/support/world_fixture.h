@@ -14,12 +14,13 @@
 
 namespace gb {
 
-/// Collects the warnings and errors that are logged while it lives, instead of printing them.
+/// Collects the lines of that level and above that are logged while it lives, instead of printing
+/// them.
 class LogCapture {
  public:
-  LogCapture() {
-    SetLogSink([this](LogLevel level, std::string_view message) {
-      if (level != LogLevel::Info) {
+  explicit LogCapture(LogLevel lowest = LogLevel::Warning) {
+    SetLogSink([this, lowest](LogLevel level, std::string_view message) {
+      if (level >= lowest) {
         lines.emplace_back(message);
       }
     });

@@ -77,7 +77,7 @@ const QueueAsset* FindCreative(const QueueItem& item, const UnitFormat& format) 
   if (!creative || creative->url.empty()) {
     Log::WarningFormat("{0} {1} url not found for {2}", kPreamble, format.creativeInLog,
                        item.productName);
-  } else if (format.adUnit == AdUnit::Banner && creative->url.ends_with(".mp4")) {
+  } else if (format.adUnit == AdUnit::Banner && WebAddress(creative->url).Extension() == ".mp4") {
     Log::WarningFormat("{0} banner video url with unsupported format : MP4 {1}", kPreamble,
                        item.productName);
   }

@@ -1,6 +1,7 @@
 #include "crosspromo/web_view/web_view_controllers.h"
 
 #include "base/text.h"
+#include "crosspromo/web_address.h"
 #include "framework/logging/log.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -57,7 +58,9 @@ std::shared_ptr<WebViewAd> WebViewAdController::Take(const std::string& adId,
 }
 
 void BannerController::SetWaterfallsData(std::vector<WaterfallEntry> entries) {
-  std::erase_if(entries, [](const auto& entry) { return entry.contentAssetUrl.ends_with(".mp4"); });
+  std::erase_if(entries, [](const auto& entry) {
+    return WebAddress(entry.contentAssetUrl).Extension() == ".mp4";
+  });
   WebViewAdController::SetWaterfallsData(std::move(entries));
 }
 

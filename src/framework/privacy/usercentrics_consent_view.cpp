@@ -14,6 +14,15 @@ namespace {
 using platform::ConsentSdk;
 using platform::FindSdk;
 
+// The bridge logs under the names of its platform side, so that one log reads alike everywhere.
+constexpr const char* kProxyWrapper = "AndroidUsercentricsNativeProxyWrapper";
+constexpr const char* kProxy = "AndroidUsercentricsNativeProxy";
+
+void LogForwarded(const char* operation) {
+  Log::InfoFormat("{0}::{1}", kProxyWrapper, operation);
+  Log::InfoFormat("{0}::{1}", kProxy, operation);
+}
+
 struct UsercentricsConsent {
   std::string templateId;
   bool status = false;
@@ -39,7 +48,7 @@ std::shared_ptr<UsercentricsConfigNode> ReadConfig() {
 }
 
 ConsentViewResult ToConsentViewResult(const std::string& json) {
-  Log::Info("UsercentricsConsentView::OnResponseReceived");
+  Log::InfoFormat("{0}::{1}", kProxy, "OnResponseReceived");
   Log::Info(json);
   // The framework's reader would take an answer that was cut short.
   if (!platform::ParseJsonObject(json)) {
@@ -89,6 +98,7 @@ void UsercentricsConsentView::Show(Answered answered) {
   if (!Begin(std::move(answered), "consent view")) {
     return;
   }
+  LogForwarded("ShowFirstLayerIfNeeded");
   const auto config = ReadConfig();
   FindSdk<ConsentSdk>()->ShowFirstLayerIfNeeded(
       OnMainThread(this, [this](const Result<std::string>& response) { OnResponse(response); }),
@@ -100,6 +110,7 @@ void UsercentricsConsentView::ShowLegalConsentManagement(Answered answered) {
   if (!Begin(std::move(answered), "consent management view")) {
     return;
   }
+  LogForwarded("ShowSecondLayer");
   FindSdk<ConsentSdk>()->ShowSecondLayer(
       OnMainThread(this, [this](const Result<std::string>& response) { OnResponse(response); }),
       ReadConfig()->shouldPauseEngine);
@@ -126,7 +137,7 @@ void UsercentricsConsentView::OnResponse(const Result<std::string>& response) {
   ConsentViewResult result =
       response ? ToConsentViewResult(*response) : ConsentViewResult{response.GetError().message};
   if (!result.error.empty()) {
-    Log::ErrorFormat("UsercentricsConsentView::OnResponseFailed Error message: {0}", result.error);
+    Log::ErrorFormat("{0}::{1} Error message: {2}", kProxy, "OnResponseFailed", result.error);
   }
   CallOnce(pending_, std::move(result));
 }

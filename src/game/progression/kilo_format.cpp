@@ -1,7 +1,5 @@
 #include "game/progression/kilo_format.h"
 
-#include "base/number.h"
-
 namespace gb {
 namespace {
 
@@ -20,9 +18,7 @@ std::string GroupThousands(std::string digits) {
   return digits;
 }
 
-}  // namespace
-
-std::string KiloFormat(std::int64_t amount) {
+std::string InvariantKiloFormat(std::int64_t amount) {
   if (amount >= 100 * kBillion) {
     return GroupThousands(InUnits(amount, kBillion, 0)) + " B";
   }
@@ -36,6 +32,12 @@ std::string KiloFormat(std::int64_t amount) {
     return InUnits(amount, kThousand, amount >= 100 * kThousand ? 1 : 2) + "k";
   }
   return std::to_string(amount);
+}
+
+}  // namespace
+
+std::string KiloFormat(std::int64_t amount, const NumberSeparators& separators) {
+  return WithSeparators(InvariantKiloFormat(amount), separators);
 }
 
 }  // namespace gb

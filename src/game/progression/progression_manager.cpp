@@ -297,27 +297,33 @@ void ProgressionManager::SetupShreddableElementsData() {
     elements_.push_back(std::move(entry));
   }
   nextItemToUnlock_ = CheapestOnSale(elements_);
-  ChooseEpicItem();
+  epicItemToUnlock_ = nullptr;
+  ChooseEpicItem(nextItemToUnlock_);
 }
 
 void ProgressionManager::SetNextElementToUnlock() {
   const bool lastIsUnlocked = elements_.at(kBaseObjectCount - 1)->isUnlocked;
   nextItemToUnlock_ = lastIsUnlocked ? nullptr : CheapestOnSale(elements_);
-  ChooseEpicItem();
+  // Once the game runs, the next object counts among the locked ones as well.
+  ChooseEpicItem(nullptr);
+  // Without a next object the epic one is kept, unless the player has it already.
+  if (epicItemToUnlock_ && epicItemToUnlock_->isUnlocked) {
+    epicItemToUnlock_ = nullptr;
+  }
 }
 
-void ProgressionManager::ChooseEpicItem() {
-  epicItemToUnlock_ = nullptr;
+void ProgressionManager::ChooseEpicItem(const ShreddableElementDataPtr& passed) {
   if (!nextItemToUnlock_) {
     return;
   }
-  // The second locked object besides the next one, or else the only one.
+  epicItemToUnlock_ = nullptr;
+  // The second locked object, or else the only one.
   int found = 0;
   for (const ShreddableElementDataPtr& element : elements_) {
     if (element->Id() >= kBaseObjectCount || found == 2) {
       return;
     }
-    if (!element->isUnlocked && element != nextItemToUnlock_) {
+    if (!element->isUnlocked && element != passed) {
       epicItemToUnlock_ = element;
       ++found;
     }

@@ -144,7 +144,9 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   void RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx);
   int ItemsNeededForLevel() const;
   void SetNextElementToUnlock();
-  void ChooseEpicItem();
+  /// Walks the locked base objects but the one passed. Leaves the epic item as it is when there is
+  /// no next item.
+  void ChooseEpicItem(const ShreddableElementDataPtr& passed);
   void CountUnlock(int id);
   void CountUnlockForRateMe();
 

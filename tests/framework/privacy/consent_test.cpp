@@ -14,6 +14,7 @@ namespace {
 using AdvertisingId::IAdvertisingIdService;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using enum ConsentStatus;
 
 constexpr const char* kAnalytics = "42vRvlulK96R-F";
@@ -116,6 +117,28 @@ TEST_F(ConsentTest, AnAnswerFromAnotherThreadIsAppliedOnTheMainOne) {
   EXPECT_FALSE(Service().DidAskForConsent(ConsentType::All));
   Settle();
   EXPECT_EQ(Service().GetConsentStatus("a"), Granted);
+}
+
+TEST_F(ConsentTest, TheBridgeLogsEachStepUnderItsOwnName) {
+  SetVerboseLog(true);
+  LogCapture log(LogLevel::Info);
+  ManualConsentSdk sdk;
+  StartServices();
+  sdk.listener(std::string(R"({"consents":[]})"));
+  Settle();
+  Service().OpenConsentManagementAsync();
+  sdk.listener(Result<std::string>(Error{"Closed."}));
+  Settle();
+  SetVerboseLog(false);
+  EXPECT_THAT(log.lines,
+              IsSupersetOf({
+                  "AndroidUsercentricsNativeProxyWrapper::ShowFirstLayerIfNeeded",
+                  "AndroidUsercentricsNativeProxy::ShowFirstLayerIfNeeded",
+                  "AndroidUsercentricsNativeProxy::OnResponseReceived",
+                  "AndroidUsercentricsNativeProxyWrapper::ShowSecondLayer",
+                  "AndroidUsercentricsNativeProxy::ShowSecondLayer",
+                  "AndroidUsercentricsNativeProxy::OnResponseFailed Error message: Closed.",
+              }));
 }
 
 TEST_F(ConsentTest, AWrongConfigurationFailsTheQuestionWithItsReason) {
