@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "interface/currency/ui_currency_animation_controller.h"
+#include "interface/currency/ui_currency_animation_object.h"
 #include "interface/navigation/cameras_controller.h"
 #include "interface/navigation/screen_fade.h"
 #include "interface/navigation/ui_popup.h"
@@ -10,7 +12,10 @@
 namespace gb {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 
 class TestPopup : public UIPopup {
  public:
@@ -98,30 +103,41 @@ TEST_F(NavigationTest, AScreenChangeClosesThePopupFirstAndTheQueuedOneFollows) {
   EXPECT_FALSE(called);
 }
 
-TEST_F(NavigationTest, APopupWaitsForTheRewardFlightsUnderWayWhenItIsAskedFor) {
+TEST_F(NavigationTest, RewardsInTheAirWhenAPopupOpensFlyOnUnderIt) {
   PlayIntro();
+  const int popups = *Panels::Layer(InterfaceLayer::Popups).Get<ui::Box>()->SortingOrder();
+  const auto flyingOrders = [] {
+    std::vector<int> orders;
+    for (const auto* object : UICurrencyAnimationController::Instance()
+                                  .GetNode()
+                                  .GetAllInChildren<ReviviZi::UICurrencyAnimationObject>()) {
+      if (!object->IsFree()) {
+        orders.push_back(object->GetBox().SortingOrder().value_or(
+            *Panels::Layer(InterfaceLayer::Effects).Get<ui::Box>()->SortingOrder()));
+      }
+    }
+    return orders;
+  };
   const auto earn = [] {
     Progression().AddGold(10);
     GameManager::PlayGoldAnimation(false, true, nullptr, false);
   };
   earn();
   RunFor(0.5);
-  Navigation().ShowPopup(PopupId::LevelUp);
-  RunFor(0.5);
-  earn();
-  RunFor(0.5);
-  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::None);
-  EXPECT_EQ(Navigation().CurrentViewType(), ViewType::Screen);
-  RunFor(1);
-  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::LevelUp);
+  ASSERT_FALSE(flyingOrders().empty());
+  EXPECT_THAT(flyingOrders(), Each(Gt(popups)));
 
-  // Behind a popup the coins are not seen, and hold nothing up.
+  // The popup opens at once, over what is on its way.
+  Navigation().ShowPopup(PopupId::LevelUp);
+  EXPECT_EQ(Navigation().CurrentViewType(), ViewType::Tweening);
+  EXPECT_THAT(flyingOrders(), Each(Lt(popups)));
+
+  // Once those have landed, a reward of the popup's own flies in front of it.
+  RunFor(2);
   earn();
-  Step();
-  Navigation().ShowPopup(PopupId::Rate);
-  PressBack();
-  RunFor(1);
-  EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Rate);
+  RunFor(0.5);
+  ASSERT_FALSE(flyingOrders().empty());
+  EXPECT_THAT(flyingOrders(), Each(Gt(popups)));
 }
 
 TEST_F(NavigationTest, AScreenOnFrontClosesThePopupFirstAndLeavesTheGameUnderIt) {

@@ -24,11 +24,6 @@ constexpr int kQtySpawnedObjects = 10;
 constexpr float kFirstBurstSeconds = 0.2f;
 constexpr float kDelayStepNextObject = 0.04f;
 constexpr float kTextFlashSeconds = 0.1f;
-/// From the start to the last object's end. Each object is built when the one before begins, a
-/// frame later; the slack covers those frames at 30 a second.
-constexpr float kFlightSeconds = kFirstBurstSeconds +
-                                 kDelayStepNextObject * (kQtySpawnedObjects - 1) +
-                                 UICurrencyAnimationObject::kEndTime + kQtySpawnedObjects / 30.0f;
 constexpr const char* kKindNames[] = {"Coin", "Crystal", "Key"};
 
 /// Keys have none.
@@ -78,10 +73,6 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   const Vec3 destination = animation.tweenTo->Position();
   const auto flight = std::make_shared<Flight>(Flight{std::move(animation), source, destination});
   ++PoolOf(flight->currencyObject).flightsUnderWay;
-  if (flight->forceCurrencyObjectVisibility || IsGameScreenInView()) {
-    // A popup would open over the objects, which fly in front of everything.
-    PanelsManager::Instance().HoldPopupsFor(flight->delay + kFlightSeconds);
-  }
   GameAudio::Play(SoundClips::coinsAppear);
   CallAfter("InitiateAnimation", flight->delay, [this, flight] { TweenObject(flight, 0); });
 }
@@ -108,6 +99,17 @@ void UICurrencyAnimationController::AnimateText(CurrencyObject currencyObject,
   Panels::vcCurrencyGold->ShowTextVcAdded();
   TextDestinationValueStart(textDestinationValue);
   TextDestinationValueFinish(textDestinationValue, valueAdded, valueTotal, currencyObject);
+}
+
+void UICurrencyAnimationController::DrawFlightsUnderPopups() {
+  const auto popups = Panels::Layer(InterfaceLayer::Popups).Get<ui::Box>()->SortingOrder();
+  for (Pool& pool : pools_) {
+    for (UICurrencyAnimationObject* object : pool.objects) {
+      if (!object->IsFree()) {
+        object->GetBox().SetSortingOrder(popups.value_or(0) - 1);
+      }
+    }
+  }
 }
 
 UICurrencyAnimationObject* UICurrencyAnimationController::GetInactiveObj(CurrencyObject kind) {

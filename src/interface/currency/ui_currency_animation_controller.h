@@ -52,6 +52,9 @@ class UICurrencyAnimationController : public ui::Widget,
 
   void StartAnimation(CurrencyAnimation animation);
   void PlayCurrencyFlight(const CurrencyFlight& flight) override;
+  /// The objects now in the air go on under the popups layer, so that a popup opening now covers
+  /// them. Those launched later fly in front of everything again.
+  void DrawFlightsUnderPopups();
   /// The gold counter's "+N" and the count, without a flight.
   void AnimateText(CurrencyObject currencyObject, ui::Label& textDestinationValue,
                    std::int64_t valueAdded, std::int64_t valueTotal);

@@ -30,6 +30,7 @@ UICurrencyAnimationObject::UICurrencyAnimationObject(CurrencyObject currencyObje
 void UICurrencyAnimationObject::Launch(Sequence& sequence, Vec3 source, Vec3 destination,
                                        float burstSeconds, bool visible) {
   GetNode().SetPosition(source).SetActive(true);
+  GetBox().SetSortingOrder(std::nullopt);
   visibility_->SetAlpha(visible ? 1 : 0);
   model_->Scaled(0).Turned(0);
 

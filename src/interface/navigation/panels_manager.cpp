@@ -1,9 +1,9 @@
 #include "interface/navigation/panels_manager.h"
 
-#include "base/clock.h"
 #include "game/loop/game_manager.h"
 #include "game/sdk/analytics.h"
 #include "game/trace.h"
+#include "interface/currency/ui_currency_animation_controller.h"
 #include "interface/navigation/panels.h"
 #include "interface/navigation/ui_popup.h"
 #include "interface/navigation/ui_screen.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view kEnableDrag = "EnableDrag";
 constexpr float kEnableDragDelay = 0.3f;
-constexpr std::string_view kShowHeldPopup = "ShowHeldPopup";
 
 }  // namespace
 
@@ -31,35 +30,12 @@ void PanelsManager::ShowPopup(Popup popup) {
     nextPopupToShow_ = popup;
     return;
   }
-  if (const double held = popupsHeldUntil_ - Clock::Time(); held > 0) {
-    nextPopupToShow_ = popup;
-    CancelCalls(kShowHeldPopup);
-    CallAfter(kShowHeldPopup, held, [this] { ShowHeldPopup(); });
-    return;
-  }
-  OpenPopup(*panel);
-}
-
-void PanelsManager::HoldPopupsFor(double seconds) {
-  popupsHeldUntil_ = std::max(popupsHeldUntil_, Clock::Time() + seconds);
-}
-
-// The hold may have been stretched meanwhile, but a popup waits only for what was under way when
-// it was asked for.
-void PanelsManager::ShowHeldPopup() {
-  if (currentViewType_ != ViewType::Screen || currentScreen_ == Screen::Intro) {
-    return;
-  }
-  UIPopup* panel = Panels::Find(std::exchange(nextPopupToShow_, Popup::None));
-  if (panel) {
-    OpenPopup(*panel);
-  }
-}
-
-void PanelsManager::OpenPopup(UIPopup& panel) {
-  CancelCalls(kShowHeldPopup);
   DisableDrag();
-  panel.AnimateIn(false);
+  // Rewards still flying would cross the popup's panel.
+  if (auto* flights = UICurrencyAnimationController::FindInstance()) {
+    flights->DrawFlightsUnderPopups();
+  }
+  panel->AnimateIn(false);
   currentViewType_ = ViewType::Tweening;
 }
 

@@ -5,10 +5,6 @@
 #include "engine/scene/scene_instance.h"
 #include "game/ports/game_ports.h"
 
-namespace gb {
-class UIPopup;
-}
-
 namespace gb::ReviviZi {
 
 /// What to do along the way of a screen change. Each runs at most once.
@@ -45,9 +41,6 @@ class PanelsManager : public Component, public SceneInstance<PanelsManager>, pub
 
   /// Opens the popup now, or queues it in place of the one that was waiting.
   void ShowPopup(Popup popup) override;
-  /// For something that crosses the screen and would be covered, such as a reward flight: a popup
-  /// asked for in the next seconds waits in the queue until they have passed.
-  void HoldPopupsFor(double seconds);
 
   /// A popup that is up closes first, and the change then goes ahead without the callbacks.
   void ChangeScreen(Screen nextScreen, bool ignoreAnimations = false,
@@ -72,8 +65,6 @@ class PanelsManager : public Component, public SceneInstance<PanelsManager>, pub
   void HidePopupAndShowScreenOnFront(Popup popup);
   void AnimateCurrentScreenOut(bool ignoreAnimations);
   void ShowQueuedPopup();
-  void ShowHeldPopup();
-  void OpenPopup(UIPopup& panel);
   void DisableDrag();
   void EnableDragSoon();
 
@@ -83,7 +74,6 @@ class PanelsManager : public Component, public SceneInstance<PanelsManager>, pub
   Screen previousScreen_ = Screen::None;
   Popup currentPopup_ = Popup::None;
   Popup nextPopupToShow_ = Popup::None;
-  double popupsHeldUntil_ = 0;
   bool isHidingPopupWithScreenChange_ = false;
   bool isHidingPopupWithShowScreenOnFront_ = false;
   bool ignoreAnimations_ = false;
