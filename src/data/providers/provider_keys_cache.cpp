@@ -111,8 +111,8 @@ ProviderKeysCache::FoundKeys ProviderKeysCache::LoadProfileKeys(
         "The key list '{0}' {1}, and the stored rows do not form the whole of the data.", listKey,
         state);
   } else if (!found->empty()) {
-    Log::WarningFormat("The key list '{0}' {1}. It is rebuilt from the {2} rows of the data.",
-                       listKey, state, found->size());
+    Log::WarningFormat("The key list '{0}' {1}, and is rebuilt from the stored rows {2}.", listKey,
+                       state, Join(*found, ", "));
   }
   return found;
 }
