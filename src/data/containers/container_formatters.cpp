@@ -52,8 +52,8 @@ void StringContainerToDictionaryProviderFormatter::PushData(std::string_view dat
   SetAllData(std::move(chunks));
 }
 
-// A chunk that is missing from the store reads as empty, and a shorter text could be read as
-// data that has lost its end.
+// A chunk that is missing from the store reads as empty. Read without it, what is left of the text
+// could pass for other data, even for none at all.
 std::string StringContainerToDictionaryProviderFormatter::PullData() const {
   std::vector<bool> numbered(GetAllData().size());
   for (const auto& [key, chunk] : GetAllData()) {

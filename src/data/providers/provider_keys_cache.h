@@ -27,7 +27,7 @@ class IProviderKeysCacheDataProvider {
 ///
 /// A list that is gone, or holds no text, is rebuilt from the rows that the provider's formatter
 /// recognizes as its own, when they form the whole of its data. Otherwise the list is damaged: the
-/// keys of the data are unknown, and stay so until the list is written or deleted.
+/// keys of the data are unknown until a list is written again.
 class ProviderKeysCache {
  public:
   ProviderKeysCache(const IDataProvider& provider, IProviderKeysCacheDataProvider& store)
