@@ -134,6 +134,13 @@ TEST_F(SyncTest, ALostKeyListIsRebuiltAndOneThatCannotBeLeavesBothSidesAsTheyWer
   EXPECT_EQ(HostedGold(), 10);
   EXPECT_EQ(Prefs().GetString("chunk_1_1"), chunk);
   EXPECT_FALSE(Prefs().HasKey("chunk_1_0"));
+
+  ASSERT_TRUE(conflict);
+  conflict->UseAlternativeData();
+  Settle();
+  StartOn("phone");
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_EQ(Prefs().GetString("dict_formatter_meta_1"), "chunk_1_0");
 }
 
 TEST_F(SyncTest, ADeviceThatHasLostItsChunkIsAskedAndGetsItsProgressBack) {

@@ -228,7 +228,7 @@ TEST_F(StorageTest, ALostKeyListIsRebuiltFromChunksThatFormTheWhole) {
   EXPECT_EQ(Value("gold"), 6);
 }
 
-/// Tells null from NaN, which is how NULL reads.
+/// A row as text: "gone", or its value, where NULL reads as "nan".
 std::string Describe(const platform::KeyValueStore::Value* value) {
   if (value == nullptr) {
     return "gone";
@@ -262,7 +262,7 @@ TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
   };
   Local().initializeAutomatically = false;
   for (const std::vector<Row>& damage : damages) {
-    WriteRows({{list, "chunk_0_0"}, {"chunk_0_0", saved}});
+    WriteRows({{list, "chunk_0_0"}, {"chunk_0_0", saved}, {"chunk_0_1", gone}});
     WriteRows(damage);
     const std::vector<std::string> damaged = rows();
     SCOPED_TRACE(testing::PrintToString(damaged));
@@ -279,6 +279,14 @@ TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
     Start();
     EXPECT_EQ(rows(), damaged);
   }
+
+  // A write that decides what the data is, as the provider's own, replaces a damaged list.
+  Service().InitializeDataContainer("Local");
+  Service().GetDataProvider("Local")->SaveAll(nullptr);
+  Start();
+  EXPECT_FALSE(Prefs().HasKey(list));
+  Service().InitializeDataContainer("Local", answers.Callback());
+  EXPECT_TRUE(answers.results.back());
 }
 
 TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {

@@ -42,17 +42,18 @@ void ProviderKeysCache::RemoveUnusedKeys(const std::vector<std::string>& keysToR
   }
 }
 
+// Only a write that decides what the data is reaches a damaged list, which then names what it
+// wrote.
 void ProviderKeysCache::SetKeys() {
-  if (!std::exchange(isKeysDirty_, false)) {
+  if (!std::exchange(isKeysDirty_, false) && !IsDamaged()) {
     return;
   }
+  isDamaged_ = false;
   const std::string listKey = GetProfileMetadataKey(provider_.ProfileIdentifier());
   if (Keys().empty()) {
     store_.DeleteKey(listKey);
   } else {
     store_.SetString(listKey, Join(Keys(), {&kSeparator, 1}));
-    // The stored list now names exactly the rows that were written.
-    isDamaged_ = false;
   }
 }
 

@@ -44,7 +44,7 @@ class ProviderKeysCache {
   /// Removing the last key deletes the stored list at once.
   void RemoveExistingKey(const std::string& key);
   void RemoveUnusedKeys(const std::vector<std::string>& keysToRemove);
-  /// Writes the list if it has changed.
+  /// Writes the list if it has changed or is damaged.
   void SetKeys();
 
   std::string GetProfileMetadataKey(const std::string& profileIdentifier) const;
