@@ -115,13 +115,42 @@ TEST_F(SyncTest, ADamagedCacheIsNotUploaded) {
   EXPECT_EQ(HostedGold(), 10);
 }
 
+TEST_F(SyncTest, ALostKeyListIsRebuiltAndOneThatCannotBeLeavesBothSidesAsTheyWere) {
+  using platform::Prefs;
+  Prefs().DeleteKey("dict_formatter_meta_1");
+  Prefs().Save();
+  StartOn("phone");
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_EQ(HostedGold(), 10);
+
+  const std::string chunk = Prefs().GetString("chunk_1_0");
+  Prefs().DeleteKey("dict_formatter_meta_1");
+  Prefs().DeleteKey("chunk_1_0");
+  Prefs().SetString("chunk_1_1", chunk);
+  Prefs().Save();
+  StartOn("phone");
+  EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
+  EXPECT_EQ(SaveGold(1), false);
+  EXPECT_EQ(HostedGold(), 10);
+  EXPECT_EQ(Prefs().GetString("chunk_1_1"), chunk);
+  EXPECT_FALSE(Prefs().HasKey("chunk_1_0"));
+
+  ASSERT_TRUE(conflict);
+  conflict->UseAlternativeData();
+  Settle();
+  StartOn("phone");
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_EQ(Prefs().GetString("dict_formatter_meta_1"), "chunk_1_0");
+}
+
 TEST_F(SyncTest, ADeviceThatHasLostItsChunkIsAskedAndGetsItsProgressBack) {
   platform::Prefs().DeleteKey("chunk_1_0");
   platform::Prefs().Save();
   for (int unanswered = 0; unanswered < 2; ++unanswered) {
     StartOn("phone");
     ASSERT_TRUE(conflict);
-    EXPECT_EQ(SaveGold(1), true);
+    EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
+    EXPECT_EQ(SaveGold(1), false);
   }
   conflict->UseAlternativeData();
   StartOn("phone");

@@ -125,8 +125,25 @@ TEST(Chunks, AreCutBetweenCharactersAndJoinedByNumber) {
   formatter.PushData(std::string(Chunker::kMaxStringLength - 1, 'a') + "żż", "0");
   EXPECT_EQ(*formatter.GetData("chunk_0_1"), "ż");
   formatter.SetAllData({{"chunk_0_10", "c"}, {"chunk_0_2", "b"}, {"chunk_0_1", "a"}});
-  EXPECT_EQ(formatter.PullData(), "abc");
+  EXPECT_EQ(formatter.JoinChunks(), "abc");
   EXPECT_THAT(formatter.KeysToRemove(), ElementsAre("chunk_0_0"));
+}
+
+TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
+  Chunker formatter;
+  formatter.SetAllData({{"chunk_0_1", "b"}, {"chunk_0_0", "a"}});
+  EXPECT_EQ(formatter.PullData(), "ab");
+  const TextMap unreadable[] = {
+      {{"chunk_0_1", "b"}},
+      {{"chunk_0_0", "a"}, {"chunk_0_2", "c"}},
+      {{"chunk_0_0", "a"}, {"chunk_0_00", "b"}},
+      {{"chunk_0_0", "a"}, {"chunk_0_1", ""}},
+      {{"chunk_0_0", ""}},
+  };
+  for (const TextMap& chunks : unreadable) {
+    formatter.SetAllData(chunks);
+    EXPECT_THROW(formatter.PullData(), std::runtime_error) << chunks.Keys().back();
+  }
 }
 
 TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
@@ -169,6 +186,107 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
   Service().DeletePropertyWithoutSave("gold");
   Service().InitializeDataContainer("Local", answers.Callback());
   EXPECT_FALSE(answers.results.back()) << "a container that refuses saves has not initialized";
+}
+
+// A row as a hand or another program may leave it: gone (null), or of any stored type.
+using Row = std::pair<std::string, std::optional<platform::KeyValueStore::Value>>;
+
+void WriteRows(const std::vector<Row>& rows) {
+  for (const auto& [key, value] : rows) {
+    if (!value) {
+      Prefs().DeleteKey(key);
+    } else if (const auto* integer = std::get_if<std::int64_t>(&*value)) {
+      Prefs().SetInt(key, static_cast<int>(*integer));
+    } else if (const auto* real = std::get_if<double>(&*value)) {
+      Prefs().SetFloat(key, static_cast<float>(*real));
+    } else {
+      Prefs().SetString(key, std::get<std::string>(*value));
+    }
+  }
+  Prefs().Save();
+}
+
+TEST_F(StorageTest, ALostKeyListIsRebuiltFromChunksThatFormTheWhole) {
+  using Stored = platform::KeyValueStore::Value;
+  const Stored null = std::nan("");  // Stored as NULL.
+  for (const Stored& list : std::vector<Stored>{std::string(), null, std::int64_t{7}}) {
+    Start();
+    Set("gold", 5);
+    Service().SaveAll();
+    WriteRows({{"dict_formatter_meta_0", list}});
+    Start();
+    EXPECT_EQ(Value("gold"), 5);
+    EXPECT_THAT(log.lines, Contains(HasSubstr("rebuilt")));
+    Set("gold", 6);
+    Service().SaveAll();
+    Start();
+    EXPECT_EQ(Prefs().GetString("dict_formatter_meta_0"), "chunk_0_0");
+    EXPECT_EQ(Value("gold"), 6);
+  }
+  WriteRows({{"dict_formatter_meta_0", std::nullopt}});
+  Start();
+  EXPECT_EQ(Value("gold"), 6);
+}
+
+/// A row as text: "gone", or its value, where NULL reads as "nan".
+std::string Describe(const platform::KeyValueStore::Value* value) {
+  if (value == nullptr) {
+    return "gone";
+  }
+  return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, *value);
+}
+
+TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
+  Start();
+  Set("gold", 5);
+  Service().SaveAll();
+  const std::string list = "dict_formatter_meta_0";
+  const std::string saved = Prefs().GetString("chunk_0_0");
+  const std::optional<platform::KeyValueStore::Value> gone;
+  const double null = std::nan("");
+  const std::vector<Row> damages[] = {
+      {{"chunk_0_0", gone}},
+      {{"chunk_0_0", std::string()}},
+      {{"chunk_0_0", null}},
+      {{"chunk_0_0", std::int64_t{7}}},
+      {{list, "chunk_0_0;chunk_0_1"}},
+      {{list, gone}, {"chunk_0_0", gone}, {"chunk_0_1", saved}},
+      {{list, null}, {"chunk_0_0", gone}},
+  };
+  const auto rows = [&] {
+    std::vector<std::string> described;
+    for (const std::string& key : {list, std::string("chunk_0_0"), std::string("chunk_0_1")}) {
+      described.push_back(key + " " + Describe(Prefs().Find(key)));
+    }
+    return described;
+  };
+  Local().initializeAutomatically = false;
+  for (const std::vector<Row>& damage : damages) {
+    WriteRows({{list, "chunk_0_0"}, {"chunk_0_0", saved}, {"chunk_0_1", gone}});
+    WriteRows(damage);
+    const std::vector<std::string> damaged = rows();
+    SCOPED_TRACE(testing::PrintToString(damaged));
+    Start();
+    events.clear();
+    answers.results.clear();
+    Record(Service().DataFormatError, "unreadable ");
+
+    Service().InitializeDataContainer("Local", answers.Callback());
+    Set("gold", 6);
+    Service().SaveImmediately("Local", answers.Callback());
+    EXPECT_THAT(answers.results, ElementsAre(false, false));
+    EXPECT_THAT(events, ElementsAre("unreadable Local", "save Local", "failed Local"));
+    Start();
+    EXPECT_EQ(rows(), damaged);
+  }
+
+  // A write that decides what the data is, as the provider's own, replaces a damaged list.
+  Service().InitializeDataContainer("Local");
+  Service().GetDataProvider("Local")->SaveAll(nullptr);
+  Start();
+  EXPECT_FALSE(Prefs().HasKey(list));
+  Service().InitializeDataContainer("Local", answers.Callback());
+  EXPECT_TRUE(answers.results.back());
 }
 
 TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {

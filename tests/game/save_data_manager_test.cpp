@@ -1,5 +1,9 @@
 #include "game/save/save_data_manager.h"
 
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 #include "data/data_service_interface.h"
 #include "data/register_types.h"
 #include "support/core_fixture.h"
@@ -86,6 +90,37 @@ TEST_F(SaveDataManagerTest, ADeviceKeyWinsAndLeavesTheDiskOnlyWithItsValueInTheC
   EXPECT_FALSE(Prefs().HasKey("read") || Prefs().HasKey("written"));
   EXPECT_EQ(Store::GetInt("read"), 2);
   EXPECT_EQ(Store::GetInt("written"), 3);
+}
+
+TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheSavedValue) {
+  Start();
+  Store::SetInt("crystals", 5000);
+  Store::SetLong("gold", 12'345'678'901);
+  Store::SetFloat("chance", 0.5f);
+  Store::SetString("name", "saved");
+  Store::Save();
+  const auto text = [](const char* key) { Prefs().SetString(key, "abc"); };
+  const auto real = [](const char* key) { Prefs().SetFloat(key, 7.9f); };
+  const auto null = [](const char* key) { Prefs().SetFloat(key, std::nanf("")); };
+  const std::pair<const char*, void (*)(const char*)> leftovers[] = {
+      {"crystals", text}, {"crystals", real}, {"crystals", null}, {"gold", text},
+      {"gold", real},     {"chance", text},   {"chance", null},   {"name", real},
+  };
+  for (const auto& [key, write] : leftovers) {
+    SCOPED_TRACE(key);
+    write(key);
+    Prefs().Save();
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(Store::GetInt("crystals"), 5000);
+      EXPECT_EQ(Store::GetLong("gold"), 12'345'678'901);
+      EXPECT_EQ(Store::GetFloat("chance"), 0.5f);
+      EXPECT_EQ(Store::GetString("name"), "saved");
+      EXPECT_FALSE(Prefs().HasKey(key));
+      Store::Save();
+    }
+  }
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'crystals' cannot be read")));
 }
 
 TEST_F(SaveDataManagerTest, ValuesWaitOnTheDeviceUntilTheContainerHasLoaded) {

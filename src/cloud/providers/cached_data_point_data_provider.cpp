@@ -51,6 +51,15 @@ void CachedDataPointDataProvider::Cache::DeleteKey(const std::string& storeKey) 
   Prefs().DeleteKey(storeKey);
 }
 
+bool CachedDataPointDataProvider::Cache::HasKey(const std::string& storeKey) {
+  return Prefs().HasKey(storeKey);
+}
+
+std::vector<std::string> CachedDataPointDataProvider::Cache::KeysStartingWith(
+    const std::string& prefix) {
+  return Prefs().KeysStartingWith(prefix);
+}
+
 Data::TextMap CachedDataPointDataProvider::ReadCache() {
   Data::TextMap texts;
   for (const std::string& key : providerKeysCache_.Keys()) {
@@ -82,8 +91,14 @@ std::shared_ptr<PropertyTree> CachedDataPointDataProvider::TreeOfCache() {
 
 // Reading and writing
 
-std::vector<std::string> CachedDataPointDataProvider::GetAllDataKeys() {
-  return isOffline_ ? providerKeysCache_.Keys() : Base::GetAllDataKeys();
+std::optional<std::vector<std::string>> CachedDataPointDataProvider::GetAllDataKeys() {
+  if (!isOffline_) {
+    return Base::GetAllDataKeys();
+  }
+  if (providerKeysCache_.IsDamaged()) {
+    return std::nullopt;
+  }
+  return providerKeysCache_.Keys();
 }
 
 std::string CachedDataPointDataProvider::GetString(const std::string& storeKey) {
@@ -215,11 +230,10 @@ void CachedDataPointDataProvider::InitializeInternal(bool readOnly,
   CallIfSet(callback, true, kNoInternet);
 }
 
-// Such a cache loads as a new game, which must not pass for progress since the last agreement and
-// go up unasked.
+// Such a cache does not hold what the two sides last agreed on, and must not go up unasked.
 void CachedDataPointDataProvider::ForgetAgreementIfRowsAreMissing() {
   const auto isMissing = [](const Data::TextMap::Entry& row) { return row.second.empty(); };
-  if (std::ranges::any_of(ReadCache(), isMissing)) {
+  if (providerKeysCache_.IsDamaged() || std::ranges::any_of(ReadCache(), isMissing)) {
     Parameters().SetLastUpdateTimestamp(0);
     Parameters().SetStringParameter(RecentUploadsKey(), "");
     hasUnsavedParameters_ = true;
@@ -381,6 +395,9 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
 
 // Keys that only the host has do not count, unless the cache is empty.
 bool CachedDataPointDataProvider::CacheEquals(const PropertyTree& contents) {
+  if (providerKeysCache_.IsDamaged()) {
+    return false;
+  }
   const Data::TextMap cached = TextsOf(*TreeOfCache());
   const Data::TextMap hosted = TextsOf(contents);
   const auto isHosted = [&hosted](const Data::TextMap::Entry& entry) {
@@ -401,7 +418,7 @@ void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeD
     CallIfSet(callback, success);
   };
   data->contents = TreeOfCache();
-  if (!IsReadable(*data)) {
+  if (providerKeysCache_.IsDamaged() || !IsReadable(*data)) {
     return apply(false);
   }
   UpdateDataPoint(*data, [=, this, attempt = Attempt()](const DataPointResponse& answer) {

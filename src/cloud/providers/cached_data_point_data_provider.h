@@ -55,9 +55,11 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
     std::string GetString(const std::string& storeKey) override;
     void SetString(const std::string& storeKey, const std::string& value) override;
     void DeleteKey(const std::string& storeKey) override;
+    bool HasKey(const std::string& storeKey) override;
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) override;
   };
 
-  std::vector<std::string> GetAllDataKeys() override;
+  std::optional<std::vector<std::string>> GetAllDataKeys() override;
   std::string GetString(const std::string& storeKey) override;
   void SetString(const std::string& storeKey, const std::string& value) override;
   void DeleteKey(const std::string& storeKey) override;
@@ -88,7 +90,7 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void FinishCacheConflict(bool coreRestartRequired, const std::string& error);
   void OverrideCache(const DataPointResponseData& data, ResultCallback callback);
 
-  /// By store key.
+  /// By store key. Empty while the cache's key list is damaged.
   Data::TextMap ReadCache();
   void WriteCache(const Data::TextMap& texts);
   std::shared_ptr<PropertyTree> TreeOfCache();

@@ -316,7 +316,7 @@ PropertyTree* DataPointDataProvider::WorkingTree(const char* verb) const {
   return dataPointResponse_->contents.get();
 }
 
-std::vector<std::string> DataPointDataProvider::GetAllDataKeys() {
+std::optional<std::vector<std::string>> DataPointDataProvider::GetAllDataKeys() {
   std::vector<std::string> keys;
   if (const PropertyTree* tree = WorkingTree("access")) {
     for (const auto& [storeKey, text] : TextsOf(*tree)) {

@@ -88,7 +88,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   /// Ends with the running initialization, and with `Deinitialize`.
   Lifetime Attempt() const { return attempt_; }
 
-  std::vector<std::string> GetAllDataKeys() override;
+  std::optional<std::vector<std::string>> GetAllDataKeys() override;
   std::string GetString(const std::string& storeKey) override;
   void SetString(const std::string& storeKey, const std::string& value) override;
   void DeleteKey(const std::string& storeKey) override;

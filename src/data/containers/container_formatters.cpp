@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -25,31 +26,63 @@ std::size_t PrefixSize(std::string_view text, std::size_t characters) {
   return size;
 }
 
+std::string ChunkKeyPrefix(const std::string& dataIdentifier) {
+  return fmt::format("chunk_{0}_", dataIdentifier);
+}
+
 std::optional<int> ChunkNumber(std::string_view key) {
   return ParseNumber<int>(key.substr(key.rfind('_') + 1));
 }
 
 }  // namespace
 
+std::string StringContainerToDictionaryProviderFormatter::ChunkKey(
+    const std::string& dataIdentifier, std::size_t number) {
+  return ChunkKeyPrefix(dataIdentifier) + std::to_string(number);
+}
+
 void StringContainerToDictionaryProviderFormatter::PushData(std::string_view data,
                                                             const std::string& dataIdentifier) {
   TextMap chunks;
   while (!data.empty()) {
     const std::size_t size = PrefixSize(data, kMaxStringLength);
-    chunks.Add(fmt::format("chunk_{0}_{1}", dataIdentifier, chunks.size()),
-               std::string(data.substr(0, size)));
+    chunks.Add(ChunkKey(dataIdentifier, chunks.size()), std::string(data.substr(0, size)));
     data.remove_prefix(size);
   }
   SetAllData(std::move(chunks));
 }
 
+// A chunk that is missing from the store reads as empty. Read without it, what is left of the text
+// could pass for other data, even for none at all.
 std::string StringContainerToDictionaryProviderFormatter::PullData() const {
+  std::vector<bool> numbered(GetAllData().size());
   for (const auto& [key, chunk] : GetAllData()) {
-    if (!ChunkNumber(key)) {
+    const std::optional<int> number = ChunkNumber(key);
+    if (!number) {
       throw std::runtime_error("The stored key '" + key + "' has no chunk number.");
     }
+    if (*number < 0 || static_cast<std::size_t>(*number) >= numbered.size() || numbered[*number]) {
+      throw std::runtime_error("The stored chunks are not numbered from 0 without a gap.");
+    }
+    if (chunk.empty()) {
+      throw std::runtime_error("The stored chunk '" + key + "' is missing or holds no text.");
+    }
+    numbered[*number] = true;
   }
   return JoinChunks();
+}
+
+std::optional<std::vector<std::string>> StringContainerToDictionaryProviderFormatter::FindKeys(
+    const std::string& dataIdentifier, const StoredKeys& storedKeys) const {
+  std::vector<std::string> found = storedKeys(ChunkKeyPrefix(dataIdentifier));
+  std::vector<std::string> keys;
+  for (std::size_t number = 0; number < found.size(); ++number) {
+    keys.push_back(ChunkKey(dataIdentifier, number));
+  }
+  std::ranges::sort(found);
+  std::vector<std::string> sorted = keys;
+  std::ranges::sort(sorted);
+  return found == sorted ? std::optional(keys) : std::nullopt;
 }
 
 std::string StringContainerToDictionaryProviderFormatter::JoinChunks() const {

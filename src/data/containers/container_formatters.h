@@ -30,11 +30,17 @@ class StringContainerToDictionaryProviderFormatter : public DictionaryProviderFo
     type.Name(kTypeName, "Data").Bases<DictionaryProviderFormatter>();
   }
 
+  static std::string ChunkKey(const std::string& dataIdentifier, std::size_t number);
+
   void PushData(std::string_view data, const std::string& dataIdentifier);
-  /// The text. Throws when a key has no chunk number.
+  /// The text. Throws unless the chunks are numbered from 0 without a gap, and none is empty.
   std::string PullData() const;
   /// Whatever chunks there are, in the order of their numbers.
   std::string JoinChunks() const;
+
+  /// The chunks of the data, when they are numbered from 0 without a gap.
+  std::optional<std::vector<std::string>> FindKeys(const std::string& dataIdentifier,
+                                                   const StoredKeys& storedKeys) const override;
 };
 
 }  // namespace gb::Vorlen::Data

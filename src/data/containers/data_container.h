@@ -47,6 +47,7 @@ class DataContainer : public IReadonlyDataContainer,
                       public std::enable_shared_from_this<DataContainer> {
  public:
   static constexpr const char* kProviderSaveError = "Save failed becase of provider error.";
+  static constexpr const char* kUnknownKeys = "The keys of the stored data are unknown.";
 
   /// The provider's conflict, with a container around each side.
   Event<const ContainerConflicts&, const ConflictChoices&> DataConflict;

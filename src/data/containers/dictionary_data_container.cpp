@@ -19,8 +19,11 @@ bool DictionaryDataContainer::AdoptFormatter(const Any& formatter, const std::st
 }
 
 LoadedData DictionaryDataContainer::TryLoadAll() {
-  Provider()->LoadAll();
   LoadedData loaded;
+  if (!Provider()->LoadAll()) {
+    loaded.unreadable = UnreadableData{kUnknownKeys, ""};
+    return loaded;
+  }
   for (const auto& [key, text] : formatter_->GetAllData()) {
     if (text.empty()) {
       loaded.unreadable = loaded.unreadable.value_or(UnreadableData{});

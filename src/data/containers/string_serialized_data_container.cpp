@@ -18,7 +18,10 @@ bool StringSerializedDataContainer::AdoptFormatter(const Any& formatter,
 }
 
 LoadedData StringSerializedDataContainer::TryLoadAll() {
-  Provider()->LoadAll();
+  if (!Provider()->LoadAll()) {
+    cache_.Clear();
+    return {.unreadable = UnreadableData{kUnknownKeys, ""}};
+  }
   try {
     const std::string text = formatter_->PullData();
     if (!text.empty()) {

@@ -74,7 +74,8 @@ class IDataProvider : public virtual Trackable {
   virtual void DeleteProfileData(const std::string& profileIdentifier, ResultCallback callback) = 0;
 
   // Loading fills the formatter from the store, and saving writes what the formatter holds.
-  virtual void LoadAll() = 0;
+  /// False, leaving the formatter as it was, when the store cannot tell which keys the data has.
+  virtual bool LoadAll() = 0;
   virtual void Load(const std::string& key) = 0;
   virtual void CanSave(ResultCallback callback) = 0;
   virtual void SaveAll(ResultCallback callback) = 0;

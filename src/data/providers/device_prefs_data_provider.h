@@ -29,6 +29,12 @@ class DevicePrefsDataProvider : public KeysStoringDictionaryDataProvider {
 
   void DeleteKey(const std::string& storeKey) override { platform::Prefs().DeleteKey(storeKey); }
 
+  bool HasKey(const std::string& storeKey) override { return platform::Prefs().HasKey(storeKey); }
+
+  std::vector<std::string> KeysStartingWith(const std::string& prefix) override {
+    return platform::Prefs().KeysStartingWith(prefix);
+  }
+
   void PersistAll(ResultCallback callback) override {
     CallIfSet(callback, platform::Prefs().Save());
   }

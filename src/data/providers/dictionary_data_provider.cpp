@@ -43,12 +43,17 @@ void DictionaryDataProvider::Initialize(bool /*readOnly*/, ResultCallback callba
   CallIfSet(callback, true);
 }
 
-void DictionaryDataProvider::LoadAll() {
+bool DictionaryDataProvider::LoadAll() {
+  const std::optional<std::vector<std::string>> keys = GetAllDataKeys();
+  if (!keys) {
+    return false;
+  }
   TextMap data;
-  for (const std::string& key : GetAllDataKeys()) {
+  for (const std::string& key : *keys) {
     data.Set(key, GetString(CreateProfileString(key)));
   }
   Formatter().SetAllData(std::move(data));
+  return true;
 }
 
 void DictionaryDataProvider::Load(const std::string& key) {
@@ -78,7 +83,7 @@ void DictionaryDataProvider::SaveProperties(const std::vector<std::string>& keys
 }
 
 void DictionaryDataProvider::DeleteAll(ResultCallback callback) {
-  for (const std::string& key : GetAllDataKeys()) {
+  for (const std::string& key : GetAllDataKeys().value_or(std::vector<std::string>{})) {
     DeleteProfileKey(key);
   }
   PersistAll(std::move(callback));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "data/providers/data_provider.h"
@@ -25,7 +26,7 @@ class DictionaryDataProvider : public IDataProvider {
   void Initialize(bool readOnly, ResultCallback callback) override;
   void Deinitialize() override { isInitialized_ = false; }
 
-  void LoadAll() override;
+  bool LoadAll() override;
   void Load(const std::string& key) override;
   void SaveAll(ResultCallback callback) override;
   void SaveProperties(const std::vector<std::string>& keys, ResultCallback callback) override;
@@ -35,8 +36,8 @@ class DictionaryDataProvider : public IDataProvider {
   void SetInitialized(bool initialized) { isInitialized_ = initialized; }
   DictionaryProviderFormatter& Formatter() const { return *formatter_; }
 
-  /// The plain keys of the stored data.
-  virtual std::vector<std::string> GetAllDataKeys() = 0;
+  /// The plain keys of the stored data; null when they cannot be known.
+  virtual std::optional<std::vector<std::string>> GetAllDataKeys() = 0;
   /// Empty when the key is not stored.
   virtual std::string GetString(const std::string& storeKey) = 0;
   virtual void SetString(const std::string& storeKey, const std::string& value) = 0;

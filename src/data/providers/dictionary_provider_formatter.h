@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +15,18 @@ using TextMap = OrderedMap<std::string, std::string>;
 /// The texts on their way between a container and its provider, by key.
 class DictionaryProviderFormatter {
  public:
+  /// The stored plain keys that begin with a prefix.
+  using StoredKeys = std::function<std::vector<std::string>(const std::string& prefix)>;
+
   virtual ~DictionaryProviderFormatter() = default;
+
+  /// For data whose list of keys is lost: its keys among the stored ones, in the order of the
+  /// data; null when the stored ones do not form the whole of it. A formatter whose keys cannot be
+  /// told from other rows finds none.
+  virtual std::optional<std::vector<std::string>> FindKeys(const std::string& /*dataIdentifier*/,
+                                                           const StoredKeys& /*storedKeys*/) const {
+    return std::vector<std::string>{};
+  }
 
   /// Keys that have left the data and are still to be deleted from the store.
   const std::vector<std::string>& KeysToRemove() const { return keysToRemove_; }

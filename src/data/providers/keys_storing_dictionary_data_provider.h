@@ -19,7 +19,12 @@ class KeysStoringDictionaryDataProvider : public DictionaryDataProvider,
   }
 
  protected:
-  std::vector<std::string> GetAllDataKeys() override { return providerKeysCache_.Keys(); }
+  std::optional<std::vector<std::string>> GetAllDataKeys() override {
+    if (providerKeysCache_.IsDamaged()) {
+      return std::nullopt;
+    }
+    return providerKeysCache_.Keys();
+  }
 
   void SetProfileString(const std::string& key, const std::string& value) override {
     providerKeysCache_.AddNewKey(key);

@@ -4,12 +4,16 @@
 
 #include "base/text.h"
 #include "data/providers/dictionary_data_provider.h"
+#include "framework/logging/log.h"
+#include "framework/types/type_builder.h"
 
 namespace gb::Vorlen::Data {
 namespace {
 
 constexpr const char* kMetadataKeyPrefix = "dict_formatter_meta_";
 constexpr char kSeparator = ';';
+
+using KeyList = std::vector<std::string>;
 
 bool AddUnique(std::vector<std::string>& keys, const std::string& key) {
   const bool isNew = std::ranges::find(keys, key) == keys.end();
@@ -38,10 +42,13 @@ void ProviderKeysCache::RemoveUnusedKeys(const std::vector<std::string>& keysToR
   }
 }
 
+// Only a write that decides what the data is reaches a damaged list, which then names what it
+// wrote.
 void ProviderKeysCache::SetKeys() {
-  if (!std::exchange(isKeysDirty_, false)) {
+  if (!std::exchange(isKeysDirty_, false) && !IsDamaged()) {
     return;
   }
+  isDamaged_ = false;
   const std::string listKey = GetProfileMetadataKey(provider_.ProfileIdentifier());
   if (Keys().empty()) {
     store_.DeleteKey(listKey);
@@ -60,7 +67,7 @@ bool ProviderKeysCache::ProfileMetadataKeyExists(const std::string& profileIdent
 }
 
 void ProviderKeysCache::DeleteProfileKeys(const std::string& profileIdentifier) {
-  for (const std::string& key : LoadProfileKeys(profileIdentifier)) {
+  for (const std::string& key : LoadProfileKeys(profileIdentifier).value_or(KeyList{})) {
     store_.DeleteKey(DictionaryDataProvider::CreateProfileString(key, profileIdentifier));
   }
   store_.DeleteKey(GetProfileMetadataKey(profileIdentifier));
@@ -72,20 +79,62 @@ void ProviderKeysCache::DeleteProfileKeys(const std::string& profileIdentifier) 
 
 std::vector<std::string>& ProviderKeysCache::LoadedKeys() {
   if (!keys_) {
-    keys_ = LoadProfileKeys(provider_.ProfileIdentifier());
-    isKeysDirty_ = false;
+    const std::string& profileIdentifier = provider_.ProfileIdentifier();
+    const FoundKeys stored = LoadProfileKeys(profileIdentifier);
+    isDamaged_ = !stored;
+    keys_ = stored.value_or(KeyList{});
+    // A rebuilt list is stored with the next save.
+    isKeysDirty_ =
+        !keys_->empty() && store_.GetString(GetProfileMetadataKey(profileIdentifier)).empty();
   }
   return *keys_;
 }
 
-std::vector<std::string> ProviderKeysCache::LoadProfileKeys(const std::string& profileIdentifier) {
-  std::vector<std::string> keys;
-  if (const auto list = store_.GetString(GetProfileMetadataKey(profileIdentifier)); !list.empty()) {
+ProviderKeysCache::FoundKeys ProviderKeysCache::LoadProfileKeys(
+    const std::string& profileIdentifier) {
+  const std::string listKey = GetProfileMetadataKey(profileIdentifier);
+  if (const auto list = store_.GetString(listKey); !list.empty()) {
+    KeyList keys;
     for (const std::string& key : Split(list, kSeparator)) {
       AddUnique(keys, key);
     }
+    return keys;
   }
-  return keys;
+  // A list is stored only while there are keys, so one that is there names data that is lost.
+  const bool isUnreadable = store_.HasKey(listKey);
+  FoundKeys found = RebuildProfileKeys(profileIdentifier);
+  if (found && found->empty() && isUnreadable) {
+    found.reset();
+  }
+  const char* state = isUnreadable ? "holds no text" : "is missing";
+  if (!found) {
+    Log::ErrorFormat(
+        "The key list '{0}' {1}, and the stored rows do not form the whole of the data.", listKey,
+        state);
+  } else if (!found->empty()) {
+    Log::WarningFormat("The key list '{0}' {1}, and is rebuilt from the stored rows {2}.", listKey,
+                       state, Join(*found, ", "));
+  }
+  return found;
+}
+
+ProviderKeysCache::FoundKeys ProviderKeysCache::RebuildProfileKeys(
+    const std::string& profileIdentifier) {
+  const auto* formatter = Cast<DictionaryProviderFormatter>(provider_.FormatterObject().Ref());
+  if (formatter == nullptr) {
+    return KeyList{};
+  }
+  const std::size_t prefixLength =
+      DictionaryDataProvider::CreateProfileString("", profileIdentifier).size();
+  const auto storedKeys = [&](const std::string& prefix) {
+    KeyList keys = store_.KeysStartingWith(
+        DictionaryDataProvider::CreateProfileString(prefix, profileIdentifier));
+    for (std::string& key : keys) {
+      key.erase(0, prefixLength);
+    }
+    return keys;
+  };
+  return formatter->FindKeys(provider_.DataIdentifier(), storedKeys);
 }
 
 }  // namespace gb::Vorlen::Data

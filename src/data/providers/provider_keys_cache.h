@@ -12,24 +12,39 @@ class IDataProvider;
 class IProviderKeysCacheDataProvider {
  public:
   virtual ~IProviderKeysCacheDataProvider() = default;
+  /// Empty when the key is not stored, or holds no text.
   virtual std::string GetString(const std::string& storeKey) = 0;
   virtual void SetString(const std::string& storeKey, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& storeKey) = 0;
+  /// Whether anything is stored under the key.
+  virtual bool HasKey(const std::string& storeKey) = 0;
+  /// The stored keys that begin with the prefix.
+  virtual std::vector<std::string> KeysStartingWith(const std::string& prefix) = 0;
 };
 
 /// The list of a provider's plain keys, for a store that cannot list its own. It is kept in that
 /// store, joined with ";" (which no key may hold), read once, and written only when it has changed.
+///
+/// A list that is gone, or holds no text, is rebuilt from the rows that the provider's formatter
+/// recognizes as its own, when they form the whole of its data. Otherwise the list is damaged: the
+/// keys of the data are unknown until a list is written again.
 class ProviderKeysCache {
  public:
   ProviderKeysCache(const IDataProvider& provider, IProviderKeysCacheDataProvider& store)
       : provider_(provider), store_(store) {}
 
+  /// Empty while the list is damaged.
   const std::vector<std::string>& Keys() { return LoadedKeys(); }
+  /// The keys of the current profile's data are unknown.
+  bool IsDamaged() {
+    LoadedKeys();
+    return isDamaged_;
+  }
   void AddNewKey(const std::string& key);
   /// Removing the last key deletes the stored list at once.
   void RemoveExistingKey(const std::string& key);
   void RemoveUnusedKeys(const std::vector<std::string>& keysToRemove);
-  /// Writes the list if it has changed.
+  /// Writes the list if it has changed or is damaged.
   void SetKeys();
 
   std::string GetProfileMetadataKey(const std::string& profileIdentifier) const;
@@ -38,13 +53,18 @@ class ProviderKeysCache {
   void DeleteProfileKeys(const std::string& profileIdentifier);
 
  private:
+  /// Null when the list is damaged.
+  using FoundKeys = std::optional<std::vector<std::string>>;
+
   std::vector<std::string>& LoadedKeys();
-  std::vector<std::string> LoadProfileKeys(const std::string& profileIdentifier);
+  FoundKeys LoadProfileKeys(const std::string& profileIdentifier);
+  FoundKeys RebuildProfileKeys(const std::string& profileIdentifier);
 
   const IDataProvider& provider_;
   IProviderKeysCacheDataProvider& store_;
   std::optional<std::vector<std::string>> keys_;
   bool isKeysDirty_ = false;
+  bool isDamaged_ = false;
 };
 
 }  // namespace gb::Vorlen::Data

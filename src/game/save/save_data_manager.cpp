@@ -1,5 +1,9 @@
 #include "game/save/save_data_manager.h"
 
+#include <cmath>
+#include <utility>
+
+#include "base/diagnostics.h"
 #include "base/number.h"
 #include "data/data_service_interface.h"
 #include "framework/core/core.h"
@@ -13,6 +17,7 @@ using Vorlen::Core;
 using Vorlen::NullableString;
 using Vorlen::Data::IDataService;
 using Vorlen::Data::Property;
+using StoredValue = platform::KeyValueStore::Value;
 
 IDataService* RunningService() {
   IDataService* data = Core::Data();
@@ -36,17 +41,29 @@ Property<T> PropertyOf(std::string_view key, const T& defaultValue) {
                          : nullptr;
 }
 
-int ReadFromDevice(std::string_view key, int fallback) {
-  return Prefs().GetInt(key, fallback);
+// A leftover of the device reads only in its type's stored form; anything else reads as null.
+std::optional<int> ReadFromDevice(const StoredValue& stored, int /*type*/) {
+  const auto* integer = std::get_if<std::int64_t>(&stored);
+  return integer != nullptr && std::in_range<int>(*integer)
+             ? std::optional(static_cast<int>(*integer))
+             : std::nullopt;
 }
 
-float ReadFromDevice(std::string_view key, float fallback) {
-  return Prefs().GetFloat(key, fallback);
+std::optional<float> ReadFromDevice(const StoredValue& stored, float /*type*/) {
+  if (const auto* real = std::get_if<double>(&stored); real != nullptr && std::isfinite(*real)) {
+    return static_cast<float>(*real);
+  }
+  const auto* integer = std::get_if<std::int64_t>(&stored);
+  return integer != nullptr ? std::optional(static_cast<float>(*integer)) : std::nullopt;
 }
 
-NullableString ReadFromDevice(std::string_view key, const NullableString& fallback) {
-  const auto* integer = std::get_if<std::int64_t>(Prefs().Find(key));
-  return integer != nullptr ? std::to_string(*integer) : Prefs().GetString(key, *fallback);
+std::optional<NullableString> ReadFromDevice(const StoredValue& stored,
+                                             const NullableString& /*type*/) {
+  if (const auto* integer = std::get_if<std::int64_t>(&stored)) {
+    return std::to_string(*integer);
+  }
+  const auto* text = std::get_if<std::string>(&stored);
+  return text != nullptr ? std::optional<NullableString>(*text) : std::nullopt;
 }
 
 void WriteToDevice(std::string_view key, int value) {
@@ -79,15 +96,33 @@ bool MoveIntoContainer(std::string_view key, const T& value) {
   return true;
 }
 
+/// Leaves the container's value as it is. The leftover goes once the container could have taken it.
+void DropUnreadableLeftover(std::string_view key) {
+  LogWarning("The device's value of '{}' cannot be read as the type of that key, and is ignored.",
+             key);
+  IDataService* data = ServiceWithProgress();
+  if (data != nullptr && data->IsContainerInitialized(data->DefaultCloudContainerKey())) {
+    Prefs().DeleteKey(key);
+  }
+}
+
+/// A leftover of the device wins if it can be read as T, and as a value that `isReadable` accepts.
 template <class T>
-T Get(std::string_view key, const T& defaultValue) {
-  if (Prefs().HasKey(key)) {
-    const T value = ReadFromDevice(key, defaultValue);
-    MoveIntoContainer(key, value);
-    return value;
+T Get(std::string_view key, const T& defaultValue, bool (*isReadable)(const T&) = nullptr) {
+  if (const StoredValue* stored = Prefs().Find(key)) {
+    const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
+    if (value && (isReadable == nullptr || isReadable(*value))) {
+      MoveIntoContainer(key, *value);
+      return *value;
+    }
+    DropUnreadableLeftover(key);
   }
   const Property<T> property = PropertyOf(key, defaultValue);
   return property ? property->Value() : defaultValue;
+}
+
+bool IsDecimal(const NullableString& text) {
+  return text && ParseNumber<std::int64_t>(*text);
 }
 
 template <class T>
@@ -118,8 +153,8 @@ void SaveDataManager::SetInt(std::string_view key, int value) {
 }
 
 std::int64_t SaveDataManager::GetLong(std::string_view key, std::int64_t defaultValue) {
-  const std::string text = GetString(key, std::to_string(defaultValue));
-  return ParseNumber<std::int64_t>(text).value_or(defaultValue);
+  const NullableString text = Get(key, NullableString(std::to_string(defaultValue)), IsDecimal);
+  return ParseNumber<std::int64_t>(text.value_or("")).value_or(defaultValue);
 }
 
 void SaveDataManager::SetLong(std::string_view key, std::int64_t value) {

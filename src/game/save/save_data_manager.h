@@ -12,7 +12,8 @@ namespace gb {
 ///
 /// Each value is a property of the default cloud container, and reading a missing key creates it
 /// with the default. Until that container is ready, values live in the device's key-value store.
-/// A key found there wins over the container and is moved into it at its next use.
+/// A key found there wins over the container and is moved into it at its next use, unless its value
+/// cannot be read as that type: then it is ignored, and removed once the container has loaded.
 class SaveDataManager {
  public:
   using StoredValue = std::variant<std::int64_t, double, std::string>;

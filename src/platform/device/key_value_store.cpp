@@ -51,6 +51,15 @@ const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
   return entry == values_.end() ? nullptr : &entry->second;
 }
 
+std::vector<std::string> KeyValueStore::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto entry = values_.lower_bound(prefix);
+       entry != values_.end() && entry->first.starts_with(prefix); ++entry) {
+    keys.push_back(entry->first);
+  }
+  return keys;
+}
+
 int KeyValueStore::GetInt(std::string_view key, int fallback) const {
   const auto* integer = std::get_if<std::int64_t>(Find(key));
   return integer != nullptr && std::in_range<int>(*integer) ? static_cast<int>(*integer) : fallback;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "base/result.h"
 
@@ -30,6 +31,8 @@ class KeyValueStore {
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   /// The value as it is stored, or null. Valid until that key is next changed.
   const Value* Find(std::string_view key) const;
+  /// The keys that begin with `prefix`, in the order of their bytes.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
   /// A missing key, or a value of another type, reads as `fallback`. An integer reads as a float.
   int GetInt(std::string_view key, int fallback = 0) const;
