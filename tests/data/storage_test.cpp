@@ -171,6 +171,59 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
   EXPECT_FALSE(answers.results.back()) << "a container that refuses saves has not initialized";
 }
 
+TEST_F(StorageTest, DamagedDataIsDumpedOnceHoweverOftenItIsMet) {
+  const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
+  const auto dumped = [&dumps] {
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(dumps)) {
+      texts.push_back(*ReadFile(entry.path().string()));
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+  Prefs().SetString("dict_formatter_meta_0", "chunk_0_0");
+  for (const std::string text : {"first damage", "first damage", "second damage"}) {
+    Prefs().SetString("chunk_0_0", text);
+    Prefs().Save();
+    Start();
+    EXPECT_FALSE(Service().IsDataFormatCorrect("Local"));
+    EXPECT_EQ(*ReadFile(Service().DataDumpPath("Local")), text);
+    Clock::ShiftWallClock(TimeSpan::FromSeconds(5));
+  }
+  EXPECT_THAT(dumped(), ElementsAre("first damage", "second damage"));
+}
+
+TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress) {
+  Start();
+  Set("gold", 7);
+  Service().SaveImmediately("Local");
+  const std::string progress = Prefs().GetString("chunk_0_0");
+  const std::pair<const char*, const char*> rows[] = {{"dataPointId_1", R"("kept?")"},
+                                                      {"saveToServer_1", "{garbage"}};
+  std::string list;
+  for (const auto& [key, text] : rows) {
+    list += (list.empty() ? "" : ";") + std::string(key);
+    Prefs().SetString(key, text);
+  }
+  Prefs().SetString("dict_formatter_meta_-1", list);
+  Prefs().Save();
+
+  Start();
+  EXPECT_TRUE(Service().IsContainerInitialized("Internal"));
+  EXPECT_EQ(*ReadFile(Service().DataDumpPath("Internal")), "{garbage");
+  for (const char* key : {"dict_formatter_meta_-1", "dataPointId_1", "saveToServer_1"}) {
+    EXPECT_FALSE(Prefs().HasKey(key)) << key;
+  }
+  EXPECT_EQ(Value("gold"), 7);
+  EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
+
+  Set("bookkeeping", 3, "Internal");
+  Service().SaveImmediately("Internal");
+  Start();
+  EXPECT_EQ(Value("bookkeeping"), 3);
+  EXPECT_TRUE(Service().IsDataFormatCorrect("Internal"));
+}
+
 TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {
   StorePerProperty(Local(), SerializationFormat::Json);
   Start();
