@@ -356,7 +356,7 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
 
   if (hostHasNotMoved && cacheEqualsHost) {
     Base::UpdateData(std::move(data), true, false);
-  } else if (hostHasNotMoved || hostWasNeverSaved) {
+  } else if (hostWasNeverSaved || (hostHasNotMoved && IsCacheReadable(*data))) {
     UploadCache(std::move(data), invokeDataUpdateEvent, nullptr);
   } else if (cacheEqualsHost) {
     Base::UpdateData(std::move(data), true, invokeDataUpdateEvent && !IsInitialized());
@@ -364,6 +364,13 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
     OnInitializationFinished(false, kFailedToApplyData);
     StartCacheConflict(std::move(data));
   }
+}
+
+// A cache that cannot be read never goes up: the host's copy is offered in its place.
+bool CachedDataPointDataProvider::IsCacheReadable(const DataPointResponseData& download) {
+  DataPointResponseData cached = download;
+  cached.contents = TreeOfCache();
+  return IsReadable(cached);
 }
 
 // Keys that only the host has do not count, unless the cache is empty.
