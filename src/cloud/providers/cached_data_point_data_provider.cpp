@@ -360,6 +360,8 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
     UploadCache(std::move(data), invokeDataUpdateEvent, nullptr);
   } else if (cacheEqualsHost) {
     Base::UpdateData(std::move(data), true, invokeDataUpdateEvent && !IsInitialized());
+  } else if (TextsOf(*data->contents).empty() && !IsCacheReadable(*data)) {
+    OnInitializationFinished(false, kFailedToApplyData);  // There is nothing to offer.
   } else {
     OnInitializationFinished(false, kFailedToApplyData);
     StartCacheConflict(std::move(data));
