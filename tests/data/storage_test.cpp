@@ -193,35 +193,28 @@ TEST_F(StorageTest, DamagedDataIsDumpedOnceHoweverOftenItIsMet) {
   EXPECT_THAT(dumped(), ElementsAre("first damage", "second damage"));
 }
 
+// Its list may name anything, even the progress, so it is forgotten rather than deleted.
 TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress) {
   Start();
   Set("gold", 7);
   Service().SaveImmediately("Local");
   const std::string progress = Prefs().GetString("chunk_0_0");
-  const std::pair<const char*, const char*> rows[] = {{"dataPointId_1", R"("kept?")"},
-                                                      {"saveToServer_1", "{garbage"}};
-  std::string list;
-  for (const auto& [key, text] : rows) {
-    list += (list.empty() ? "" : ";") + std::string(key);
-    Prefs().SetString(key, text);
-  }
-  Prefs().SetString("dict_formatter_meta_-1", list);
+  Prefs().SetString("dict_formatter_meta_-1", "chunk_0_0;saveToServer_1");
+  Prefs().SetString("saveToServer_1", "{garbage");
   Prefs().Save();
 
   Start();
   EXPECT_TRUE(Service().IsContainerInitialized("Internal"));
+  EXPECT_FALSE(Prefs().HasKey("dict_formatter_meta_-1"));
   EXPECT_EQ(*ReadFile(Service().DataDumpPath("Internal")), "{garbage");
-  for (const char* key : {"dict_formatter_meta_-1", "dataPointId_1", "saveToServer_1"}) {
-    EXPECT_FALSE(Prefs().HasKey(key)) << key;
-  }
-  EXPECT_EQ(Value("gold"), 7);
-  EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
 
   Set("bookkeeping", 3, "Internal");
   Service().SaveImmediately("Internal");
   Start();
   EXPECT_EQ(Value("bookkeeping"), 3);
   EXPECT_TRUE(Service().IsDataFormatCorrect("Internal"));
+  EXPECT_EQ(Value("gold"), 7);
+  EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
 }
 
 TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {

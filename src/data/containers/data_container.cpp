@@ -111,6 +111,11 @@ void DataContainer::DeleteAll(ResultCallback callback) {
   provider_->DeleteAll(StoreWhole(BeginWrite(), DropError(std::move(callback))));
 }
 
+void DataContainer::ForgetAll(ResultCallback callback) {
+  ForgetData();
+  provider_->ForgetAll(StoreWhole(BeginWrite(), DropError(std::move(callback))));
+}
+
 void DataContainer::ClearProfileData(const std::string& profileIdentifier,
                                      ResultCallback callback) {
   if (profileIdentifier == provider_->ProfileIdentifier()) {

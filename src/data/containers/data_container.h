@@ -90,6 +90,8 @@ class DataContainer : public IReadonlyDataContainer,
     DeleteProperties({key}, synchronous, std::move(callback));
   }
   void DeleteAll(ResultCallback callback);
+  /// Starts empty, and leaves every stored row where it is.
+  void ForgetAll(ResultCallback callback);
   void ClearProfileData(const std::string& profileIdentifier, ResultCallback callback);
 
   /// Makes every write that is still being serialized fail instead of being stored.

@@ -292,7 +292,8 @@ void DataContainerController::Discard(const UnreadableData& unreadable) {
       "Unable to load data from container '{0}'. It holds only what is made again, and starts "
       "empty.",
       key_);
-  dataContainer_->DeleteAll(nullptr);
+  // A damaged list may name rows of other containers, so none is deleted.
+  dataContainer_->ForgetAll(nullptr);
 }
 
 // Profiles

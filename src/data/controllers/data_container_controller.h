@@ -34,7 +34,7 @@ class IDataContainerControllerPropertiesLoadedCallback {
 enum class UnreadableDataPolicy {
   /// It is marked corrupted: left as it is, and never saved again.
   Keep,
-  /// It is emptied, for data that the framework makes again by itself.
+  /// It starts empty, for data that the framework makes again by itself. No stored row is deleted.
   Discard,
 };
 
