@@ -1,7 +1,9 @@
 #include "cloud/boot/damaged_save.h"
 
 #include "cloud/popups/ui_popup_info.h"
+#include "data/data_service_interface.h"
 #include "engine/scene/world.h"
+#include "framework/core/core.h"
 #include "framework/logging/log.h"
 #include "interface/text/script_localization.h"
 #include "platform/device/device.h"
@@ -19,7 +21,9 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
   if (popup == nullptr) {
     return;
   }
-  Vorlen::Log::InfoFormat("MERIDOX: The data of container '{0}' cannot be read.", containerKey);
+  const Vorlen::Data::IDataService* data = Vorlen::Core::Data();
+  Vorlen::Log::InfoFormat("MERIDOX: The data of container '{0}' cannot be read. Its copy: '{1}'",
+                          containerKey, data != nullptr ? data->DataDumpPath(containerKey) : "");
   UIPopupInfo::Content content{
       .titleTerm = Terms::DataError,
       .bodyTerm = Terms::DataErrorMessage,

@@ -26,7 +26,7 @@ class UIPopupInfo final : public Component,
     /// The name of a sprite.
     std::string picture = "cloud";
     /// Fill the {NAME}s of the body.
-    std::vector<std::pair<std::string, std::string>> bodyParameters = {};
+    std::vector<std::pair<std::string, std::string>> bodyParameters;
     std::string okTerm = ScriptTerms::Labels::Ok;
     std::string cancelTerm = ScriptTerms::Labels::Cancel;
     Action confirmation;
