@@ -61,11 +61,13 @@ void DataService::RegisterFormerTypeNames() const {
   }
 }
 
-// The internal container comes first, because it knows which profile the others are for.
+// The internal container comes first, because it knows which profile the others are for. It holds
+// only the framework's bookkeeping, which a login makes again, so damage to it must not lock the
+// player out.
 void DataService::CreateControllers() {
   const auto& internal = dataConfigNode_->internalDataContainer;
   if (internal) {
-    controllers_.InitializeDataContainerController(internal, "");
+    controllers_.InitializeDataContainerController(internal, "", UnreadableDataPolicy::Discard);
   }
   const ProfileDefinition* profile = CurrentProfile();
   for (const auto& configuration : dataConfigNode_->GetAllDataContainers()) {
@@ -149,6 +151,11 @@ bool DataService::HasContainerLoaded(const std::string& containerKey) const {
 
 bool DataService::IsDataFormatCorrect(const std::string& containerKey) const {
   return !ControllerIs(containerKey, &DataContainerController::IsDataCorrupted);
+}
+
+std::string DataService::DataDumpPath(const std::string& containerKey) const {
+  const DataContainerController* controller = controllers_.Find(containerKey);
+  return controller != nullptr ? controller->DumpPath() : "";
 }
 
 std::shared_ptr<IDataProvider> DataService::GetDataProvider(const std::string& containerKey) const {

@@ -53,6 +53,8 @@ class IDataService : public virtual ICoreService,
   virtual bool HasContainerLoaded(const std::string& containerKey) const = 0;
   /// False only for a container whose stored data was unreadable.
   virtual bool IsDataFormatCorrect(const std::string& containerKey) const = 0;
+  /// The file that holds a copy of the container's unreadable data, or empty.
+  virtual std::string DataDumpPath(const std::string& containerKey) const = 0;
   virtual bool IsResolvingConflict() const = 0;
   /// Null for an unknown container, or one that has not been used yet.
   virtual std::shared_ptr<IDataProvider> GetDataProvider(const std::string& containerKey) const = 0;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "cloud/boot/boot_scene.h"
+#include "cloud/boot/damaged_save.h"
 #include "cloud/popups/ui_popup_info.h"
+#include "engine/input/input.h"
+#include "engine/ui/inspection.h"
 #include "interface/text/script_localization.h"
 #include "support/device_fixture.h"
 
@@ -9,6 +12,7 @@ namespace gb {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class InfoPopupTest : public DeviceTest {
  protected:
@@ -18,6 +22,22 @@ class InfoPopupTest : public DeviceTest {
     UIPopupInfo::Instance().AnimateIn({.titleTerm = ScriptTerms::Popups::DataError,
                                        .bodyTerm = ScriptTerms::Popups::DataErrorMessage,
                                        .hide = [this, name] { hidden.push_back(name); }});
+  }
+
+  void Tap(std::string_view name) {
+    Input::Current().Submit(PointerPress{*ui::FindTapPoint(name)});
+    Step();
+    Input::Current().Submit(PointerRelease{});
+    Step();
+  }
+
+  static std::string Shown(std::string_view name) {
+    for (const ui::VisibleNode& node : ui::ListVisibleNodes()) {
+      if (node.name == name) {
+        return node.text;
+      }
+    }
+    return "";
   }
 
   std::vector<std::string> hidden;
@@ -40,6 +60,28 @@ TEST_F(InfoPopupTest, AShowWhileItLeavesEndsTheOldOneFirstAndStays) {
   RunFor(1);
   EXPECT_THAT(hidden, ElementsAre("first", "second"));
   EXPECT_FALSE(GamePorts::infoPopup->IsDragElementsDisabled());
+}
+
+}  // namespace
+}  // namespace gb
+
+namespace gb {
+namespace {
+
+TEST_F(InfoPopupTest, ADamagedSaveIsShownWithItsFolderAndEndsTheGameOrTakesTheAccountsCopy) {
+  ShowDamagedSave("Cloud");
+  RunFor(1);
+  EXPECT_THAT(Shown("textBody"), HasSubstr("prefs.db in " + device->Paths().persistentData + ","));
+  EXPECT_EQ(Shown("buttonCancel"), "");
+  Tap("buttonOk");
+  EXPECT_TRUE(world.IsQuitRequested()) << "a restart would only meet the same data again";
+
+  bool taken = false;
+  ShowDamagedSave("Cloud", [&taken] { taken = true; });
+  RunFor(1);
+  EXPECT_THAT(Shown("textBody"), HasSubstr("your account"));
+  Tap("buttonOk");
+  EXPECT_TRUE(taken);
 }
 
 }  // namespace

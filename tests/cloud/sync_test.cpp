@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "base/files.h"
 #include "base/text.h"
 #include "cloud/cloud_fixture.h"
 #include "support/full_disk.h"
@@ -107,12 +110,27 @@ TEST_F(SyncTest, WhateverTheHostDoesASaveIsKeptAndGoesUpLaterWithoutAConflict) {
   }
 }
 
-TEST_F(SyncTest, ADamagedCacheIsNotUploaded) {
+TEST_F(SyncTest, ADamagedCacheIsNotUploadedAndTheAccountsCopyIsOfferedInItsPlace) {
   platform::Prefs().SetString("chunk_1_0", "damaged");
   platform::Prefs().Save();
-  StartOn("phone");
-  EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
+  for (int unanswered = 0; unanswered < 2; ++unanswered) {
+    StartOn("phone");
+    EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
+    ASSERT_TRUE(conflict);
+    EXPECT_EQ(platform::Prefs().GetString("chunk_1_0"), "damaged");
+  }
   EXPECT_EQ(HostedGold(), 10);
+  const std::string dump = Store().DataDumpPath("Cloud");
+  EXPECT_EQ(*ReadFile(dump), "damaged");
+
+  conflict->UseAlternativeData();
+  Settle();
+  StartOn("phone");
+  EXPECT_TRUE(Store().IsDataFormatCorrect("Cloud"));
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_EQ(std::ranges::distance(
+                std::filesystem::directory_iterator(std::filesystem::path(dump).parent_path())),
+            1);
 }
 
 TEST_F(SyncTest, ALostKeyListIsRebuiltAndOneThatCannotBeLeavesBothSidesAsTheyWere) {

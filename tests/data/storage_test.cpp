@@ -289,6 +289,52 @@ TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
   EXPECT_TRUE(answers.results.back());
 }
 
+TEST_F(StorageTest, DamagedDataIsDumpedOnceHoweverOftenItIsMet) {
+  const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
+  const auto dumped = [&dumps] {
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(dumps)) {
+      texts.push_back(*ReadFile(entry.path().string()));
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+  Prefs().SetString("dict_formatter_meta_0", "chunk_0_0");
+  for (const std::string text : {"first damage", "first damage", "second damage"}) {
+    Prefs().SetString("chunk_0_0", text);
+    Prefs().Save();
+    Start();
+    EXPECT_FALSE(Service().IsDataFormatCorrect("Local"));
+    EXPECT_EQ(*ReadFile(Service().DataDumpPath("Local")), text);
+    Clock::ShiftWallClock(TimeSpan::FromSeconds(5));
+  }
+  EXPECT_THAT(dumped(), ElementsAre("first damage", "second damage"));
+}
+
+// Its list may name anything, even the progress, so it is forgotten rather than deleted.
+TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress) {
+  Start();
+  Set("gold", 7);
+  Service().SaveImmediately("Local");
+  const std::string progress = Prefs().GetString("chunk_0_0");
+  Prefs().SetString("dict_formatter_meta_-1", "chunk_0_0;saveToServer_1");
+  Prefs().SetString("saveToServer_1", "{garbage");
+  Prefs().Save();
+
+  Start();
+  EXPECT_TRUE(Service().IsContainerInitialized("Internal"));
+  EXPECT_FALSE(Prefs().HasKey("dict_formatter_meta_-1"));
+  EXPECT_EQ(*ReadFile(Service().DataDumpPath("Internal")), "{garbage");
+
+  Set("bookkeeping", 3, "Internal");
+  Service().SaveImmediately("Internal");
+  Start();
+  EXPECT_EQ(Value("bookkeeping"), 3);
+  EXPECT_TRUE(Service().IsDataFormatCorrect("Internal"));
+  EXPECT_EQ(Value("gold"), 7);
+  EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
+}
+
 TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {
   StorePerProperty(Local(), SerializationFormat::Json);
   Start();

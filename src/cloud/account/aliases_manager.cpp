@@ -1,6 +1,7 @@
 #include "cloud/account/aliases_manager.h"
 
 #include "cloud/aliasing/facebook_aliasing_service.h"
+#include "cloud/boot/damaged_save.h"
 #include "cloud/boot/data_container_manager.h"
 #include "cloud/boot/reload_manager.h"
 #include "cloud/data_points/data_point_service.h"
@@ -198,9 +199,15 @@ void AliasesManager::Disconnect() {
 void AliasesManager::HandleDataConflict(const Conflict& conflict) {
   Log::Info("MERIDOX: HandleDataConflict");
   const auto closed = [this, conflict](bool /*wasConfirmed*/) {
-    if (!conflict->IsResolved()) {
-      ConfirmKeepingDeviceData(conflict);
+    if (conflict->IsResolved()) {
+      return;
     }
+    // The device's progress cannot be kept when it cannot be read.
+    if (!Core::Data()->IsDataFormatCorrect(CloudKey())) {
+      return ShowDamagedSave(CloudKey(),
+                             Guard(running_, [conflict] { conflict->UseAlternativeData(); }));
+    }
+    ConfirmKeepingDeviceData(conflict);
   };
   Ask(Terms::OtherAccountAlert, Terms::OtherAccountAlertMessage, "cloud", closed,
       [conflict] { conflict->UseAlternativeData(); });
@@ -230,6 +237,8 @@ void AliasesManager::DataOnDataConflictResolutionFinished(
   if (status.IsCoreRestartRequired()) {
     Log::Info("MERIDOX: ReloadGame");
     ReloadManager::ReloadGame();
+  } else if (!Core::Data()->IsDataFormatCorrect(CloudKey())) {
+    ShowDamagedSave(CloudKey());
   }
 }
 

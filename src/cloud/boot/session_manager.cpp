@@ -1,5 +1,6 @@
 #include "cloud/boot/session_manager.h"
 
+#include "cloud/boot/damaged_save.h"
 #include "cloud/boot/reload_manager.h"
 #include "cloud/game_host/game_host_client.h"
 #include "cloud/popups/ui_popup_info.h"
@@ -17,24 +18,26 @@ using Vorlen::Data::IDataService;
 using Vorlen::GameHost::GameHostClient;
 namespace Terms = ScriptTerms::Popups;
 
-// Every save reports the trouble again, and must not keep the popup from being answered.
-void AnnounceRestart(const std::string& titleTerm, const std::string& bodyTerm) {
-  UIPopupInfo* popup = UIPopupInfo::FindInstance();
-  if (popup != nullptr && !popup->IsShowing(titleTerm)) {
-    popup->AnimateIn({titleTerm, bodyTerm, "warning", {}, {}, ReloadManager::ReloadGame});
-  }
-}
-
+// Every request reports the trouble again, and must not keep the popup from being answered.
 void OnSessionExpired(const std::string& /*endpointName*/) {
   Log::Info("MERIDOX: Session Expired. Server session expired. Application will be restarted.");
-  if (!ReloadManager::IsReloading()) {
-    AnnounceRestart(Terms::SessionExpired, Terms::SessionExpiredMessage);
+  UIPopupInfo* popup = UIPopupInfo::FindInstance();
+  if (!ReloadManager::IsReloading() && popup != nullptr &&
+      !popup->IsShowing(Terms::SessionExpired)) {
+    popup->AnimateIn({.titleTerm = Terms::SessionExpired,
+                      .bodyTerm = Terms::SessionExpiredMessage,
+                      .picture = "warning",
+                      .hide = ReloadManager::ReloadGame});
   }
 }
 
-void OnDataFormatError(const std::string& /*containerKey*/) {
+// A restart would meet the same data again, so the player is told where it lies instead.
+void OnDataFormatError(const std::string& containerKey) {
   Log::Info("MERIDOX: Data Error. Data error occured. Please contact us.");
-  AnnounceRestart(Terms::DataError, Terms::DataErrorMessage);
+  UIPopupInfo* popup = UIPopupInfo::FindInstance();
+  if (popup != nullptr && !popup->IsShowing(Terms::DataError)) {
+    ShowDamagedSave(containerKey);
+  }
 }
 
 void OnWebRequestError(const std::string& /*endpointName*/) {

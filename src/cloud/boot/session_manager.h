@@ -4,8 +4,8 @@
 
 namespace gb {
 
-/// Tells the player when the host's session has expired or the stored data cannot be read, and
-/// then restarts the game.
+/// Tells the player when the host's session has expired, and then restarts the game; and when the
+/// stored data cannot be read, where it lies.
 class SessionManager final : public Vorlen::CoreService {
  public:
   static void Describe(Vorlen::TypeBuilder<SessionManager>& type);

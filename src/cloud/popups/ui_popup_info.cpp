@@ -11,6 +11,9 @@ constexpr float kButtonX = 172;
 constexpr float kButtonY = 160;
 constexpr float kPictureSide = 220;
 constexpr float kPictureY = -220;
+constexpr float kBodySides = 80;
+constexpr float kBodyTop = 345;
+constexpr float kBodyBottom = 270;
 
 constexpr float kDimmerAlpha = 0.7f;
 constexpr float kPosYStartContainerContent = 750;
@@ -24,11 +27,13 @@ UIPopupInfo::UIPopupInfo()
           ui::AddGroup(this, "containerContent").Size(theme::kPanelWidth, kPanelHeight)) {
   GamePorts::infoPopup.Connect(this);
   auto& panel = theme::AddPanel(containerContent_, "panel", theme::kPanelWidth, kPanelHeight);
+  panel_ = &panel;
   theme::AddGlow(panel, "glow", 2 * kPictureSide, kWhite.WithAlpha(0.5f))
       .At(ui::kTop, 0, kPictureY);
   picture_ = &ui::AddImage(panel, "picture", "cloud").Size(kPictureSide).At(ui::kTop, 0, kPictureY);
   textTitle_ = &theme::AddRibbon(panel, "textTitle");
-  textBody_ = &ui::AddLabel(panel, "textBody", theme::kBodyText).Inset(80, 345, 80, 270);
+  textBody_ = &ui::AddLabel(panel, "textBody", theme::kBodyText)
+                   .Inset(kBodySides, kBodyTop, kBodySides, kBodyBottom);
 
   const auto addButton = [&](const char* name, theme::Tone tone, std::string term) {
     return &theme::AddButton(panel, name, tone)
@@ -70,9 +75,23 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
 void UIPopupInfo::Fill() {
   textTitle_->Term(content_.titleTerm);
   textBody_->Term(content_.bodyTerm);
+  for (const auto& [name, value] : content_.bodyParameters) {
+    textBody_->SetParameter(name, value);
+  }
   picture_->SetSprite(content_.picture);
+  buttonOk_->Term(content_.okTerm);
+  buttonCancel_->Term(content_.cancelTerm);
   buttonCancel_->Show(content_.cancel != nullptr);
   buttonOk_->At(ui::kBottom, content_.cancel ? kButtonX : 0, kButtonY);
+  FitBody();
+}
+
+void UIPopupInfo::FitBody() {
+  constexpr float kBodyHeight = kPanelHeight - kBodyTop - kBodyBottom;
+  const float needed = textBody_->PreferredSize(theme::kPanelWidth - 2 * kBodySides).y;
+  const float height = kPanelHeight + std::max(needed - kBodyHeight, 0.0f);
+  panel_->Size(theme::kPanelWidth, height);
+  containerContent_.Size(theme::kPanelWidth, height);
 }
 
 void UIPopupInfo::Press(Action action) {

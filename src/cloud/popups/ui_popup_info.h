@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
 #include "engine/ui/fwd.h"
 #include "game/ports/game_ports.h"
+#include "interface/text/script_localization.h"
 #include "interface/theme/button.h"
 
 namespace gb {
@@ -22,6 +25,10 @@ class UIPopupInfo final : public Component,
     std::string bodyTerm;
     /// The name of a sprite.
     std::string picture = "cloud";
+    /// Fill the {NAME}s of the body.
+    std::vector<std::pair<std::string, std::string>> bodyParameters;
+    std::string okTerm = ScriptTerms::Labels::Ok;
+    std::string cancelTerm = ScriptTerms::Labels::Cancel;
     Action confirmation;
     /// Without it there is no Cancel button.
     Action cancel;
@@ -47,11 +54,14 @@ class UIPopupInfo final : public Component,
 
   void Press(Action action);
   void Fill();
+  /// Makes the panel taller when the body needs more room than it has.
+  void FitBody();
   void StopAnimation();
   void AnimateOutFinished();
 
   ui::Image& imageBackgroundDimmer_;
   ui::Group& containerContent_;
+  ui::Box* panel_ = nullptr;
   ui::Label* textTitle_ = nullptr;
   ui::Image* picture_ = nullptr;
   ui::Label* textBody_ = nullptr;

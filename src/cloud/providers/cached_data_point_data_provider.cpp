@@ -380,17 +380,28 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
 
   if (hostHasNotMoved && cacheEqualsHost && isReadable) {
     Base::UpdateData(std::move(data), true, false);
-  } else if (hostHasNotMoved || hostWasNeverSaved) {
+  } else if ((hostWasNeverSaved || hostHasNotMoved) && IsCacheReadable(*data)) {
     UploadCache(std::move(data), invokeDataUpdateEvent, nullptr);
   } else if (cacheEqualsHost && isReadable) {
     Base::UpdateData(std::move(data), true, invokeDataUpdateEvent && !IsInitialized());
   } else if (!isReadable || TextsOf(*data->contents).empty()) {
+    // Nothing that could be offered in place of the device's own.
     Log::Error("The host's data cannot be read. The device keeps its own, offline.");
     OnInitializationFinished(false, kFailedToApplyData);
   } else {
     OnInitializationFinished(false, kFailedToApplyData);
     StartCacheConflict(std::move(data));
   }
+}
+
+// A cache that cannot be read never goes up: the host's copy is offered in its place.
+bool CachedDataPointDataProvider::IsCacheReadable(const DataPointResponseData& download) {
+  if (providerKeysCache_.IsDamaged()) {
+    return false;
+  }
+  DataPointResponseData cached = download;
+  cached.contents = TreeOfCache();
+  return IsReadable(cached);
 }
 
 // Keys that only the host has do not count, unless the cache is empty.

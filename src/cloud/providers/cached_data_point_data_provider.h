@@ -81,6 +81,7 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
   bool CacheEquals(const PropertyTree& contents);
+  bool IsCacheReadable(const DataPointResponseData& download);
   std::string RecentUploadsKey() const;
   static std::string Digest(const PropertyTree& contents);
   void UploadCache(ResponsePointer data, bool invokeDataUpdateEvent, ResultCallback callback);

@@ -1,5 +1,7 @@
 #include "data/containers/data_container.h"
 
+#include <filesystem>
+
 #include "base/clock.h"
 #include "base/files.h"
 #include "data/containers/data_container_utility.h"
@@ -25,6 +27,24 @@ std::shared_ptr<T> Deserialize(const std::string& text, SerializationFormat form
     throw std::runtime_error("The stored data holds no object.");
   }
   return result;
+}
+
+/// A dump of that kind of container that holds exactly `data`, or empty.
+std::string FindDump(const std::string& folder, const std::string& className,
+                     const std::string& data) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(className + "_") || !entry.is_regular_file(error) ||
+        entry.file_size(error) != data.size()) {
+      continue;
+    }
+    if (const Result<std::string> dumped = ReadFile(entry.path().string());
+        dumped && *dumped == data) {
+      return entry.path().string();
+    }
+  }
+  return {};
 }
 
 void RequireValue(const PropertyRecord& record) {
@@ -89,6 +109,11 @@ void DataContainer::SaveProperty(const PropertyRecord& record, bool synchronous,
 void DataContainer::DeleteAll(ResultCallback callback) {
   ForgetData();
   provider_->DeleteAll(StoreWhole(BeginWrite(), DropError(std::move(callback))));
+}
+
+void DataContainer::ForgetAll(ResultCallback callback) {
+  ForgetData();
+  provider_->ForgetAll(StoreWhole(BeginWrite(), DropError(std::move(callback))));
 }
 
 void DataContainer::ClearProfileData(const std::string& profileIdentifier,
@@ -173,21 +198,29 @@ PropertyDataMap DataContainer::DeserializeMap(const std::string& text) const {
   return std::move(*records);
 }
 
-void DataContainer::SignalSerialziationError(const UnreadableData& unreadable) const {
+void DataContainer::SignalSerialziationError(const UnreadableData& unreadable) {
   if (!unreadable.text.empty()) {
     Log::Error(unreadable.reason);
     DumpInvalidData(unreadable.text);
   }
 }
 
-void DataContainer::DumpInvalidData(const std::string& data) const {
+// A damaged save is met again at every start; one copy of it is enough, however often that is.
+void DataContainer::DumpInvalidData(const std::string& data) {
+  const std::string folder =
+      platform::Device::Current().Paths().persistentData + "/DataContainerDump";
+  if (std::string dumped = FindDump(folder, ClassName(), data); !dumped.empty()) {
+    Log::ErrorFormat("The invalid data is dumped at '{0}' already", dumped);
+    dumpPath_ = std::move(dumped);
+    return;
+  }
   const CivilTime now = Clock::LocalNow().ToCivil();
   const std::string path =
-      fmt::format("{}/DataContainerDump/{}_{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.txt",
-                  platform::Device::Current().Paths().persistentData, ClassName(), now.year,
+      fmt::format("{}/{}_{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.txt", folder, ClassName(), now.year,
                   now.month, now.day, now.hour, now.minute, now.second);
   if (const Result<> written = WriteFile(path, data)) {
     Log::ErrorFormat("Saved invalid data dump at '{0}'", path);
+    dumpPath_ = path;
   } else {
     Log::Error("Unable to save data dump. Exception:\n" + written.GetError().message);
   }

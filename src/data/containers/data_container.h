@@ -74,8 +74,11 @@ class DataContainer : public IReadonlyDataContainer,
   virtual PropertyRecord TryLoad(const std::string& key) = 0;
   /// The loaded text that holds the key's record.
   virtual std::string StoredText(const std::string& key) const = 0;
-  /// Logs the reason, and dumps the text into the folder "DataContainerDump".
-  void SignalSerialziationError(const UnreadableData& unreadable) const;
+  /// Logs the reason, and dumps the text into the folder "DataContainerDump", unless a dump of
+  /// this kind of container holds that text already.
+  void SignalSerialziationError(const UnreadableData& unreadable);
+  /// The dump that holds the last unreadable text, or empty.
+  const std::string& DumpPath() const { return dumpPath_; }
 
   /// Replaces all that is stored.
   virtual void SaveAll(PropertyDataMap data, bool synchronous, SaveCallback callback) = 0;
@@ -88,6 +91,8 @@ class DataContainer : public IReadonlyDataContainer,
     DeleteProperties({key}, synchronous, std::move(callback));
   }
   void DeleteAll(ResultCallback callback);
+  /// Starts empty, and leaves every stored row where it is.
+  void ForgetAll(ResultCallback callback);
   void ClearProfileData(const std::string& profileIdentifier, ResultCallback callback);
 
   /// Makes every write that is still being serialized fail instead of being stored.
@@ -121,13 +126,14 @@ class DataContainer : public IReadonlyDataContainer,
 
  private:
   std::shared_ptr<ISmartProperty> ReadProperty(const std::string& key) override;
-  void DumpInvalidData(const std::string& data) const;
+  void DumpInvalidData(const std::string& data);
   void ProviderOnDataUpdateConflict(const ProviderConflicts& conflicts,
                                     const ConflictChoices& choices);
   std::shared_ptr<DataContainer> CreateDataContainer(std::shared_ptr<IDataProvider> provider) const;
 
   std::shared_ptr<IDataProvider> provider_;
   std::string formatterTypeName_;
+  std::string dumpPath_;
   bool serializeOnThread_ = false;
   WriteNumber lastWrite_ = 0;
   WriteNumber lastWholeWrite_ = 0;

@@ -48,11 +48,12 @@ void UpdatePropertyFormat(const std::vector<std::string>& converters, PropertyDa
 
 DataContainerController::DataContainerController(
     std::shared_ptr<const DataContainerConfiguration> configuration, std::string profileIdentifier,
-    Properties& properties)
+    Properties& properties, UnreadableDataPolicy whenUnreadable)
     : configuration_(std::move(configuration)),
       key_(configuration_->key),
       profileIdentifier_(std::move(profileIdentifier)),
-      properties_(properties) {}
+      properties_(properties),
+      whenUnreadable_(whenUnreadable) {}
 
 std::shared_ptr<IDataProvider> DataContainerController::DataProvider() const {
   return dataContainer_ ? dataContainer_->Provider() : nullptr;
@@ -143,7 +144,10 @@ void DataContainerController::Deinitialize() {
 void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallback callback) {
   isLoadingProperties_ = true;
   const auto apply = [this, providerSucceeded, callback](const LoadedData& loaded, bool migrated) {
-    const auto unreadable = loaded.unreadable ? loaded.unreadable : SetProperties(loaded.records);
+    auto unreadable = loaded.unreadable ? loaded.unreadable : SetProperties(loaded.records);
+    if (unreadable && whenUnreadable_ == UnreadableDataPolicy::Discard) {
+      Discard(*std::exchange(unreadable, std::nullopt));
+    }
     if (unreadable) {
       MarkCorrupted(*unreadable,
                     fmt::format("Unable to load data from container '{0}'. Marking container as "
@@ -280,6 +284,16 @@ void DataContainerController::MarkCorrupted(const UnreadableData& unreadable,
   isDataCorrupted_ = true;
   Log::Error(message);
   DataFormatError.Raise();
+}
+
+void DataContainerController::Discard(const UnreadableData& unreadable) {
+  dataContainer_->SignalSerialziationError(unreadable);
+  Log::ErrorFormat(
+      "Unable to load data from container '{0}'. It holds only what is made again, and starts "
+      "empty.",
+      key_);
+  // A damaged list may name rows of other containers, so none is deleted.
+  dataContainer_->ForgetAll(nullptr);
 }
 
 // Profiles

@@ -30,6 +30,14 @@ class IDataContainerControllerPropertiesLoadedCallback {
   virtual void OnPropertiesLoaded(IDataContainerController& controller, ResultCallback done) = 0;
 };
 
+/// What becomes of a container whose stored data cannot be read.
+enum class UnreadableDataPolicy {
+  /// It is marked corrupted: left as it is, and never saved again.
+  Keep,
+  /// It starts empty, for data that the framework makes again by itself. No stored row is deleted.
+  Discard,
+};
+
 /// Runs one configured container for one profile: creates it, loads or migrates its data into the
 /// live properties, and saves them.
 ///
@@ -47,7 +55,8 @@ class DataContainerController final : public IDataContainerController, public vi
   Event<bool, const std::string&> DataConflictResolutionFinished;
 
   DataContainerController(std::shared_ptr<const DataContainerConfiguration> configuration,
-                          std::string profileIdentifier, Properties& properties);
+                          std::string profileIdentifier, Properties& properties,
+                          UnreadableDataPolicy whenUnreadable = UnreadableDataPolicy::Keep);
 
   const std::string& Key() const { return key_; }
   const DataContainerConfiguration& Configuration() const { return *configuration_; }
@@ -59,6 +68,8 @@ class DataContainerController final : public IDataContainerController, public vi
   /// Whether it has ever been initialized, and so the live properties hold its data.
   bool HasLoaded() const { return hasLoaded_; }
   bool IsDataCorrupted() const { return isDataCorrupted_; }
+  /// The dump of the last unreadable data it met, or empty.
+  std::string DumpPath() const { return dataContainer_ ? dataContainer_->DumpPath() : ""; }
   /// It runs on the device's key-value store because its own storage is unavailable.
   bool IsFallbackProvider() const { return isFallbackProvider_; }
 
@@ -101,6 +112,7 @@ class DataContainerController final : public IDataContainerController, public vi
   std::optional<UnreadableData> SetProperties(const PropertyDataMap& records);
   void PrepareLoadedRecord(const std::string& propertyKey, PropertyData& record) const;
   void MarkCorrupted(const UnreadableData& unreadable, const std::string& message);
+  void Discard(const UnreadableData& unreadable);
 
   /// Answers the callback when saving is not possible.
   bool RefuseSave(const SaveCallback& callback) const;
@@ -110,6 +122,7 @@ class DataContainerController final : public IDataContainerController, public vi
   std::string key_;
   std::string profileIdentifier_;
   Properties& properties_;
+  UnreadableDataPolicy whenUnreadable_;
   std::shared_ptr<DataContainer> dataContainer_;
   /// Those opened for a migration, kept because their providers may answer later.
   std::vector<std::shared_ptr<DataContainer>> earlierContainers_;

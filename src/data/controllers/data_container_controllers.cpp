@@ -7,11 +7,11 @@ namespace gb::Vorlen::Data {
 
 void DataContainerControllers::InitializeDataContainerController(
     std::shared_ptr<const DataContainerConfiguration> configuration,
-    const std::string& profileIdentifier) {
+    const std::string& profileIdentifier, UnreadableDataPolicy whenUnreadable) {
   const std::string key = configuration->key;
-  DataContainerController& controller = *controllers_.Set(
-      key,
-      std::make_unique<DataContainerController>(configuration, profileIdentifier, properties_));
+  DataContainerController& controller =
+      *controllers_.Set(key, std::make_unique<DataContainerController>(
+                                 configuration, profileIdentifier, properties_, whenUnreadable));
   const auto relay = [&](Event<>& from, KeyEvent& to) {
     from.Subscribe(relays_, [&to, key] { to.Raise(key); });
   };

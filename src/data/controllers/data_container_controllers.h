@@ -19,7 +19,8 @@ class DataContainerControllers {
   /// Adds a controller, and starts it if its configuration says so.
   void InitializeDataContainerController(
       std::shared_ptr<const DataContainerConfiguration> configuration,
-      const std::string& profileIdentifier);
+      const std::string& profileIdentifier,
+      UnreadableDataPolicy whenUnreadable = UnreadableDataPolicy::Keep);
   /// The controllers stay, but nothing is heard of them any more.
   void DeinitializeDataContainerControllers();
 

@@ -84,6 +84,9 @@ class IDataProvider : public virtual Trackable {
     SaveProperties({key}, std::move(callback));
   }
   virtual void DeleteAll(ResultCallback callback) = 0;
+  /// Empties the data but deletes no row of the store: what the data's rows are may not be
+  /// trusted, and any of them may belong to others.
+  virtual void ForgetAll(ResultCallback callback) = 0;
 
  private:
   std::string dataIdentifier_;

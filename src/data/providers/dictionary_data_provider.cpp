@@ -89,6 +89,13 @@ void DictionaryDataProvider::DeleteAll(ResultCallback callback) {
   PersistAll(std::move(callback));
 }
 
+void DictionaryDataProvider::ForgetAll(ResultCallback callback) {
+  Formatter().SetAllData({});
+  Formatter().TakeKeysToRemove();
+  ForgetAllDataKeys();
+  PersistAll(std::move(callback));
+}
+
 void DictionaryDataProvider::SetProfileString(const std::string& key, const std::string& value) {
   SetString(CreateProfileString(key), value);
 }

@@ -31,6 +31,7 @@ class DictionaryDataProvider : public IDataProvider {
   void SaveAll(ResultCallback callback) override;
   void SaveProperties(const std::vector<std::string>& keys, ResultCallback callback) override;
   void DeleteAll(ResultCallback callback) override;
+  void ForgetAll(ResultCallback callback) override;
 
  protected:
   void SetInitialized(bool initialized) { isInitialized_ = initialized; }
@@ -38,6 +39,8 @@ class DictionaryDataProvider : public IDataProvider {
 
   /// The plain keys of the stored data; null when they cannot be known.
   virtual std::optional<std::vector<std::string>> GetAllDataKeys() = 0;
+  /// Names none of them any more, for a store that lists its keys.
+  virtual void ForgetAllDataKeys() {}
   /// Empty when the key is not stored.
   virtual std::string GetString(const std::string& storeKey) = 0;
   virtual void SetString(const std::string& storeKey, const std::string& value) = 0;

@@ -25,6 +25,12 @@ class KeysStoringDictionaryDataProvider : public DictionaryDataProvider,
     }
     return providerKeysCache_.Keys();
   }
+  void ForgetAllDataKeys() override {
+    for (const std::string& key : std::vector(providerKeysCache_.Keys())) {
+      providerKeysCache_.RemoveExistingKey(key);
+    }
+    providerKeysCache_.SetKeys();
+  }
 
   void SetProfileString(const std::string& key, const std::string& value) override {
     providerKeysCache_.AddNewKey(key);

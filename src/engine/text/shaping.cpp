@@ -145,10 +145,11 @@ class Shaper {
     const float scale = text_[character].scale * recipe.scale;
     const float emsPerUnit = scale / font.Face()->units_per_EM;
     const float tracking = position.x_advance != 0 ? recipe.tracking * scale : 0;
+    // A line may also end after a hyphen, or after a slash, as in a long path.
     glyphs_.push_back(
         {.kind = IsSpace(code) ? Kind::Space : Kind::Glyph,
          .level = static_cast<uint8_t>(levels_[character]),
-         .endsWord = IsSpace(code) || code == '-' || IsIdeographic(code),
+         .endsWord = IsSpace(code) || code == '-' || code == '/' || IsIdeographic(code),
          .id = {static_cast<uint16_t>(fonts_[character]), static_cast<uint16_t>(info.codepoint)},
          .character = character,
          .scale = scale,

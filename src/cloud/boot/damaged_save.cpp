@@ -1,0 +1,44 @@
+#include "cloud/boot/damaged_save.h"
+
+#include "cloud/popups/ui_popup_info.h"
+#include "data/data_service_interface.h"
+#include "engine/scene/world.h"
+#include "framework/core/core.h"
+#include "framework/logging/log.h"
+#include "interface/text/script_localization.h"
+#include "platform/device/device.h"
+
+namespace gb {
+namespace {
+
+namespace Terms = ScriptTerms::Popups;
+namespace Labels = ScriptTerms::Labels;
+
+}  // namespace
+
+void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
+  UIPopupInfo* popup = UIPopupInfo::FindInstance();
+  if (popup == nullptr) {
+    return;
+  }
+  const Vorlen::Data::IDataService* data = Vorlen::Core::Data();
+  Vorlen::Log::InfoFormat("MERIDOX: The data of container '{0}' cannot be read. Its copy: '{1}'",
+                          containerKey, data != nullptr ? data->DataDumpPath(containerKey) : "");
+  UIPopupInfo::Content content{
+      .titleTerm = Terms::DataError,
+      .bodyTerm = Terms::DataErrorMessage,
+      .picture = "warning",
+      .bodyParameters = {{"DATA_FOLDER", platform::Device::Current().Paths().persistentData}},
+      .okTerm = Labels::Quit,
+      .confirmation = [] { World::Current().RequestQuit(); }};
+  if (takeAccountsCopy) {
+    content.bodyTerm = Terms::DataErrorAccountMessage;
+    content.okTerm = Labels::Load;
+    content.cancelTerm = Labels::Quit;
+    content.confirmation = std::move(takeAccountsCopy);
+    content.cancel = [] { World::Current().RequestQuit(); };
+  }
+  popup->AnimateIn(std::move(content));
+}
+
+}  // namespace gb
