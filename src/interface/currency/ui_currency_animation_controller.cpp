@@ -34,6 +34,15 @@ UIVirtualCurrency* CounterOf(CurrencyObject kind) {
   return kind == CurrencyObject::Crystal ? Panels::vcCurrencyCrystals.Get() : nullptr;
 }
 
+/// The counter whose number a flight counts on, if any.
+UIVirtualCurrency* CountingCounter(const CurrencyAnimation& flight) {
+  return flight.textDestinationValue ? CounterOf(flight.currencyObject) : nullptr;
+}
+
+std::int64_t Gain(const CurrencyAnimation& flight) {
+  return SaturatingSubtract(flight.valueTotal, flight.valueAdded);
+}
+
 void ShopsAffordabilityCheck(CurrencyObject kind) {
   if (kind == CurrencyObject::Coin) {
     ProgressionManager::Instance().CheckIfCanAffordShopItems(true);
@@ -77,7 +86,7 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   CallAfter("InitiateAnimation", flight->delay, [this, flight] { TweenObject(flight, 0); });
 }
 
-void UICurrencyAnimationController::PlayCurrencyFlight(const CurrencyFlight& flight) {
+void UICurrencyAnimationController::FlyToCounter(const CurrencyFlight& flight, float delay) {
   const CurrencyObject kind =
       flight.currency == VirtualCurrencyType::Gold ? CurrencyObject::Coin : CurrencyObject::Crystal;
   UIVirtualCurrency* counter = CounterOf(kind);
@@ -88,6 +97,7 @@ void UICurrencyAnimationController::PlayCurrencyFlight(const CurrencyFlight& fli
                   .tweenTo = &counter->FlightTarget(),
                   .valueAdded = flight.startValue,
                   .valueTotal = flight.total,
+                  .delay = delay,
                   .textDestinationValue = counter->TextVc(),
                   .actionOnAnimationStart = [counter] { counter->PrepareCurrencyAnimation(); },
                   .forceCurrencyObjectVisibility = flight.forceCurrencyObjectVisibility});
@@ -131,6 +141,9 @@ void UICurrencyAnimationController::TweenObject(const FlightPtr& flight, int ind
       TweenObject(flight, index + 1);
     }
     if (index == 0) {
+      if (UIVirtualCurrency* counter = CountingCounter(*flight)) {
+        counter->AddIncoming(Gain(*flight));
+      }
       CallIfSet(flight->actionOnAnimationStart);
       if (flight->textDestinationValue) {
         TextDestinationValueStart(*flight->textDestinationValue);
@@ -169,6 +182,9 @@ void UICurrencyAnimationController::Complete(const Flight& flight) {
   UIVirtualCurrency* counter = CounterOf(kind);
   if (counter) {
     counter->BumpVcIconFinished();
+  }
+  if (CountingCounter(flight)) {
+    counter->SettleIncoming(Gain(flight));
   }
   GameAudio::Play(SoundClips::coinsHide);
   CallIfSet(flight.actionOnComplete);

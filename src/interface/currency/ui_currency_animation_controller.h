@@ -51,7 +51,10 @@ class UICurrencyAnimationController : public ui::Widget,
   UICurrencyAnimationController();
 
   void StartAnimation(CurrencyAnimation animation);
-  void PlayCurrencyFlight(const CurrencyFlight& flight) override;
+  void PlayCurrencyFlight(const CurrencyFlight& flight) override { FlyToCounter(flight); }
+  /// A gold or crystal flight to its counter that leaves after `delay`. Started when the gain is
+  /// made, it counts to the total of that moment, whatever the player gains while it waits.
+  void FlyToCounter(const CurrencyFlight& flight, float delay = 0);
   /// The gold counter's "+N" and the count, without a flight.
   void AnimateText(CurrencyObject currencyObject, ui::Label& textDestinationValue,
                    std::int64_t valueAdded, std::int64_t valueTotal);
