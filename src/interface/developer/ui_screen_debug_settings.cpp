@@ -27,6 +27,7 @@ using PhysicsQuality = QualityController::PhysicsQuality;
 constexpr int kColumns = 3;
 constexpr Vec2 kCell{344, 100};
 constexpr Vec2 kSpacing{14, 8};
+constexpr float kTapTarget = 100;
 /// All four graphics presets fit on one row.
 constexpr int kGraphicsColumns = 4;
 constexpr float kRowWidth = kColumns * kCell.x + (kColumns - 1) * kSpacing.x;
@@ -167,14 +168,16 @@ void UIScreenDebugSettings::OnEnable() {
 void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic, const char* titleTerm,
                                        std::span<const char* const> captions, ToggleGroup& group,
                                        std::function<void(int)> choose, int columns) {
-  // Narrower cells take a smaller mark, which leaves their captions room.
+  // Narrower cells take a smaller mark, which leaves their captions room; its box grows to keep the
+  // tap target.
   const float markScale = columns > kColumns ? 0.8f : 1;
   ui::Box& section = AddSection(page, titleTerm, captions.size(), columns);
   for (const char* caption : captions) {
     const int index = group.size();
     auto& cell = AddCell(section, caption, 100 * markScale, CellWidth(columns));
     auto& toggle = theme::AddRadioMark(cell, fmt::format("buttonsToggleQuality{}{}", topic, index));
-    toggle.Scaled(markScale)
+    toggle.Size(kTapTarget / markScale)
+        .Scaled(markScale)
         .At(ui::kMiddleLeft, 54 * markScale, 0)
         .Changed.Subscribe(this, [=, this, &group](bool on) {
           if (on && !togglesSetup_) {
@@ -203,12 +206,14 @@ void UIScreenDebugSettings::AddQualityChoices(ui::Box& page) {
 }
 
 void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
-  // A smaller switch leaves its caption room.
+  // A smaller switch leaves its caption room. A taller box keeps the tap target, and holds the
+  // thumb inside the track.
   constexpr float kSwitchScale = 0.8f;
   ui::Box& section = AddSection(page, Terms::Switches, kColumns);
   const auto add = [&](const char* name, const char* caption, void (SettingsManager::*flip)()) {
     auto& toggle = theme::AddSwitch(AddCell(section, caption, 164), name);
-    toggle.Scaled(kSwitchScale)
+    toggle.Size(toggle.GetBox().Width(), kTapTarget / kSwitchScale)
+        .Scaled(kSwitchScale)
         .At(ui::kMiddleLeft, 86, 0)
         .Changed.Subscribe(this, [this, flip](bool) {
           if (!togglesSetup_) {
