@@ -91,41 +91,45 @@ TEST_F(KeysGameTest, ACounterCountsOnlyTheCoinsThatHaveLanded) {
     const char* held;
     bool announced = false;
   };
-  Start(3);
-  game->Await("expect screen Gifts");
-  for (int index = 0; index < 3; ++index) {
-    TapBox(index);
-    game->Do("wait 0.15");
-  }
-  std::array counters{Counter{"textVcGold", "textVcGoldAdded", "gold"},
-                      Counter{"textVc", "textVcAdded", "crystals"}};
-  for (int sample = 0; sample < 70; ++sample) {
-    game->Do("wait 0.05");
-    const auto state = game->Do("state");
-    const auto answer = game->Do("ui");
-    std::map<std::string, std::string> texts;
-    for (const auto& node : answer["nodes"]) {
-      texts[node["name"]] = node["text"];
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    Start(3, seed);
+    game->Await("expect screen Gifts");
+    for (int index = 0; index < 3; ++index) {
+      TapBox(index);
+      game->Do("wait 0.15");
     }
-    for (Counter& counter : counters) {
-      if (!texts.contains(counter.amount)) {
-        continue;
+    std::array counters{Counter{"textVcGold", "textVcGoldAdded", "gold"},
+                        Counter{"textVc", "textVcAdded", "crystals"}};
+    for (int sample = 0; sample < 70; ++sample) {
+      game->Do("wait 0.05");
+      const auto state = game->Do("state");
+      const auto answer = game->Do("ui");
+      std::map<std::string, std::string> texts;
+      for (const auto& node : answer["nodes"]) {
+        texts[node["name"]] = node["text"];
       }
-      const int held = state[counter.held];
-      const int shown = std::stoi(texts[counter.amount]);
-      const int added =
-          texts.contains(counter.added) ? std::stoi(texts[counter.added].substr(1)) : 0;
-      counter.announced |= added > 0;
-      SCOPED_TRACE(
-          fmt::format("{} at sample {}: {} +{} of {}", counter.held, sample, shown, added, held));
-      EXPECT_LE(shown + added, held);
-      if (counter.announced && added == 0) {
-        EXPECT_EQ(shown, held);
+      for (Counter& counter : counters) {
+        if (!texts.contains(counter.amount)) {
+          continue;
+        }
+        const int held = state[counter.held];
+        const int shown = std::stoi(texts[counter.amount]);
+        const int added =
+            texts.contains(counter.added) ? std::stoi(texts[counter.added].substr(1)) : 0;
+        counter.announced |= added > 0;
+        SCOPED_TRACE(
+            fmt::format("{} at sample {}: {} +{} of {}", counter.held, sample, shown, added, held));
+        // Each of the two counts rounds on its own.
+        EXPECT_LE(shown + added, held + 1);
+        if (counter.announced && added == 0) {
+          EXPECT_EQ(shown, held);
+        }
       }
     }
+    EXPECT_TRUE(counters[0].announced || counters[1].announced);
+    game->Quit();
   }
-  EXPECT_TRUE(counters[0].announced || counters[1].announced);
-  game->Quit();
 }
 
 TEST_F(KeysGameTest, OpensNothingWithoutAFullSet) {

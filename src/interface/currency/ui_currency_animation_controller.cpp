@@ -82,6 +82,9 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   const Vec3 destination = animation.tweenTo->Position();
   const auto flight = std::make_shared<Flight>(Flight{std::move(animation), source, destination});
   ++PoolOf(flight->currencyObject).flightsUnderWay;
+  if (UIVirtualCurrency* counter = CountingCounter(*flight)) {
+    counter->AddIncoming(Gain(*flight));
+  }
   GameAudio::Play(SoundClips::coinsAppear);
   CallAfter("InitiateAnimation", flight->delay, [this, flight] { TweenObject(flight, 0); });
 }
@@ -141,9 +144,6 @@ void UICurrencyAnimationController::TweenObject(const FlightPtr& flight, int ind
       TweenObject(flight, index + 1);
     }
     if (index == 0) {
-      if (UIVirtualCurrency* counter = CountingCounter(*flight)) {
-        counter->AddIncoming(Gain(*flight));
-      }
       CallIfSet(flight->actionOnAnimationStart);
       if (flight->textDestinationValue) {
         TextDestinationValueStart(*flight->textDestinationValue);

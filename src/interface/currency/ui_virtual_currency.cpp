@@ -151,8 +151,12 @@ void UIVirtualCurrency::SettleIncoming(std::int64_t amount, float delay) {
   incoming_ = std::max<std::int64_t>(SaturatingSubtract(incoming_, amount), 0);
   KillTweens(Id(kTextAdded));
   const auto show = [this](std::int64_t left) { ShowIncoming(left); };
-  Sequence& sequence = NewSequence(this).AppendInterval(delay).Append(
-      CountAmount(this, shownIncoming_, incoming_, show));
+  // Without a delay, the run-down keeps step with the count of the amount.
+  Sequence& sequence = NewSequence(this);
+  if (delay > 0) {
+    sequence.AppendInterval(delay);
+  }
+  sequence.Append(CountAmount(this, shownIncoming_, incoming_, show));
   if (incoming_ == 0) {
     sequence.Append(ui::FadeTo(*textVcAdded_, 0, 0.3f, Ease::InOutSine)).AppendCallback([this] {
       textVcAdded_->Hide();
@@ -213,10 +217,13 @@ Tween& UIVirtualCurrency::Flash(float intensity, float seconds, Ease ease) {
   return TweenTo(ui::IntensityOf(*gradientVcIconMask_), intensity, seconds).SetEase(ease);
 }
 
-// A run-down towards an older sum would write over the new one.
+// A run-down towards an older sum would write over the new one. Already up, "+N" only takes the new
+// sum.
 Sequence& UIVirtualCurrency::RaiseTextAdded() {
   KillTweens(Id(kTextAdded));
-  textVcAdded_->Show().At(0, kTextAddedStartY).SetAlpha(0);
+  if (!textVcAdded_->IsShown()) {
+    textVcAdded_->Show().At(0, kTextAddedStartY).SetAlpha(0);
+  }
   ShowIncoming(incoming_);
   return NewSequence(this)
       .Join(ui::MoveYTo(textVcAdded_, kTextAddedY, tweenTimeIn, Ease::InOutSine))

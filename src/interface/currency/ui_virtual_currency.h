@@ -41,8 +41,9 @@ class UIVirtualCurrency : public ui::Widget {
   /// "+N" rises under the counter and runs down to nothing.
   void ShowTextVcAdded();
 
-  /// A gain on its way to the counter. "+N" shows the sum of all that are still on their way, so a
-  /// gain that has arrived is never announced again, nor one that is coming left out.
+  /// A gain on its way to the counter, from the moment it is granted. "+N" shows the sum of all
+  /// that are still on their way, so a gain that has arrived is never announced again, nor one
+  /// that is coming left out.
   void AddIncoming(std::int64_t amount);
   /// Part of that sum has arrived: after `delay`, "+N" runs down to what is left, and goes once
   /// nothing is.
