@@ -55,6 +55,16 @@ class ChallengeModeTest : public InterfaceTest {
     return RunUntil([name] { return ui::FindTapPoint(name).operator bool(); }, 20);
   }
 
+  /// The content of the player's row, if it is on show.
+  static Node* PlayerRow() {
+    for (ui::Label* label : Popup("list").GetAllInChildren<ui::Label>()) {
+      if (label->Text() == "<b>Me" && label->GetNode().IsActiveInHierarchy()) {
+        return label->GetNode().Parent();
+      }
+    }
+    return nullptr;
+  }
+
   /// The height of the player's row in the list's window, from 0 at its bottom to 1 at its top.
   static float PlayerRowHeight() {
     for (ui::Label* label : Popup("list").GetAllInChildren<ui::Label>()) {
@@ -200,6 +210,26 @@ TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {
   RunFor(1);
   Open();
   EXPECT_NEAR(PlayerRowHeight(), 0.5, 0.02);
+}
+
+TEST_F(ChallengeModeTest, OnlyARowWithAPlaceShowsAPrize) {
+  PlayIntro();
+  Manager().OnChallengeStarted();
+  world.UnloadScene();
+  Clock::ShiftWallClock(TimeSpan::FromHours(61.5));
+  for (const auto& [points, place, prize] :
+       {std::tuple(1, "-", ""), std::tuple(100'000, "1", "imageAwardItem")}) {
+    SaveDataManager::SetInt(kMyPoints, points);
+    PlayIntro();
+    Open();
+    const Node* row = PlayerRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Find("textPosition")->Get<ui::Label>()->Text(), place);
+    for (const char* award : {"imageAwardGold", "imageAwardItem"}) {
+      EXPECT_EQ(row->Find(award)->IsActive(), award == std::string_view(prize)) << award;
+    }
+    world.UnloadScene();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+
 #include "harness/running_game.h"
 
 namespace gb::test {
@@ -77,6 +80,56 @@ TEST_F(KeysGameTest, PaysWhatTheBoxesShowAndOffersOneMoreSet) {
   game->Do("tap buttonBackText");
   game->Await("expect screen Game", 2);
   game->Quit();
+}
+
+// What a counter shows and what its "+N" still announces add up to no more than the player holds,
+// and "+N" runs out only when the counter has caught up, even when two boxes pay close together.
+TEST_F(KeysGameTest, ACounterCountsOnlyTheCoinsThatHaveLanded) {
+  struct Counter {
+    const char* amount;
+    const char* added;
+    const char* held;
+    bool announced = false;
+  };
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    Start(3, seed);
+    game->Await("expect screen Gifts");
+    for (int index = 0; index < 3; ++index) {
+      TapBox(index);
+      game->Do("wait 0.15");
+    }
+    std::array counters{Counter{"textVcGold", "textVcGoldAdded", "gold"},
+                        Counter{"textVc", "textVcAdded", "crystals"}};
+    for (int sample = 0; sample < 70; ++sample) {
+      game->Do("wait 0.05");
+      const auto state = game->Do("state");
+      const auto answer = game->Do("ui");
+      std::map<std::string, std::string> texts;
+      for (const auto& node : answer["nodes"]) {
+        texts[node["name"]] = node["text"];
+      }
+      for (Counter& counter : counters) {
+        if (!texts.contains(counter.amount)) {
+          continue;
+        }
+        const int held = state[counter.held];
+        const int shown = std::stoi(texts[counter.amount]);
+        const int added =
+            texts.contains(counter.added) ? std::stoi(texts[counter.added].substr(1)) : 0;
+        counter.announced |= added > 0;
+        SCOPED_TRACE(
+            fmt::format("{} at sample {}: {} +{} of {}", counter.held, sample, shown, added, held));
+        // Each of the two counts rounds on its own.
+        EXPECT_LE(shown + added, held + 1);
+        if (counter.announced && added == 0) {
+          EXPECT_EQ(shown, held);
+        }
+      }
+    }
+    EXPECT_TRUE(counters[0].announced || counters[1].announced);
+    game->Quit();
+  }
 }
 
 TEST_F(KeysGameTest, OpensNothingWithoutAFullSet) {

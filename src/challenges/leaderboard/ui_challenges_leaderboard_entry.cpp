@@ -65,15 +65,17 @@ void UIChallengesLeaderboardEntry::Setup(bool isInTop, int position, const Playe
   const bool hasMedal = position < std::ssize(kMedals);
   imageMedal_->Show(hasMedal).SetSprite(hasMedal ? kMedals[position] : ui::Sprite());
   textPosition_->GetBox().SetAnchoredY(hasMedal ? 8 : 0);
-  textPosition_->SetText(position < SimulatedRanking::kListedPlaces ? std::to_string(position + 1)
-                                                                    : "-");
+  const bool isPlaced = position < SimulatedRanking::kListedPlaces;
+  textPosition_->SetText(isPlaced ? std::to_string(position + 1) : "-");
   portrait_->SetPlayer(player);
   textNickname_->SetText(NicknameOf(player));
   textScore_->SetText(std::to_string(player.points));
 
+  // A row without a place wins nothing.
   const bool winsItem = player.prizeType == PrizeType::item;
-  imageAwardGold_->Show(!winsItem);
-  imageAwardItem_->Show(winsItem).SetSprite(ShreddableItemNames::GetItemSprite(player.itemId));
+  imageAwardGold_->Show(isPlaced && !winsItem);
+  imageAwardItem_->Show(isPlaced && winsItem)
+      .SetSprite(ShreddableItemNames::GetItemSprite(player.itemId));
 }
 
 }  // namespace gb

@@ -34,6 +34,15 @@ UIVirtualCurrency* CounterOf(CurrencyObject kind) {
   return kind == CurrencyObject::Crystal ? Panels::vcCurrencyCrystals.Get() : nullptr;
 }
 
+/// The counter whose number a flight counts on, if any.
+UIVirtualCurrency* CountingCounter(const CurrencyAnimation& flight) {
+  return flight.textDestinationValue ? CounterOf(flight.currencyObject) : nullptr;
+}
+
+std::int64_t Gain(const CurrencyAnimation& flight) {
+  return SaturatingSubtract(flight.valueTotal, flight.valueAdded);
+}
+
 void ShopsAffordabilityCheck(CurrencyObject kind) {
   if (kind == CurrencyObject::Coin) {
     ProgressionManager::Instance().CheckIfCanAffordShopItems(true);
@@ -73,11 +82,14 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   const Vec3 destination = animation.tweenTo->Position();
   const auto flight = std::make_shared<Flight>(Flight{std::move(animation), source, destination});
   ++PoolOf(flight->currencyObject).flightsUnderWay;
+  if (UIVirtualCurrency* counter = CountingCounter(*flight)) {
+    counter->AddIncoming(Gain(*flight));
+  }
   GameAudio::Play(SoundClips::coinsAppear);
   CallAfter("InitiateAnimation", flight->delay, [this, flight] { TweenObject(flight, 0); });
 }
 
-void UICurrencyAnimationController::PlayCurrencyFlight(const CurrencyFlight& flight) {
+void UICurrencyAnimationController::FlyToCounter(const CurrencyFlight& flight, float delay) {
   const CurrencyObject kind =
       flight.currency == VirtualCurrencyType::Gold ? CurrencyObject::Coin : CurrencyObject::Crystal;
   UIVirtualCurrency* counter = CounterOf(kind);
@@ -88,6 +100,7 @@ void UICurrencyAnimationController::PlayCurrencyFlight(const CurrencyFlight& fli
                   .tweenTo = &counter->FlightTarget(),
                   .valueAdded = flight.startValue,
                   .valueTotal = flight.total,
+                  .delay = delay,
                   .textDestinationValue = counter->TextVc(),
                   .actionOnAnimationStart = [counter] { counter->PrepareCurrencyAnimation(); },
                   .forceCurrencyObjectVisibility = flight.forceCurrencyObjectVisibility});
@@ -180,6 +193,9 @@ void UICurrencyAnimationController::Complete(const Flight& flight) {
   UIVirtualCurrency* counter = CounterOf(kind);
   if (counter) {
     counter->BumpVcIconFinished();
+  }
+  if (CountingCounter(flight)) {
+    counter->SettleIncoming(Gain(flight));
   }
   GameAudio::Play(SoundClips::coinsHide);
   CallIfSet(flight.actionOnComplete);

@@ -1,5 +1,7 @@
 #include "interface/currency/ui_virtual_currency.h"
 
+#include <algorithm>
+
 #include "game/progression/kilo_format.h"
 #include "game/progression/progression_manager.h"
 #include "interface/currency/amount_count.h"
@@ -22,7 +24,6 @@ constexpr float kIconSide = 128;
 
 constexpr std::string_view kCount = "VirtualCurrency";
 constexpr std::string_view kTouch = "ButtonVcTouchEffect";
-constexpr std::string_view kOnlyText = "vcOnlyText";
 constexpr std::string_view kBump = "BumpVcIcon";
 constexpr std::string_view kLastBump = "BumpVcIconFinished";
 constexpr std::string_view kTextAdded = "textVcAdded";
@@ -133,14 +134,35 @@ void UIVirtualCurrency::BumpVcIconFinished() {
       .Insert(0, Flash(0.7f, 0.2f, Ease::OutQuart))
       .Insert(0.2f, Flash(0, 0.4f, Ease::OutCirc))
       .SetId(Id(kLastBump));
-  if (!IsTweening(Id(kTextAdded))) {
-    RunDownTextAdded().SetId(Id(kTextAdded));
-  }
 }
 
 void UIVirtualCurrency::ShowTextVcAdded() {
-  KillTweens(Id(kOnlyText));
-  NewSequence(this).Append(RaiseTextAdded()).Append(RunDownTextAdded()).SetId(Id(kOnlyText));
+  const int gain = PendingChange();
+  AddIncoming(gain);
+  RaiseTextAdded();
+  SettleIncoming(gain, tweenTimeIn);
+}
+
+void UIVirtualCurrency::AddIncoming(std::int64_t amount) {
+  incoming_ = SaturatingAdd(incoming_, std::max<std::int64_t>(amount, 0));
+}
+
+void UIVirtualCurrency::SettleIncoming(std::int64_t amount, float delay) {
+  incoming_ = std::max<std::int64_t>(SaturatingSubtract(incoming_, amount), 0);
+  KillTweens(Id(kTextAdded));
+  const auto show = [this](std::int64_t left) { ShowIncoming(left); };
+  // Without a delay, the run-down keeps step with the count of the amount.
+  Sequence& sequence = NewSequence(this);
+  if (delay > 0) {
+    sequence.AppendInterval(delay);
+  }
+  sequence.Append(CountAmount(this, shownIncoming_, incoming_, show));
+  if (incoming_ == 0) {
+    sequence.Append(ui::FadeTo(*textVcAdded_, 0, 0.3f, Ease::InOutSine)).AppendCallback([this] {
+      textVcAdded_->Hide();
+    });
+  }
+  sequence.SetId(Id(kTextAdded));
 }
 
 std::int64_t UIVirtualCurrency::Amount() const {
@@ -195,20 +217,22 @@ Tween& UIVirtualCurrency::Flash(float intensity, float seconds, Ease ease) {
   return TweenTo(ui::IntensityOf(*gradientVcIconMask_), intensity, seconds).SetEase(ease);
 }
 
+// A run-down towards an older sum would write over the new one. Already up, "+N" only takes the new
+// sum.
 Sequence& UIVirtualCurrency::RaiseTextAdded() {
-  textVcAdded_->Show().At(0, kTextAddedStartY).SetAlpha(0);
-  textVcAdded_->SetText("+" + KiloFormat(PendingChange()));
+  KillTweens(Id(kTextAdded));
+  if (!textVcAdded_->IsShown()) {
+    textVcAdded_->Show().At(0, kTextAddedStartY).SetAlpha(0);
+  }
+  ShowIncoming(incoming_);
   return NewSequence(this)
       .Join(ui::MoveYTo(textVcAdded_, kTextAddedY, tweenTimeIn, Ease::InOutSine))
       .Join(ui::FadeTo(*textVcAdded_, 1, tweenTimeIn, Ease::InSine));
 }
 
-Sequence& UIVirtualCurrency::RunDownTextAdded() {
-  const auto show = [this](std::int64_t left) { textVcAdded_->SetText("+" + KiloFormat(left)); };
-  return NewSequence(this)
-      .Append(CountAmount(this, PendingChange(), 0, show))
-      .Append(ui::FadeTo(*textVcAdded_, 0, 0.3f, Ease::InOutSine))
-      .AppendCallback([this] { textVcAdded_->Hide(); });
+void UIVirtualCurrency::ShowIncoming(std::int64_t amount) {
+  shownIncoming_ = amount;
+  textVcAdded_->SetText("+" + KiloFormat(amount));
 }
 
 }  // namespace gb

@@ -41,6 +41,14 @@ class UIVirtualCurrency : public ui::Widget {
   /// "+N" rises under the counter and runs down to nothing.
   void ShowTextVcAdded();
 
+  /// A gain on its way to the counter, from the moment it is granted. "+N" shows the sum of all
+  /// that are still on their way, so a gain that has arrived is never announced again, nor one
+  /// that is coming left out.
+  void AddIncoming(std::int64_t amount);
+  /// Part of that sum has arrived: after `delay`, "+N" runs down to what is left, and goes once
+  /// nothing is.
+  void SettleIncoming(std::int64_t amount, float delay = 0);
+
   /// What the player holds.
   std::int64_t Amount() const;
   /// The number on show, which lags behind the amount while it counts.
@@ -68,7 +76,7 @@ class UIVirtualCurrency : public ui::Widget {
   Tween& PunchIcon(float strength, float seconds);
   Tween& Flash(float intensity, float seconds, Ease ease);
   Sequence& RaiseTextAdded();
-  Sequence& RunDownTextAdded();
+  void ShowIncoming(std::int64_t amount);
 
   VirtualCurrencyType currency_;
   ReviviZi::UIPopIn* popIn_;
@@ -81,6 +89,8 @@ class UIVirtualCurrency : public ui::Widget {
   ReviviZi::UIParticlesPool* particlesPoolTouch_;
   LifetimeScope slide_;
   std::int64_t shownValue_ = 0;
+  std::int64_t incoming_ = 0;
+  std::int64_t shownIncoming_ = 0;
   bool isPrepared_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "interface/navigation/screen_fade.h"
 #include "interface/theme/theme.h"
 #include "interface/widgets/extensions.h"
+#include "interface/widgets/shared_font_size.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -26,6 +27,10 @@ using PhysicsQuality = QualityController::PhysicsQuality;
 constexpr int kColumns = 3;
 constexpr Vec2 kCell{344, 100};
 constexpr Vec2 kSpacing{14, 8};
+constexpr float kTapTarget = 100;
+/// All four graphics presets fit on one row.
+constexpr int kGraphicsColumns = 4;
+constexpr float kRowWidth = kColumns * kCell.x + (kColumns - 1) * kSpacing.x;
 constexpr int kGoldGrants[] = {100'000, 5'000'000, 100'000'000};
 constexpr int kCrystalGrants[] = {5'000, 5'000'000, 100'000'000};
 
@@ -57,23 +62,39 @@ constexpr std::pair<const char*, const char*> kIdleButtons[] = {
 constexpr int kCommandCount =
     std::size(kGoldGrants) + std::size(kCrystalGrants) + 3 + std::size(kIdleButtons) + 1;
 
-ui::Box& AddSection(ui::Box& page, std::string titleTerm, int cells) {
+float CellWidth(int columns) {
+  return (kRowWidth - (columns - 1) * kSpacing.x) / columns;
+}
+
+ui::Box& AddSection(ui::Box& page, std::string titleTerm, int cells, int columns = kColumns) {
   ui::AddLabel(page, "title", theme::Lettering(42, theme::kSunlight))
       .Term(std::move(titleTerm))
       .Size(600, 52);
-  const int rows = (cells + kColumns - 1) / kColumns;
-  const Vec2 size = Vec2(kColumns, rows) * (kCell + kSpacing);
-  return ui::AddGrid(page, "section", kColumns, kSpacing)
+  const int rows = (cells + columns - 1) / columns;
+  return ui::AddGrid(page, "section", columns, kSpacing)
       .Align(ui::kTopLeft)
-      .Size(size.x, size.y)
+      .Size(kRowWidth + kSpacing.x, rows * (kCell.y + kSpacing.y))
       .GetBox();
 }
 
+/// Every row of a section reads at one size: that of its tightest label.
+void ShareSizeByRow(ui::Box& section, int columns) {
+  const auto& cells = section.GetNode().Children();
+  for (size_t first = 0; first < cells.size(); first += columns) {
+    auto& row = section.GetNode().Add<SharedFontSize>();
+    for (size_t i = first; i < std::min(cells.size(), first + columns); ++i) {
+      row.Add(*cells[i]->GetAllInChildren<ui::Label>().front());
+    }
+  }
+}
+
 /// A hollow with a caption, and room for a control of that width on its left.
-ui::Image& AddCell(ui::Box& section, std::string captionTerm, float controlWidth) {
-  auto& cell = theme::AddWell(section, "cell", kCell.x, kCell.y);
+ui::Image& AddCell(ui::Box& section, std::string captionTerm, float controlWidth,
+                   float width = kCell.x) {
+  auto& cell = theme::AddWell(section, "cell", width, kCell.y);
   ui::AddLabel(cell, "caption", theme::Lettering(36))
       .Term(std::move(captionTerm))
+      .SingleLine()
       .Inset(controlWidth, 6, 16, 6);
   return cell;
 }
@@ -106,6 +127,7 @@ UIScreenDebugSettings::UIScreenDebugSettings() : UIScreen(ScreenId::DebugSetting
   ui::Box& commands = AddSection(page, Terms::Commands, kCommandCount);
   AddGrants(commands);
   AddActions(commands);
+  ShareSizeByRow(commands, kColumns);
 }
 
 void UIScreenDebugSettings::AnimateIn(bool ignoreAnimations) {
@@ -145,49 +167,66 @@ void UIScreenDebugSettings::OnEnable() {
 
 void UIScreenDebugSettings::AddChoices(ui::Box& page, std::string_view topic, const char* titleTerm,
                                        std::span<const char* const> captions, ToggleGroup& group,
-                                       std::function<void(int)> choose) {
-  ui::Box& section = AddSection(page, titleTerm, captions.size());
+                                       std::function<void(int)> choose, int columns) {
+  // Narrower cells take a smaller mark, which leaves their captions room; its box grows to keep the
+  // tap target.
+  const float markScale = columns > kColumns ? 0.8f : 1;
+  ui::Box& section = AddSection(page, titleTerm, captions.size(), columns);
   for (const char* caption : captions) {
     const int index = group.size();
-    auto& cell = AddCell(section, caption, 100);
+    auto& cell = AddCell(section, caption, 100 * markScale, CellWidth(columns));
     auto& toggle = theme::AddRadioMark(cell, fmt::format("buttonsToggleQuality{}{}", topic, index));
-    toggle.At(ui::kMiddleLeft, 54, 0).Changed.Subscribe(this, [=, this, &group](bool on) {
-      if (on && !togglesSetup_) {
-        Select(group, index);
-        choose(index);
-      }
-    });
+    toggle.Size(kTapTarget / markScale)
+        .Scaled(markScale)
+        .At(ui::kMiddleLeft, 54 * markScale, 0)
+        .Changed.Subscribe(this, [=, this, &group](bool on) {
+          if (on && !togglesSetup_) {
+            Select(group, index);
+            choose(index);
+          }
+        });
     group.push_back(&toggle);
   }
+  ShareSizeByRow(section, columns);
 }
 
 void UIScreenDebugSettings::AddQualityChoices(ui::Box& page) {
-  AddChoices(page, "Graphics", Terms::Graphics, kGraphicsCaptions, buttonsToggleQualityGraphics_,
-             [](int index) {
-               QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
-             });
-  AddChoices(page, "Physics", Terms::Physics, kPhysicsCaptions, buttonsToggleQualityPhysics_,
-             [](int index) {
-               QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false,
-                                                                   false);
-             });
+  AddChoices(
+      page, "Graphics", Terms::Graphics, kGraphicsCaptions, buttonsToggleQualityGraphics_,
+      [](int index) {
+        QualityController::Instance().SetGraphicsQuality(GraphicsQuality{index}, false);
+      },
+      kGraphicsColumns);
+  AddChoices(
+      page, "Physics", Terms::Physics, kPhysicsCaptions, buttonsToggleQualityPhysics_,
+      [](int index) {
+        QualityController::Instance().SetPhysicsQualityData(PhysicsQuality{index}, false, false);
+      },
+      kColumns);
 }
 
 void UIScreenDebugSettings::AddSwitches(ui::Box& page) {
+  // A smaller switch leaves its caption room. A taller box keeps the tap target, and holds the
+  // thumb inside the track.
+  constexpr float kSwitchScale = 0.8f;
   ui::Box& section = AddSection(page, Terms::Switches, kColumns);
   const auto add = [&](const char* name, const char* caption, void (SettingsManager::*flip)()) {
-    auto& toggle = theme::AddSwitch(AddCell(section, caption, 196), name);
-    toggle.At(ui::kMiddleLeft, 100, 0).Changed.Subscribe(this, [this, flip](bool) {
-      if (!togglesSetup_) {
-        (SettingsManager::Instance().*flip)();
-      }
-    });
+    auto& toggle = theme::AddSwitch(AddCell(section, caption, 164), name);
+    toggle.Size(toggle.GetBox().Width(), kTapTarget / kSwitchScale)
+        .Scaled(kSwitchScale)
+        .At(ui::kMiddleLeft, 86, 0)
+        .Changed.Subscribe(this, [this, flip](bool) {
+          if (!togglesSetup_) {
+            (SettingsManager::Instance().*flip)();
+          }
+        });
     return &toggle;
   };
   buttonToggleSfx_ = add("buttonToggleSfx", SettingsTerms::Sound, &SettingsManager::ToggleSfx);
   buttonToggleVibrations_ =
       add("buttonToggleVibrations", SettingsTerms::Vibrations, &SettingsManager::ToggleVibrations);
   buttonToggleFps_ = add("buttonToggleFps", Terms::Frame_Rate, &SettingsManager::ToggleFps);
+  ShareSizeByRow(section, kColumns);
 }
 
 void UIScreenDebugSettings::AddGrants(ui::Box& grid) {

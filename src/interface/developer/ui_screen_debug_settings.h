@@ -29,10 +29,10 @@ class UIScreenDebugSettings : public UIScreen {
   using ToggleGroup = std::vector<ui::Toggle*>;
 
   void OnEnable() override;
-  /// `topic` names the toggles' nodes, and the captions are terms.
+  /// `topic` names the toggles' nodes, and the captions are terms, `columns` to a row.
   void AddChoices(ui::Box& page, std::string_view topic, const char* titleTerm,
                   std::span<const char* const> captions, ToggleGroup& group,
-                  std::function<void(int)> choose);
+                  std::function<void(int)> choose, int columns);
   void AddQualityChoices(ui::Box& page);
   void AddSwitches(ui::Box& page);
   void AddGrants(ui::Box& grid);

@@ -6,6 +6,8 @@
 
 namespace gb {
 
+class Tween;
+
 /// Covers the screen while the game waits for something outside it, holding dragging and the back
 /// key meanwhile.
 class UIOverlayLoading : public ui::Widget, public LoadingOverlayPort {
@@ -21,6 +23,7 @@ class UIOverlayLoading : public ui::Widget, public LoadingOverlayPort {
 
  private:
   void TweenInContent();
+  Tween& FadeLetter(int index, float alpha, float seconds);
   void AnimateOutFinished();
 
   ui::Group& containerOverlay_;

@@ -18,6 +18,7 @@
 #include "interface/navigation/screen_fade.h"
 #include "interface/overlays/ui_notification_controller.h"
 #include "interface/theme/theme.h"
+#include "interface/widgets/shared_font_size.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -36,12 +37,14 @@ int CurrentQuality() {
   return static_cast<int>(QualityController::Instance().CurrentGameQuality());
 }
 
-theme::Button& AddSwitchTile(ui::Box& panel, std::string name, const char* term, float x) {
-  ui::AddLabel(panel, "caption", theme::Lettering(46))
-      .Term(term)
-      .SingleLine()
-      .Size(256, 64)
-      .At(ui::kTop, x, -118);
+theme::Button& AddSwitchTile(ui::Box& panel, SharedFontSize& captions, std::string name,
+                             const char* term, float x) {
+  ui::Label& caption = ui::AddLabel(panel, "caption", theme::Lettering(46))
+                           .Term(term)
+                           .SingleLine()
+                           .Size(256, 64)
+                           .At(ui::kTop, x, -118);
+  captions.Add(caption);
   return theme::AddTileButton(panel, std::move(name), {}, theme::kYellow, 232)
       .At(ui::kTop, x, -276);
 }
@@ -68,20 +71,21 @@ UIScreenSettings::UIScreenSettings() : UIScreen(ScreenId::Settings) {
 }
 
 void UIScreenSettings::AddSwitches(ui::Box& panel) {
-  buttonSound_ = &AddSwitchTile(panel, "buttonSound", Terms::Sound, -274).OnClick(this, [this] {
-    ToggleSound();
-  });
-  buttonVibrations_ =
-      &AddSwitchTile(panel, "buttonVibrations", Terms::Vibrations, 0).OnClick(this, [this] {
-        ToggleVibrations();
+  auto& captions = panel.GetNode().Add<SharedFontSize>();
+  buttonSound_ =
+      &AddSwitchTile(panel, captions, "buttonSound", Terms::Sound, -274).OnClick(this, [this] {
+        ToggleSound();
       });
-  auto& quality = AddSwitchTile(panel, "buttonQuality", Terms::Quality, 274).OnClick(this, [this] {
-    ChangeQuality();
-  });
+  buttonVibrations_ = &AddSwitchTile(panel, captions, "buttonVibrations", Terms::Vibrations, 0)
+                           .OnClick(this, [this] { ToggleVibrations(); });
+  auto& quality =
+      AddSwitchTile(panel, captions, "buttonQuality", Terms::Quality, 274).OnClick(this, [this] {
+        ChangeQuality();
+      });
   quality.Icon("quality").IconImage().Size(134).At(0, 32);
   textQuality_ = &ui::AddLabel(quality.Face(), "textQuality", theme::kCaptionText)
                       .SingleLine()
-                      .Size(196, 56)
+                      .Size(216, 56)
                       .At(0, -60);
 
   auto& language = theme::AddButton(panel, "buttonChangeLanguage", theme::kViolet)
@@ -113,22 +117,23 @@ void UIScreenSettings::AddAccount(ui::Box& panel) {
                               .LabelName("textButtonLogInFacebook")
                               .OnClick(this, [this] { SocialLoginFacebook(); });
   buttonLogInFacebook_->Label().Inset(160, 8, 160, 24);
-  theme::AddButton(panel, "buttonRateMe", theme::kOrange)
-      .Size(380, 136)
-      .At(ui::kTop, -200, -1134)
-      .Term(Terms::Rate)
-      .Icon("star")
-      .OnClick(this, [] { DUDERUzurido::RateMeOpenStore(false); })
-      .Label()
-      .FontSize(46);
-  theme::AddButton(panel, "buttonPrivacySettings", theme::kOrange)
-      .Size(380, 136)
-      .At(ui::kTop, 200, -1134)
-      .Term(Terms::Privacy_Policy)
-      .Icon("privacy")
-      .OnClick(this, DUDERUzurido::ShowConsent)
-      .Label()
-      .FontSize(46);
+  ui::Label& rate = theme::AddButton(panel, "buttonRateMe", theme::kOrange)
+                        .Size(380, 136)
+                        .At(ui::kTop, -200, -1134)
+                        .Term(Terms::Rate)
+                        .Icon("star")
+                        .OnClick(this, [] { DUDERUzurido::RateMeOpenStore(false); })
+                        .Label()
+                        .FontSize(46);
+  ui::Label& privacy = theme::AddButton(panel, "buttonPrivacySettings", theme::kOrange)
+                           .Size(380, 136)
+                           .At(ui::kTop, 200, -1134)
+                           .Term(Terms::Privacy_Policy)
+                           .Icon("privacy")
+                           .OnClick(this, DUDERUzurido::ShowConsent)
+                           .Label()
+                           .FontSize(46);
+  panel.GetNode().Add<SharedFontSize>().Add(rate).Add(privacy);
 }
 
 void UIScreenSettings::AnimateIn(bool ignoreAnimations) {
@@ -162,9 +167,12 @@ void UIScreenSettings::GoBack() {
   }
 }
 
+// The name keeps its size as the player steps through the levels.
 void UIScreenSettings::SetupQualityButton() {
   if (const int level = CurrentQuality(); level >= 0 && level < kQualityCount) {
+    const float size = FittingSize(*textQuality_, kQualityTerms, theme::kCaptionText.size);
     textQuality_->Term(kQualityTerms[level]);
+    textQuality_->FontSize(size);
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "game/catalogue/shreddable_objects_manager.h"
-#include "game/loop/game_manager.h"
 #include "game/progression/kilo_format.h"
 #include "game/progression/progression_manager.h"
+#include "interface/currency/ui_currency_animation_controller.h"
 #include "interface/navigation/back_button_controller.h"
 #include "interface/overlays/ui_notification_controller.h"
 #include "interface/theme/theme.h"
@@ -20,6 +20,7 @@ using ui::FadeTo;
 using BackState = BackButtonController::BackState;
 
 constexpr float kSide = GiftsLayout::kGiftSide;
+constexpr float kRevealSeconds = 0.25f;
 
 }  // namespace
 
@@ -128,22 +129,32 @@ void UIGiftItem::HandleReward() {
   if (giftType_ == GiftType::FreeItem) {
     giftsController_.WinMainPrize();
     freeItem_.picture->SetSprite(giftsController_.Layout().imageTopPrize->GetSprite());
-    Reveal(freeItem_, {});
+    Reveal(freeItem_);
     return;
   }
 
   const int amount = GiftAmount(giftType_, ShreddableObjectsManager::Instance().GetElementValue(
                                                ProjectConstants::diamondId, false, true));
+  ProgressionManager& progression = ProgressionManager::Instance();
+  CurrencyFlight flight{
+      .useDefaultFromPoint = false, .tweenFrom = &GetNode(), .forceCurrencyObjectVisibility = true};
   if (HoldsGold(giftType_)) {
     gold_.amount->SetText(KiloFormat(amount));
-    ProgressionManager::Instance().AddGold(amount);
-    Reveal(gold_, [this] { GameManager::PlayGoldAnimation(false, false, &GetNode(), true); });
+    progression.AddGold(amount);
+    flight.total = progression.Gold();
+    flight.startValue = SaturatingSubtract(flight.total, progression.GoldAmountToChangeBy());
+    Reveal(gold_);
   } else {
     crystals_.amount->SetText(KiloFormat(amount));
-    ProgressionManager::Instance().AddCrystals(amount);
-    Reveal(crystals_,
-           [this] { GameManager::PlayCrystalsAnimation(false, false, &GetNode(), true); });
+    progression.AddCrystals(amount);
+    flight.currency = VirtualCurrencyType::Crystals;
+    flight.total = progression.Crystals();
+    flight.startValue = flight.total - progression.CrystalsAmountToChangeBy();
+    Reveal(crystals_);
   }
+  // The coins leave when the reward has faded in. Set off now, they count only this box's reward
+  // even when the next box pays before they land.
+  UICurrencyAnimationController::Instance().FlyToCounter(flight, kRevealSeconds);
 }
 
 void UIGiftItem::HandleRewardFinished() {
@@ -154,8 +165,8 @@ void UIGiftItem::HandleRewardFinished() {
   isOpening_ = false;
 }
 
-void UIGiftItem::Reveal(const RewardView& view, Action onShown) {
-  FadeTo(view.group->Show(), 1, 0.25f, InSine).OnComplete(std::move(onShown));
+void UIGiftItem::Reveal(const RewardView& view) {
+  FadeTo(view.group->Show(), 1, kRevealSeconds, InSine);
 }
 
 }  // namespace gb

@@ -35,7 +35,7 @@ class UIGiftItem final : public ui::Widget {
   void PlayParticles();
   void HandleReward();
   void HandleRewardFinished();
-  void Reveal(const RewardView& view, Action onShown);
+  void Reveal(const RewardView& view);
 
   UIGiftsController& giftsController_;
   ui::Box& containerTweenTarget_;
