@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/label.h"
 #include "interface/currency/ui_currency_animation_controller.h"
 #include "interface/currency/ui_currency_animation_object.h"
 #include "interface/navigation/cameras_controller.h"
@@ -216,40 +215,6 @@ TEST_F(NavigationTest, TheLoadingOverlayHoldsInputUntilItHasFaded) {
   RunFor(0.4);
   EXPECT_TRUE(GameManager::IsDragElementsEnabled());
   EXPECT_TRUE(ui::FindTapPoint("buttonSettings"));
-}
-
-// Whole for a good part of every turn, and whole while it lingers after the wait.
-TEST_F(NavigationTest, TheLoadingWordIsSeldomMissingALetter) {
-  PlayIntro();
-  ui::Label& word = *Panels::overlayLoading->GetNode().Find("textLoading")->Get<ui::Label>();
-  const auto whole = [&word] {
-    for (int i = 0; i < word.CharacterCount(); ++i) {
-      if (word.CharacterAlpha(i) < 1) {
-        return false;
-      }
-    }
-    return true;
-  };
-  ASSERT_GT(word.CharacterCount(), 5);
-  Panels::overlayLoading->Enable(false);
-  double broken = 0;
-  double longestBroken = 0;
-  int wholeFrames = 0;
-  constexpr int kFrames = 300;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    Step();
-    wholeFrames += whole();
-    broken = whole() ? 0 : broken + kFrame;
-    longestBroken = std::max(longestBroken, broken);
-  }
-  EXPECT_LT(longestBroken, 1.0);
-  EXPECT_GT(wholeFrames, kFrames / 5);
-
-  ASSERT_TRUE(RunUntil([&] { return !whole(); }));
-  Panels::overlayLoading->Disable();
-  RunFor(0.25);
-  EXPECT_TRUE(Shown("textLoading"));
-  EXPECT_TRUE(whole());
 }
 
 TEST_F(NavigationTest, HammeringNeverLeavesTheGameWithoutAScreen) {

@@ -13,9 +13,6 @@ using BackState = BackButtonController::BackState;
 constexpr const char* kFadeInId = "OverlayLoadingIn";
 constexpr const char* kFadeOutId = "OverlayLoadingOut";
 constexpr const char* kCharactersId = "OverlayLoadingChar";
-constexpr float kLetterStagger = 0.05f;
-constexpr float kLetterOutSeconds = 0.3f;
-constexpr float kLetterBackSeconds = 0.2f;
 
 void HoldInput(bool hold) {
   GameManager::SetDragElementsEnabled(!hold);
@@ -62,38 +59,30 @@ void UIOverlayLoading::Enable(bool showInfoInternetConnection) {
   TweenInContent();
 }
 
-// The word is whole while it lingers, never cut off halfway through its wave.
 void UIOverlayLoading::Disable() {
   constexpr float kLingerSeconds = 0.5f;
   KillTweens(kFadeInId);
-  KillTweens(kCharactersId);
-  Sequence& letters = NewSequence(this);
-  for (int i = 0; i < textLoading_->CharacterCount(); ++i) {
-    letters.Insert(0, FadeLetter(i, 1, kLetterBackSeconds));
-  }
-  letters.SetId(kCharactersId);
   ui::FadeTo(containerOverlay_, 0, ProjectConstants::tweenTimeOutAlpha, Ease::InSine)
       .SetDelay(kLingerSeconds)
       .SetId(kFadeOutId)
       .OnComplete([this] { AnimateOutFinished(); });
 }
 
-// The letters dim together and come back as a wave from the first, each a moment after the one
-// before: one after another in full, the word would be whole only at the end of a long turn.
 void UIOverlayLoading::TweenInContent() {
-  constexpr float kOutAt = 0.3f + kLetterStagger;
-  constexpr float kBackAt = kOutAt + kLetterOutSeconds;
+  constexpr float kStagger = 0.05f;
+  const auto fade = [this](int character, float alpha, float seconds) -> Tween& {
+    return TweenTo(ui::CharacterAlphaOf(*textLoading_, character), alpha, seconds)
+        .SetEase(Ease::InSine);
+  };
   Sequence& sequence = NewSequence(this);
   for (int i = 0; i < textLoading_->CharacterCount(); ++i) {
     textLoading_->SetCharacterAlpha(i, 1);
-    sequence.Insert(kOutAt, FadeLetter(i, 0, kLetterOutSeconds));
-    sequence.Insert(kBackAt + kLetterStagger * i, FadeLetter(i, 1, kLetterBackSeconds));
+    sequence.Insert(0.3f + kStagger, fade(i, 0, 0.3f));
+  }
+  for (int i = 0; i < textLoading_->CharacterCount(); ++i) {
+    sequence.Append(fade(i, 1, 0.2f).SetDelay(kStagger * i));
   }
   sequence.SetLoops(kLoopForever).SetId(kCharactersId);
-}
-
-Tween& UIOverlayLoading::FadeLetter(int index, float alpha, float seconds) {
-  return TweenTo(ui::CharacterAlphaOf(*textLoading_, index), alpha, seconds).SetEase(Ease::InSine);
 }
 
 void UIOverlayLoading::AnimateOutFinished() {

@@ -6,8 +6,6 @@
 
 namespace gb {
 
-class Tween;
-
 /// Covers the screen while the game waits for something outside it, holding dragging and the back
 /// key meanwhile.
 class UIOverlayLoading : public ui::Widget, public LoadingOverlayPort {
@@ -23,7 +21,6 @@ class UIOverlayLoading : public ui::Widget, public LoadingOverlayPort {
 
  private:
   void TweenInContent();
-  Tween& FadeLetter(int index, float alpha, float seconds);
   void AnimateOutFinished();
 
   ui::Group& containerOverlay_;
