@@ -123,19 +123,30 @@ TEST_F(NavigationTest, RewardsInTheAirWhenAPopupOpensFlyOnUnderIt) {
     GameManager::PlayGoldAnimation(false, true, nullptr, false);
   };
   earn();
-  RunFor(0.5);
+  RunFor(0.3);
   ASSERT_FALSE(flyingOrders().empty());
   EXPECT_THAT(flyingOrders(), Each(Gt(popups)));
 
-  // The popup opens at once, over what is on its way.
+  // The popup opens at once, over what is on its way, and over the rest of that flight.
   Navigation().ShowPopup(PopupId::LevelUp);
   EXPECT_EQ(Navigation().CurrentViewType(), ViewType::Tweening);
+  EXPECT_THAT(flyingOrders(), Each(Lt(popups)));
+  RunFor(0.3);
+  EXPECT_THAT(flyingOrders(), Each(Lt(popups)));
+
+  // So over a flight that has not yet left when it opens.
+  PressBack();
+  RunFor(2);
+  earn();
+  Navigation().ShowPopup(PopupId::Rate);
+  RunFor(0.3);
+  ASSERT_FALSE(flyingOrders().empty());
   EXPECT_THAT(flyingOrders(), Each(Lt(popups)));
 
   // Once those have landed, a reward of the popup's own flies in front of it.
   RunFor(2);
   earn();
-  RunFor(0.5);
+  RunFor(0.3);
   ASSERT_FALSE(flyingOrders().empty());
   EXPECT_THAT(flyingOrders(), Each(Gt(popups)));
 }

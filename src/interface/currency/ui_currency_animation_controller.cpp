@@ -51,6 +51,11 @@ void ShopsAffordabilityCheck(CurrencyObject kind) {
   }
 }
 
+/// Just under the popups, over everything before them.
+int UnderPopupsSortingOrder() {
+  return Panels::Layer(InterfaceLayer::Popups).Get<ui::Box>()->SortingOrder().value_or(0) - 1;
+}
+
 bool IsGameScreenInView() {
   const PanelsManager& navigation = PanelsManager::Instance();
   return navigation.CurrentScreen() == ScreenId::Game &&
@@ -62,6 +67,8 @@ bool IsGameScreenInView() {
 struct UICurrencyAnimationController::Flight : CurrencyAnimation {
   Vec3 source;
   Vec3 destination;
+  /// A popup has opened since it started.
+  bool isUnderPopups = false;
 };
 
 UICurrencyAnimationController::UICurrencyAnimationController()
@@ -82,6 +89,7 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   const Vec3 destination = animation.tweenTo->Position();
   const auto flight = std::make_shared<Flight>(Flight{std::move(animation), source, destination});
   ++PoolOf(flight->currencyObject).flightsUnderWay;
+  flights_.push_back(flight);
   if (UIVirtualCurrency* counter = CountingCounter(*flight)) {
     counter->AddIncoming(Gain(*flight));
   }
@@ -115,11 +123,13 @@ void UICurrencyAnimationController::AnimateText(CurrencyObject currencyObject,
 }
 
 void UICurrencyAnimationController::DrawFlightsUnderPopups() {
-  const auto popups = Panels::Layer(InterfaceLayer::Popups).Get<ui::Box>()->SortingOrder();
+  for (const FlightPtr& flight : flights_) {
+    flight->isUnderPopups = true;
+  }
   for (Pool& pool : pools_) {
     for (UICurrencyAnimationObject* object : pool.objects) {
       if (!object->IsFree()) {
-        object->GetBox().SetSortingOrder(popups.value_or(0) - 1);
+        object->GetBox().SetSortingOrder(UnderPopupsSortingOrder());
       }
     }
   }
@@ -149,6 +159,9 @@ void UICurrencyAnimationController::TweenObject(const FlightPtr& flight, int ind
   if (UICurrencyAnimationObject* object = GetInactiveObj(flight->currencyObject)) {
     object->Launch(sequence, flight->source, flight->destination, burstSeconds,
                    flight->forceCurrencyObjectVisibility || IsGameScreenInView());
+    if (flight->isUnderPopups) {
+      object->GetBox().SetSortingOrder(UnderPopupsSortingOrder());
+    }
   }
   const auto begin = [this, flight, index] {
     if (index + 1 < kQtySpawnedObjects) {
@@ -205,6 +218,7 @@ void UICurrencyAnimationController::Complete(const Flight& flight) {
     TextDestinationValueFinish(*flight.textDestinationValue, flight.valueAdded, total, kind);
   }
   ShopsAffordabilityCheck(kind);
+  std::erase_if(flights_, [&flight](const FlightPtr& each) { return each.get() == &flight; });
 }
 
 void UICurrencyAnimationController::TextDestinationValueStart(ui::Label& text) {

@@ -83,6 +83,8 @@ class UICurrencyAnimationController : public ui::Widget,
 
   Node& tAltFromPosition_;
   std::array<Pool, 3> pools_;
+  /// Started and not yet complete, waiting ones included.
+  std::vector<FlightPtr> flights_;
 };
 
 }  // namespace ReviviZi
