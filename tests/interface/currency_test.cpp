@@ -58,6 +58,19 @@ TEST_F(CurrencyTest, SpendingDuringAFlightLeavesNoStaleNumber) {
   EXPECT_EQ(Shown("textVcGold"), "300");
 }
 
+// As on the slot machine, where the next spin's win is granted while the reels still turn.
+TEST_F(CurrencyTest, AGainWhoseFlightIsStillToComeIsNotCountedByTheOneBefore) {
+  PlayIntro();
+  Earn(100);
+  RunFor(0.5);
+  Progression().AddGold(50);
+  RunFor(2);
+  EXPECT_EQ(Shown("textVcGold"), "100");
+  GameManager::PlayGoldAnimation(false, true, nullptr, false);
+  RunFor(3);
+  EXPECT_EQ(Shown("textVcGold"), "150");
+}
+
 TEST_F(CurrencyTest, TheGoldCounterStepsDownForAChallengeAndBack) {
   PlayIntro();
   const ui::Box& box = Panels::vcCurrencyGold->GetBox();

@@ -213,8 +213,10 @@ void UICurrencyAnimationController::Complete(const Flight& flight) {
   GameAudio::Play(SoundClips::coinsHide);
   CallIfSet(flight.actionOnComplete);
   if (flight.textDestinationValue) {
-    // The player may have spent or gained since the flight began.
-    const std::int64_t total = counter && isLast ? counter->Amount() : flight.valueTotal;
+    // The player may have spent since the flight began. A gain made since has a flight to come,
+    // which counts it when it lands.
+    const std::int64_t total =
+        counter && isLast ? std::min(counter->Amount(), flight.valueTotal) : flight.valueTotal;
     TextDestinationValueFinish(*flight.textDestinationValue, flight.valueAdded, total, kind);
   }
   ShopsAffordabilityCheck(kind);
