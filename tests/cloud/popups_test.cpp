@@ -71,7 +71,7 @@ namespace {
 TEST_F(InfoPopupTest, ADamagedSaveIsShownWithItsFolderAndEndsTheGameOrTakesTheAccountsCopy) {
   ShowDamagedSave("Cloud");
   RunFor(1);
-  EXPECT_THAT(Shown("textBody"), HasSubstr("prefs.db in " + device->Paths().persistentData + ","));
+  EXPECT_THAT(Shown("textBody"), HasSubstr("prefs.db in " + device->Paths().persistentData + "."));
   EXPECT_EQ(Shown("buttonCancel"), "");
   Tap("buttonOk");
   EXPECT_TRUE(world.IsQuitRequested()) << "a restart would only meet the same data again";

@@ -22,17 +22,21 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
     return;
   }
   const Vorlen::Data::IDataService* data = Vorlen::Core::Data();
+  const std::string dump = data != nullptr ? data->DataDumpPath(containerKey) : "";
   Vorlen::Log::InfoFormat("MERIDOX: The data of container '{0}' cannot be read. Its copy: '{1}'",
-                          containerKey, data != nullptr ? data->DataDumpPath(containerKey) : "");
+                          containerKey, dump);
+  // A listed row that is gone leaves no text to copy, and the player is not sent to look for one.
+  const bool copied = !dump.empty();
   UIPopupInfo::Content content{
       .titleTerm = Terms::DataError,
-      .bodyTerm = Terms::DataErrorMessage,
+      .bodyTerm = copied ? Terms::DataErrorMessage : Terms::DataErrorMessageNoCopy,
       .picture = "warning",
       .bodyParameters = {{"DATA_FOLDER", platform::Device::Current().Paths().persistentData}},
       .okTerm = Labels::Quit,
       .confirmation = [] { World::Current().RequestQuit(); }};
   if (takeAccountsCopy) {
-    content.bodyTerm = Terms::DataErrorAccountMessage;
+    content.bodyTerm =
+        copied ? Terms::DataErrorAccountMessage : Terms::DataErrorAccountMessageNoCopy;
     content.okTerm = Labels::Load;
     content.cancelTerm = Labels::Quit;
     content.confirmation = std::move(takeAccountsCopy);
