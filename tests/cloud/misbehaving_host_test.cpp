@@ -125,6 +125,45 @@ TEST_F(MisbehavingHostTest, AnAnswerForAnotherDataPointIsAFailedAnswer) {
   EXPECT_EQ(Provider().DataPointId(), accountsDataPoint);
 }
 
+TEST_F(MisbehavingHostTest, AnAliasThatLeadsToAnotherAccountsDataPointIsAFailedLink) {
+  StartOn("stranger");
+  Provider().SetSaveToServer(true);
+  SaveGold(220);
+  const std::string strangersDataPoint = Provider().DataPointId();
+  StartOn("tablet");
+  // A host that leads the account to the stranger's data point, which carries the stranger's alias.
+  nlohmann::json strangersAliases;
+  host.SetFault([&](const std::string& endpoint, const auto& run) {
+    ServerResponse answer = run();
+    auto envelope = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!envelope.is_object() || !envelope.contains("Data")) {
+      return answer;
+    }
+    nlohmann::json& data = envelope["Data"];
+    if (endpoint == "GetDatapointsInfo") {
+      for (auto& record : data["DataPointsInfo"]) {
+        record["dataPointId"] = strangersDataPoint;
+        const nlohmann::json alias = {{"aliasType", record["aliasType"]},
+                                      {"aliasId", "alias_1_stranger"}};
+        strangersAliases = nlohmann::json::array({alias});
+      }
+    } else if (endpoint == "GetDatapoint" && data.value("DataPoint", "") == strangersDataPoint) {
+      data["Aliases"] = strangersAliases;
+    }
+    answer.body = envelope.dump();
+    return answer;
+  });
+  Link();
+  EXPECT_FALSE(conflict);
+  EXPECT_EQ(linked, false);
+  TakeWhatIsOffered();
+  StartOn("tablet");
+  ExpectStoreOfTheTablet();
+  EXPECT_NE(Provider().DataPointId(), strangersDataPoint);
+  host.Heal();
+  EXPECT_EQ(HostedGold(strangersDataPoint), 220);
+}
+
 TEST_F(MisbehavingHostTest, AnEmptyDownloadIsNeverASavedGame) {
   const Rewrite empties[] = {
       [](nlohmann::json& data) { data["Contents"] = nlohmann::json::object(); },
