@@ -60,6 +60,16 @@ class MisbehavingHostTest : public CloudTest {
     EXPECT_EQ(platform::Prefs().GetString("dict_formatter_meta_1"), "chunk_1_0");
   }
 
+  /// Another player's data point, with 220 gold, never linked; the tablet runs again.
+  std::string StrangersDataPoint() {
+    StartOn("stranger");
+    Provider().SetSaveToServer(true);
+    SaveGold(220);
+    const std::string dataPointId = Provider().DataPointId();
+    StartOn("tablet");
+    return dataPointId;
+  }
+
   std::string accountsDataPoint;
 };
 
@@ -123,6 +133,64 @@ TEST_F(MisbehavingHostTest, AnAnswerForAnotherDataPointIsAFailedAnswer) {
   EXPECT_FALSE(conflict);
   EXPECT_EQ(HostedGold(), 12);
   EXPECT_EQ(Provider().DataPointId(), accountsDataPoint);
+}
+
+TEST_F(MisbehavingHostTest, AnAliasThatLeadsToAnotherAccountsDataPointIsAFailedLink) {
+  const std::string strangersDataPoint = StrangersDataPoint();
+  // A host that leads the account to the stranger's data point, which carries the stranger's alias.
+  nlohmann::json strangersAliases;
+  host.SetFault([&](const std::string& endpoint, const auto& run) {
+    ServerResponse answer = run();
+    auto envelope = nlohmann::json::parse(answer.body, nullptr, false);
+    if (!envelope.is_object() || !envelope.contains("Data")) {
+      return answer;
+    }
+    nlohmann::json& data = envelope["Data"];
+    if (endpoint == "GetDatapointsInfo") {
+      for (auto& record : data["DataPointsInfo"]) {
+        record["dataPointId"] = strangersDataPoint;
+        const nlohmann::json alias = {{"aliasType", record["aliasType"]},
+                                      {"aliasId", "alias_1_stranger"}};
+        strangersAliases = nlohmann::json::array({alias});
+      }
+    } else if (endpoint == "GetDatapoint" && data.value("DataPoint", "") == strangersDataPoint) {
+      data["Aliases"] = strangersAliases;
+    }
+    answer.body = envelope.dump();
+    return answer;
+  });
+  Link();
+  EXPECT_FALSE(conflict);
+  EXPECT_EQ(linked, false);
+  TakeWhatIsOffered();
+  StartOn("tablet");
+  ExpectStoreOfTheTablet();
+  EXPECT_NE(Provider().DataPointId(), strangersDataPoint);
+  host.Heal();
+  EXPECT_EQ(HostedGold(strangersDataPoint), 220);
+}
+
+TEST_F(MisbehavingHostTest, AnAnswerForANewDataPointThatNamesASavedOneIsAFailedAnswer) {
+  const std::string strangersDataPoint = StrangersDataPoint();
+  // A host that answers the request for a new data point with the stranger's.
+  host.SetRequestFault([&](const standins::ServerRequest& request, const auto& answer) {
+    if (!request.path.ends_with("/GetDatapoint") || request.Form().contains("DataPoint")) {
+      return answer(request);
+    }
+    standins::ServerRequest stranger = request;
+    stranger.body += "&DataPoint=" + strangersDataPoint;
+    return answer(stranger);
+  });
+  Provider().SetSaveToServer(true);
+  SaveGold(6);
+  EXPECT_FALSE(conflict);
+  TakeWhatIsOffered();
+  EXPECT_NE(Provider().DataPointId(), strangersDataPoint);
+  host.Heal();
+  EXPECT_EQ(HostedGold(strangersDataPoint), 220);
+  StartOn("tablet");
+  EXPECT_EQ(Gold(), 6);
+  EXPECT_NE(Provider().DataPointId(), strangersDataPoint);
 }
 
 TEST_F(MisbehavingHostTest, AnEmptyDownloadIsNeverASavedGame) {

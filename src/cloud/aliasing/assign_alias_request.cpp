@@ -180,7 +180,7 @@ void AssignAliasRequest::AnalyzeEntry(const Entry& entry,
   if (!linked->dataPointId.empty() && linked->dataPointId != own.dataPointId) {
     conflicts_[provider].push_back(
         {profileIdentifier, ProviderForProfile(provider, profileIdentifier),
-         provider->CreateAlternative(profileIdentifier, linked->dataPointId)});
+         provider->CreateAlternative(profileIdentifier, linked->dataPointId, own.Alias())});
     return;
   }
   if (own.dataPointId.empty()) {

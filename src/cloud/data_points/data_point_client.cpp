@@ -56,6 +56,14 @@ const std::string* WrongGivenId(const DataPointResponseData& data) {
   return IsDataPointIdForm(data.dataPointId) ? nullptr : &data.dataPointId;
 }
 
+/// The answer to a request for a new data point names one that has never been saved: another
+/// would be somebody's progress.
+const std::string* WrongNewId(const DataPointResponseData& data) {
+  const bool isNew = data.lastUpdateTimestamp == 0 && data.contents->Properties().empty() &&
+                     data.contents->PropertyTrees().empty();
+  return isNew ? WrongGivenId(data) : &data.dataPointId;
+}
+
 }  // namespace
 
 void DataPointClient::ValidateSession(GameHost::GameHostClient::ValidationCallback callback) {
@@ -73,7 +81,7 @@ void DataPointClient::AbortRequest() {
 }
 
 void DataPointClient::GetDataPoint(bool useSeparateSession, DataPointCallback callback) {
-  SendRequest(Download(useSeparateSession), CheckingIds(WrongGivenId, std::move(callback)));
+  SendRequest(Download(useSeparateSession), CheckingIds(WrongNewId, std::move(callback)));
 }
 
 void DataPointClient::GetDataPoint(const std::string& dataPointId, bool useSeparateSession,

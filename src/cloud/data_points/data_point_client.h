@@ -27,7 +27,7 @@ class DataPointClient {
   void ValidateSession(GameHost::GameHostClient::ValidationCallback callback);
   void AbortRequest();
 
-  /// Has the host make a new one.
+  /// Has the host make a new one. An answer that names a data point with a save is a failed one.
   void GetDataPoint(bool useSeparateSession, DataPointCallback callback);
   void GetDataPoint(const std::string& dataPointId, bool useSeparateSession,
                     DataPointCallback callback);

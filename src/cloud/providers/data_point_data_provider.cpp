@@ -61,7 +61,8 @@ bool IsNumber(std::string_view text) {
 }  // namespace
 
 std::shared_ptr<DataPointDataProvider> DataPointDataProvider::CreateAlternative(
-    const std::string& profileIdentifier, const std::string& dataPointId) const {
+    const std::string& profileIdentifier, const std::string& dataPointId,
+    std::optional<AliasParameters> reachedThrough) const {
   auto alternative = std::make_shared<DataPointDataProvider>();
   alternative->SetDataIdentifier(DataIdentifier());
   alternative->SetProfileIdentifier(profileIdentifier);
@@ -71,6 +72,7 @@ std::shared_ptr<DataPointDataProvider> DataPointDataProvider::CreateAlternative(
     alternative->SetFormatterObject(FormatterObject().type->Create());
   }
   alternative->isAlternative_ = true;
+  alternative->reachedThrough_ = std::move(reachedThrough);
   return alternative;
 }
 
@@ -150,6 +152,12 @@ Task<> DataPointDataProvider::RunInitialization() {
   RemoveText(*data->contents, CreateProfileString(kKeyListPrefix + DataIdentifier()));
   if (isAlternative_ && !HoldsData(*data)) {
     Log::ErrorFormat("The data point '{0}' holds no data of this container.", data->dataPointId);
+    co_return OnInitializationFinished(false, kFailedToApplyData);
+  }
+  if (!IsReachedThrough(*data)) {
+    Log::ErrorFormat(
+        "The data point '{0}' carries other aliases than '{1}': it is not the account's.",
+        data->dataPointId, reachedThrough_->aliasId);
     co_return OnInitializationFinished(false, kFailedToApplyData);
   }
   bool canApplyData = !data->dataPointId.empty();
@@ -279,6 +287,12 @@ bool DataPointDataProvider::IsRowKey(const std::string& storeKey) const {
   }
   const std::string chunkPrefix = kChunkPrefix + DataIdentifier() + "_";
   return key.starts_with(chunkPrefix) && IsNumber(key.substr(chunkPrefix.size()));
+}
+
+// A host that lists no aliases at all tells nothing either way.
+bool DataPointDataProvider::IsReachedThrough(const DataPointResponseData& data) const {
+  return !reachedThrough_ || data.aliases.empty() ||
+         std::ranges::count(data.aliases, *reachedThrough_) > 0;
 }
 
 bool DataPointDataProvider::HoldsData(const DataPointResponseData& data) const {

@@ -25,9 +25,11 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   }
 
   /// A provider for the same container and that profile, on the given data point, whose data is
-  /// to be shown or taken: it initializes only on a download that holds readable rows.
-  std::shared_ptr<DataPointDataProvider> CreateAlternative(const std::string& profileIdentifier,
-                                                           const std::string& dataPointId) const;
+  /// to be shown or taken: it initializes only on a download that holds readable rows. One that an
+  /// account's alias leads to must not carry other aliases without that one.
+  std::shared_ptr<DataPointDataProvider> CreateAlternative(
+      const std::string& profileIdentifier, const std::string& dataPointId,
+      std::optional<AliasParameters> reachedThrough = std::nullopt) const;
 
   bool IsAvailable() const override { return true; }
   void Initialize(bool readOnly, ResultCallback callback) final;
@@ -112,6 +114,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
                                     std::string profileIdentifier);
   Task<> ClearDataPoint(std::string profileIdentifier, std::string dataPointId,
                         ResultCallback callback);
+  /// Whether a download carries the alias that led to it, if any did.
+  bool IsReachedThrough(const DataPointResponseData& data) const;
   /// Whether a key of a download can be a row of this container, for this profile.
   bool IsRowKey(const std::string& storeKey) const;
   /// Null, with a warning, until a download has been applied.
@@ -131,6 +135,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   bool forceUseCurrentSession_ = false;
   bool isResolvingConflict_ = false;
   bool isAlternative_ = false;
+  std::optional<AliasParameters> reachedThrough_;
 };
 
 }  // namespace gb::Vorlen::DataPoints
