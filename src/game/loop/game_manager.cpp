@@ -456,20 +456,23 @@ void GameManager::PlayButtonClick() {
 }
 
 void GameManager::PlayGoldAnimation(bool convertFromWorldPosition, bool useDefaultFromPoint,
-                                    Node* tweenFrom, bool forceCurrencyObjectVisibility) {
+                                    Node* tweenFrom, bool forceCurrencyObjectVisibility,
+                                    float delay) {
   const std::int64_t total = Progression().Gold();
   GamePorts::currencyDisplay->PlayCurrencyFlight(
       {VirtualCurrencyType::Gold, convertFromWorldPosition, useDefaultFromPoint, tweenFrom,
        SaturatingSubtract(total, Progression().GoldAmountToChangeBy()), total,
-       forceCurrencyObjectVisibility});
+       forceCurrencyObjectVisibility, delay});
 }
 
 void GameManager::PlayCrystalsAnimation(bool convertFromWorldPosition, bool useDefaultFromPoint,
-                                        Node* tweenFrom, bool forceCurrencyObjectVisibility) {
+                                        Node* tweenFrom, bool forceCurrencyObjectVisibility,
+                                        float delay) {
   const std::int64_t total = Progression().Crystals();
   GamePorts::currencyDisplay->PlayCurrencyFlight(
       {VirtualCurrencyType::Crystals, convertFromWorldPosition, useDefaultFromPoint, tweenFrom,
-       total - Progression().CrystalsAmountToChangeBy(), total, forceCurrencyObjectVisibility});
+       total - Progression().CrystalsAmountToChangeBy(), total, forceCurrencyObjectVisibility,
+       delay});
 }
 
 }  // namespace gb

@@ -110,11 +110,14 @@ class GameManager : public Component, public SceneInstance<GameManager> {
   bool ShreddingVibrationsEnabled() const { return shreddingEffectsEnabled_; }
   static void PlayButtonClick();
 
-  /// Flies the last change of the balance to its counter. Call it after the change.
+  /// Flies the last change of the balance to its counter, leaving after `delay`. Call it after the
+  /// change.
   static void PlayGoldAnimation(bool convertFromWorldPosition, bool useDefaultFromPoint,
-                                Node* tweenFrom, bool forceCurrencyObjectVisibility);
+                                Node* tweenFrom, bool forceCurrencyObjectVisibility,
+                                float delay = 0);
   static void PlayCrystalsAnimation(bool convertFromWorldPosition, bool useDefaultFromPoint,
-                                    Node* tweenFrom, bool forceCurrencyObjectVisibility);
+                                    Node* tweenFrom, bool forceCurrencyObjectVisibility,
+                                    float delay = 0);
 
  protected:
   void OnCreate() override;

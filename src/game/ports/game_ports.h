@@ -53,6 +53,8 @@ struct CurrencyFlight {
   std::int64_t startValue = 0;
   std::int64_t total = 0;
   bool forceCurrencyObjectVisibility = false;
+  /// Seconds before the flight leaves. It counts to the total of the moment it was asked for.
+  float delay = 0;
 };
 
 class CurrencyDisplayPort : public virtual Trackable {

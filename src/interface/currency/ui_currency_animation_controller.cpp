@@ -97,7 +97,7 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   CallAfter("InitiateAnimation", flight->delay, [this, flight] { TweenObject(flight, 0); });
 }
 
-void UICurrencyAnimationController::FlyToCounter(const CurrencyFlight& flight, float delay) {
+void UICurrencyAnimationController::PlayCurrencyFlight(const CurrencyFlight& flight) {
   const CurrencyObject kind =
       flight.currency == VirtualCurrencyType::Gold ? CurrencyObject::Coin : CurrencyObject::Crystal;
   UIVirtualCurrency* counter = CounterOf(kind);
@@ -108,7 +108,7 @@ void UICurrencyAnimationController::FlyToCounter(const CurrencyFlight& flight, f
                   .tweenTo = &counter->FlightTarget(),
                   .valueAdded = flight.startValue,
                   .valueTotal = flight.total,
-                  .delay = delay,
+                  .delay = flight.delay,
                   .textDestinationValue = counter->TextVc(),
                   .actionOnAnimationStart = [counter] { counter->PrepareCurrencyAnimation(); },
                   .forceCurrencyObjectVisibility = flight.forceCurrencyObjectVisibility});

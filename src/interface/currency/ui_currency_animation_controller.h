@@ -51,10 +51,7 @@ class UICurrencyAnimationController : public ui::Widget,
   UICurrencyAnimationController();
 
   void StartAnimation(CurrencyAnimation animation);
-  void PlayCurrencyFlight(const CurrencyFlight& flight) override { FlyToCounter(flight); }
-  /// A gold or crystal flight to its counter that leaves after `delay`. Started when the gain is
-  /// made, it counts to the total of that moment, whatever the player gains while it waits.
-  void FlyToCounter(const CurrencyFlight& flight, float delay = 0);
+  void PlayCurrencyFlight(const CurrencyFlight& flight) override;
   /// The objects now in the air go on under the popups layer, so that a popup opening now covers
   /// them. Those launched later fly in front of everything again.
   void DrawFlightsUnderPopups();

@@ -2,9 +2,9 @@
 
 #include "base/random.h"
 #include "game/catalogue/shreddable_objects_manager.h"
+#include "game/loop/game_manager.h"
 #include "game/progression/kilo_format.h"
 #include "game/progression/progression_manager.h"
-#include "interface/currency/ui_currency_animation_controller.h"
 #include "interface/navigation/back_button_controller.h"
 #include "interface/overlays/ui_notification_controller.h"
 #include "interface/theme/theme.h"
@@ -135,26 +135,19 @@ void UIGiftItem::HandleReward() {
 
   const int amount = GiftAmount(giftType_, ShreddableObjectsManager::Instance().GetElementValue(
                                                ProjectConstants::diamondId, false, true));
-  ProgressionManager& progression = ProgressionManager::Instance();
-  CurrencyFlight flight{
-      .useDefaultFromPoint = false, .tweenFrom = &GetNode(), .forceCurrencyObjectVisibility = true};
+  // The coins leave when the reward has faded in. Set off now, they count only this box's reward
+  // even when the next box pays before they land.
   if (HoldsGold(giftType_)) {
     gold_.amount->SetText(KiloFormat(amount));
-    progression.AddGold(amount);
-    flight.total = progression.Gold();
-    flight.startValue = SaturatingSubtract(flight.total, progression.GoldAmountToChangeBy());
+    ProgressionManager::Instance().AddGold(amount);
+    GameManager::PlayGoldAnimation(false, false, &GetNode(), true, kRevealSeconds);
     Reveal(gold_);
   } else {
     crystals_.amount->SetText(KiloFormat(amount));
-    progression.AddCrystals(amount);
-    flight.currency = VirtualCurrencyType::Crystals;
-    flight.total = progression.Crystals();
-    flight.startValue = flight.total - progression.CrystalsAmountToChangeBy();
+    ProgressionManager::Instance().AddCrystals(amount);
+    GameManager::PlayCrystalsAnimation(false, false, &GetNode(), true, kRevealSeconds);
     Reveal(crystals_);
   }
-  // The coins leave when the reward has faded in. Set off now, they count only this box's reward
-  // even when the next box pays before they land.
-  UICurrencyAnimationController::Instance().FlyToCounter(flight, kRevealSeconds);
 }
 
 void UIGiftItem::HandleRewardFinished() {
