@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cloud/data_points/data_point_service.h"
-#include "data/containers/container_formatters.h"
 #include "data/containers/data_container_utility.h"
+#include "data/providers/provider_keys_cache.h"
 #include "engine/scene/routine.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
@@ -44,18 +44,10 @@ void RemoveText(PropertyTree& contents, const std::string& storeKey) {
   }
 }
 
-/// Before the container's data identifier, in the name of the row that lists a cache's rows.
-constexpr const char* kKeyListPrefix = "dict_formatter_meta_";
-constexpr const char* kChunkPrefix = "chunk_";
-
 /// The host's word that the data point is not one it would give this device.
 bool IsRefusedDataPoint(int error) {
   return error == kWrontDataPointIdStructure || error == kDataPointNotFound ||
          error == kInvalidDataPointAppId;
-}
-
-bool IsNumber(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -149,7 +141,8 @@ Task<> DataPointDataProvider::RunInitialization() {
   }
   const auto data = std::make_shared<DataPointResponseData>(download.data);
   // Kept only in the device's store, where it lists the rows.
-  RemoveText(*data->contents, CreateProfileString(kKeyListPrefix + DataIdentifier()));
+  RemoveText(*data->contents,
+             CreateProfileString(Data::ProviderKeysCache::ListKey(DataIdentifier())));
   if (isAlternative_ && !HoldsData(*data)) {
     Log::ErrorFormat("The data point '{0}' holds no data of this container.", data->dataPointId);
     co_return OnInitializationFinished(false, kFailedToApplyData);
@@ -278,15 +271,10 @@ bool DataPointDataProvider::IsRowKey(const std::string& storeKey) const {
   const std::string_view key = std::string_view(storeKey).substr(prefix.size());
   // Another profile's row, or one that the list of rows could not hold.
   if (key.empty() || key.find(';') != key.npos || (prefix.empty() && key.find('#') != key.npos) ||
-      key == kKeyListPrefix + DataIdentifier()) {
+      key == Data::ProviderKeysCache::ListKey(DataIdentifier())) {
     return false;
   }
-  if (!FormatterObject() || dynamic_cast<const Data::StringContainerToDictionaryProviderFormatter*>(
-                                &Formatter()) == nullptr) {
-    return true;
-  }
-  const std::string chunkPrefix = kChunkPrefix + DataIdentifier() + "_";
-  return key.starts_with(chunkPrefix) && IsNumber(key.substr(chunkPrefix.size()));
+  return !FormatterObject() || Formatter().IsOwnKey(DataIdentifier(), key);
 }
 
 // A host that lists no aliases at all tells nothing either way.

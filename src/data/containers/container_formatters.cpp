@@ -72,6 +72,17 @@ std::string StringContainerToDictionaryProviderFormatter::PullData() const {
   return JoinChunks();
 }
 
+bool StringContainerToDictionaryProviderFormatter::IsOwnKey(const std::string& dataIdentifier,
+                                                            std::string_view key) const {
+  const std::string prefix = ChunkKeyPrefix(dataIdentifier);
+  if (!key.starts_with(prefix)) {
+    return false;
+  }
+  const std::string_view number = key.substr(prefix.size());
+  return !number.empty() &&
+         std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::optional<std::vector<std::string>> StringContainerToDictionaryProviderFormatter::FindKeys(
     const std::string& dataIdentifier, const StoredKeys& storedKeys) const {
   std::vector<std::string> found = storedKeys(ChunkKeyPrefix(dataIdentifier));

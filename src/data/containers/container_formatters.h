@@ -38,6 +38,8 @@ class StringContainerToDictionaryProviderFormatter : public DictionaryProviderFo
   /// Whatever chunks there are, in the order of their numbers.
   std::string JoinChunks() const;
 
+  /// A chunk of the data: "chunk_", the data identifier, "_" and a number.
+  bool IsOwnKey(const std::string& dataIdentifier, std::string_view key) const override;
   /// The chunks of the data, when they are numbered from 0 without a gap.
   std::optional<std::vector<std::string>> FindKeys(const std::string& dataIdentifier,
                                                    const StoredKeys& storedKeys) const override;

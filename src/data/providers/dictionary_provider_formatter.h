@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,12 @@ class DictionaryProviderFormatter {
   virtual std::optional<std::vector<std::string>> FindKeys(const std::string& /*dataIdentifier*/,
                                                            const StoredKeys& /*storedKeys*/) const {
     return std::vector<std::string>{};
+  }
+
+  /// Whether a stored plain key can be one of the data's. A formatter whose keys cannot be told
+  /// from other rows takes any.
+  virtual bool IsOwnKey(const std::string& /*dataIdentifier*/, std::string_view /*key*/) const {
+    return true;
   }
 
   /// Keys that have left the data and are still to be deleted from the store.

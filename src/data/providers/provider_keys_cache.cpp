@@ -57,9 +57,13 @@ void ProviderKeysCache::SetKeys() {
   }
 }
 
+std::string ProviderKeysCache::ListKey(const std::string& dataIdentifier) {
+  return kMetadataKeyPrefix + dataIdentifier;
+}
+
 std::string ProviderKeysCache::GetProfileMetadataKey(const std::string& profileIdentifier) const {
-  return DictionaryDataProvider::CreateProfileString(
-      kMetadataKeyPrefix + provider_.DataIdentifier(), profileIdentifier);
+  return DictionaryDataProvider::CreateProfileString(ListKey(provider_.DataIdentifier()),
+                                                     profileIdentifier);
 }
 
 bool ProviderKeysCache::ProfileMetadataKeyExists(const std::string& profileIdentifier) {

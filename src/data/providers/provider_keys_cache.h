@@ -47,6 +47,8 @@ class ProviderKeysCache {
   /// Writes the list if it has changed or is damaged.
   void SetKeys();
 
+  /// The plain key of the row that lists the keys of that data.
+  static std::string ListKey(const std::string& dataIdentifier);
   std::string GetProfileMetadataKey(const std::string& profileIdentifier) const;
   bool ProfileMetadataKeyExists(const std::string& profileIdentifier);
   /// Deletes the profile's values and its list.
