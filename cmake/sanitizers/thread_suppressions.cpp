@@ -2,8 +2,9 @@
 //
 // Each entry is a system library built without the checker, which orders its threads with
 // atomics and spinlocks that the checker cannot see: the memory that the library's own copies
-// and allocations hand from one thread to another then looks raced. Our own threads are all
-// still checked.
+// and allocations hand from one thread to another then looks raced. Where it can, an entry only
+// has the checker ignore the library's own calls into it (`called_from_lib`), so that every access
+// of our code is still checked, in any stack, also when the library called it.
 
 #include <sys/auxv.h>
 
@@ -36,13 +37,13 @@ extern "C" __attribute__((no_sanitize_thread)) const char* __tsan_default_suppre
              ? "race:libSDL2-2.0.so.0\n"
              :
              // Its worker threads share tables that they build on first use, behind a guard
-             // that is checked inline. A race in a request handler has no frame in the
-             // library, and is still reported.
-             "race:libcpp-httplib.so.0.11\n"
+             // that is checked inline. Our request handlers run under its dispatch, and their
+             // reads and writes are still checked, as are the library's inline parts.
+             "called_from_lib:libcpp-httplib.so.0.11\n"
              // Mesa's driver, under whatever name the machine loads it, and the threads that
              // it draws on: they hand work over through their own futexes. We draw from one
              // thread only.
-             "race:_dri.so\n"
+             "called_from_lib:_dri.so\n"
              // The standard library makes such a promise ready in its own thread-exit code,
              // which wakes the waiting future through a futex that the checker cannot follow.
              "race:std::promise*::set_value_at_thread_exit\n";
