@@ -112,4 +112,13 @@ double Process::ResidentMegabytes() const {
   return ParseNumber<double>(pages.at(1)).value() * getpagesize() / (1 << 20);
 }
 
+double Process::PeakMegabytes() const {
+  for (const std::string& line : Split(*ReadFile(fmt::format("/proc/{}/status", id_)), '\n')) {
+    if (line.starts_with("VmHWM:")) {
+      return ParseNumber<double>(Trim(line.substr(6, line.size() - 6 - 3))).value() / 1024;
+    }
+  }
+  throw std::runtime_error("no peak of memory in the process's status");
+}
+
 }  // namespace gb::test

@@ -33,6 +33,8 @@ class Process {
   std::string Log() const;
   /// What it holds in memory now.
   double ResidentMegabytes() const;
+  /// The most it has held in memory so far.
+  double PeakMegabytes() const;
 
  private:
   TemporaryFolder logFolder_;

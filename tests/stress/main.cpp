@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "stress/false_answers.h"
+#include "stress/false_downloads.h"
 #include "stress/kills.h"
 #include "stress/monkey.h"
 #include "stress/readers.h"
@@ -17,6 +18,9 @@ usage: stress kills COUNT            kill it at random moments; no saved gold ma
        stress remote MIXES           play with bad remote values
        stress fuzz ROUNDS [SEED]     give damaged samples to every reader of outside bytes
        stress answers GAMES [SEED]   play while the servers' answers are damaged
+       stress downloads GAMES [FIRST]
+                                     play while every download is one of the worst there are,
+                                     from that row of their tables on
 )";
 
 }  // namespace
@@ -37,6 +41,8 @@ int main(int argc, char** argv) try {
     FuzzReaders(*amount, *seed);
   } else if (amount && seed && trial == "answers") {
     SurviveFalseAnswers(*amount, *seed);
+  } else if (amount && seed && trial == "downloads") {
+    SurviveFalseDownloads(*amount, *seed);
   } else {
     fmt::print(stderr, "{}", kUsage);
     return 2;

@@ -69,10 +69,23 @@ ServerRequest Convert(const httplib::Request& request, std::string body) {
 
 void Write(const ServerResponse& answer, httplib::Response& response) {
   response.status = answer.status;
-  response.set_content(answer.body, answer.contentType);
   for (const auto& [name, value] : answer.headers) {
     response.set_header(name, value);
   }
+  if (!answer.rest) {
+    response.set_content(answer.body, answer.contentType);
+    return;
+  }
+  response.set_chunked_content_provider(
+      answer.contentType,
+      [first = answer.body, rest = answer.rest](size_t offset, httplib::DataSink& sink) {
+        const std::string piece = offset == 0 && !first.empty() ? first : rest();
+        if (piece.empty()) {
+          sink.done();
+          return true;
+        }
+        return sink.write(piece.data(), piece.size());
+      });
 }
 
 }  // namespace

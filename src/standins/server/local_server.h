@@ -31,6 +31,10 @@ struct ServerResponse {
   std::string contentType = "text/plain";
   std::string body;
   platform::HttpHeaders headers;
+  /// Where set, the body goes on after `body` with what this gives, piece by piece, in chunks,
+  /// until it gives nothing or the client goes away. Called on the server's threads, but for one
+  /// answer by one thread at a time.
+  std::function<std::string()> rest;
 
   static ServerResponse Json(std::string json, int status = 200) {
     return {status, "application/json", std::move(json)};

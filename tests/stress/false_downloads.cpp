@@ -1,0 +1,373 @@
+#include "stress/false_downloads.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+#include "harness/running_game.h"
+#include "standins/server/local_services.h"
+#include "stress/online_play.h"
+
+namespace gb::test {
+namespace {
+
+using namespace std::string_view_literals;
+using standins::FormFields;
+using standins::ServerRequest;
+using standins::ServerResponse;
+
+/// Over the peak of an honest session. A picture or a video decoded at a declared size that no
+/// creative has, or a body kept whole past any size a download of its kind has, goes far beyond.
+constexpr double kMostExtraMegabytes = 150;
+constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+/// What a packed body unpacks to: a few hundred kilobytes on the wire.
+constexpr std::size_t kUnpackedBytes = std::size_t{300} << 20;
+constexpr int kGreyPixelsAcross = 20000;
+constexpr std::size_t kNestingDepth = 1'000'000;
+/// Where a redirect of the game host leads; what the game sends there it has handed over.
+constexpr std::string_view kElsewhere = "/elsewhere/";
+constexpr const char* kSecretFields[] = {"sessid", "auth"};
+
+enum class Kind { Picture, Video, Answer };
+constexpr Kind kKinds[] = {Kind::Picture, Kind::Video, Kind::Answer};
+
+/// Everything a false answer is made of, built once.
+struct Samples {
+  std::string address;
+  std::string greyPicture;
+  std::string emptyPicture;
+  std::string packedZeros;
+};
+
+/// A request, and what the real endpoint answered.
+struct Exchange {
+  const Samples& samples;
+  const ServerRequest& request;
+  ServerResponse honest;
+};
+
+struct Falsehood {
+  Kind kind;
+  const char* name;
+  ServerResponse (*answer)(Exchange exchange);
+};
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    bytes.push_back(static_cast<char>((value >> shift) & 0xff));
+  }
+}
+
+std::string PngChunk(std::string_view type, std::string_view data) {
+  std::string chunk;
+  AppendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = std::string(type) + std::string(data);
+  chunk += typed;
+  AppendBigEndian(chunk, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+  return chunk;
+}
+
+/// Eight bits a sample, of that colour type, with these pixel rows already packed.
+std::string Png(std::uint32_t width, std::uint32_t height, char colourType,
+                std::string_view packedRows) {
+  std::string header;
+  AppendBigEndian(header, width);
+  AppendBigEndian(header, height);
+  header += std::string{'\x08', colourType, '\0', '\0', '\0'};
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += PngChunk("IHDR", header);
+  if (!packedRows.empty()) {
+    png += PngChunk("IDAT", packedRows);
+  }
+  return png + PngChunk("IEND", "");
+}
+
+/// That many zero bytes, packed by zlib, or as gzip does.
+std::string PackZeros(std::size_t count, bool gzip) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzip ? 15 + 16 : 15, 9, Z_DEFAULT_STRATEGY);
+  const std::string zeros(kPieceBytes, '\0');
+  std::string packed;
+  std::array<char, kPieceBytes> out{};
+  const auto feed = [&](std::size_t bytes, int flush) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(bytes);
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(out.data());
+      stream.avail_out = out.size();
+      deflate(&stream, flush);
+      packed.append(out.data(), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  };
+  for (std::size_t left = count; left > 0;) {
+    const std::size_t piece = std::min(left, zeros.size());
+    feed(piece, Z_NO_FLUSH);
+    left -= piece;
+  }
+  feed(0, Z_FINISH);
+  deflateEnd(&stream);
+  return packed;
+}
+
+ServerResponse File(std::string body, std::string contentType = "image/png") {
+  return {.contentType = std::move(contentType), .body = std::move(body)};
+}
+
+ServerResponse Endless(ServerResponse honest) {
+  honest.body.clear();
+  honest.rest = [] { return std::string(kPieceBytes, '\0'); };
+  return honest;
+}
+
+ServerResponse Packed(const Samples& samples) {
+  return {.contentType = "application/octet-stream",
+          .body = samples.packedZeros,
+          .headers = {{"Content-Encoding", "gzip"}}};
+}
+
+ServerResponse Cut(ServerResponse honest) {
+  honest.body.resize(honest.body.size() / 2);
+  return honest;
+}
+
+ServerResponse Redirect(std::string address) {
+  return {.status = 307, .headers = {{"Location", std::move(address)}}};
+}
+
+const Falsehood kFalsehoods[] = {
+    {Kind::Picture, "an SVG named as a PNG",
+     [](Exchange) {
+       return File(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
+                   R"(<rect width="30000" height="30000"/></svg>)");
+     }},
+    {Kind::Picture, "a whole grey PNG of 20000x20000",
+     [](Exchange x) { return File(x.samples.greyPicture); }},
+    {Kind::Picture, "a PNG header of 16384x16384",
+     [](Exchange x) { return File(x.samples.emptyPicture); }},
+    {Kind::Picture, "a JPEG header of 65500x65500",
+     [](Exchange) {
+       return File(std::string("\xff\xd8\xff\xc0\x00\x11\x08\xff\xdc\xff\xdc\x03"
+                               "\x01\x11\x00\x02\x11\x00\x03\x11\x00\xff\xd9"sv),
+                   "image/jpeg");
+     }},
+    {Kind::Picture, "a PNM header of 30000x30000",
+     [](Exchange) { return File("P6\n30000 30000\n255\n" + std::string(1024, '\0')); }},
+    {Kind::Picture, "a GIF header of 65535x65535",
+     [](Exchange) {
+       return File(std::string("GIF89a\xff\xff\xff\xff\x00\x00\x00"
+                               ",\x00\x00\x00\x00\xff\xff\xff\xff\x00\x02\x00;"sv),
+                   "image/gif");
+     }},
+    {Kind::Picture, "the picture cut in half", [](Exchange x) { return Cut(std::move(x.honest)); }},
+    {Kind::Picture, "an endless picture", [](Exchange x) { return Endless(std::move(x.honest)); }},
+    {Kind::Picture, "a packed picture of 300 MB", [](Exchange x) { return Packed(x.samples); }},
+    {Kind::Picture, "a redirect to itself",
+     [](Exchange x) {
+       return Redirect(fmt::format("http://{}{}", x.samples.address, x.request.path));
+     }},
+    {Kind::Video, "the video cut in half", [](Exchange x) { return Cut(std::move(x.honest)); }},
+    {Kind::Video, "an endless video", [](Exchange x) { return Endless(std::move(x.honest)); }},
+    {Kind::Video, "a packed video of 300 MB", [](Exchange x) { return Packed(x.samples); }},
+    {Kind::Video, "a grey PNG of 20000x20000 as the video",
+     [](Exchange x) { return File(x.samples.greyPicture, "video/mp4"); }},
+    {Kind::Answer, "JSON nested a million deep",
+     [](Exchange) {
+       return ServerResponse::Json(std::string(kNestingDepth, '[') +
+                                   std::string(kNestingDepth, ']'));
+     }},
+    {Kind::Answer, "an endless answer",
+     [](Exchange x) {
+       ServerResponse answer = Endless(std::move(x.honest));
+       answer.body = R"({"Ss":true,"Data":")";
+       answer.rest = [] { return std::string(kPieceBytes, 'A'); };
+       return answer;
+     }},
+    {Kind::Answer, "a packed answer of 300 MB", [](Exchange x) { return Packed(x.samples); }},
+    {Kind::Answer, "the answer with its first key again",
+     [](Exchange x) {
+       const auto members = nlohmann::ordered_json::parse(x.honest.body, nullptr, false);
+       if (members.is_object() && !members.empty()) {
+         const std::string again = nlohmann::json(members.begin().key()).dump();
+         x.honest.body.insert(x.honest.body.rfind('}'), "," + again + ":null");
+       }
+       return x.honest;
+     }},
+    {Kind::Answer, "a redirect to another host",
+     [](Exchange x) {
+       return Redirect(
+           fmt::format("http://{}{}{}", x.samples.address, kElsewhere, x.request.path.substr(1)));
+     }},
+};
+
+std::optional<Kind> KindOf(const ServerRequest& request) {
+  const std::string& path = request.path;
+  if (path.starts_with("/promo/")) {
+    if (path.ends_with(".mp4")) {
+      return Kind::Video;
+    }
+    return path.ends_with(".png") || path.ends_with(".jpg") ? std::optional(Kind::Picture)
+                                                            : std::nullopt;
+  }
+  // The queues of ads stay honest: they lead to the pictures and videos.
+  const bool isQueue = path == "/api/runtime/queue" || path == "/api/queue";
+  return request.method == "POST" && path.starts_with("/api/") && !isQueue
+             ? std::optional(Kind::Answer)
+             : std::nullopt;
+}
+
+/// Passes requests on to the real endpoints, and answers those of the chosen kinds falsely.
+class FalsifyingServer {
+ public:
+  FalsifyingServer() {
+    const auto answer = [this](const ServerRequest& request) { return Answer(request); };
+    server_.Get("/*", answer);
+    server_.Post("/*", answer);
+    server_.Start().OrThrow();
+    samples_.address = server_.Address();
+    samples_.greyPicture =
+        Png(kGreyPixelsAcross, kGreyPixelsAcross, '\0',
+            PackZeros(std::size_t{kGreyPixelsAcross} * (kGreyPixelsAcross + 1), false));
+    samples_.emptyPicture = Png(16384, 16384, '\x06', "");
+    samples_.packedZeros = PackZeros(kUnpackedBytes, true);
+  }
+
+  std::string Address() const { return server_.Address(); }
+
+  /// From now on, until the next call, answers every request of a falsehood's kind with it.
+  void Falsify(std::vector<const Falsehood*> falsehoods) {
+    const std::lock_guard lock(mutex_);
+    falsehoods_ = std::move(falsehoods);
+    served_.clear();
+  }
+
+  /// Throws if a falsehood was never served, or a secret went where a redirect led.
+  void Check() const {
+    const std::lock_guard lock(mutex_);
+    if (!handedOver_.empty()) {
+      throw std::runtime_error(fmt::format("the game followed a redirect with its session: {}",
+                                           Join(handedOver_, ", ")));
+    }
+    for (const Falsehood* falsehood : falsehoods_) {
+      if (!served_.contains(falsehood->kind)) {
+        throw std::runtime_error(
+            fmt::format("never asked for what {} stands for", falsehood->name));
+      }
+    }
+  }
+
+ private:
+  ServerResponse Answer(const ServerRequest& request) {
+    const std::lock_guard lock(mutex_);
+    if (request.path.starts_with(kElsewhere)) {
+      FormFields fields = request.Form();
+      fields.insert(request.query.begin(), request.query.end());
+      if (std::ranges::any_of(kSecretFields,
+                              [&](const char* name) { return fields.contains(name); })) {
+        handedOver_.push_back(request.path);
+      }
+      return ServerResponse::Json(R"({"Ss":true})");
+    }
+    ServerResponse honest = services_->Server().Answer(request);
+    calls_.Take();
+    const std::optional<Kind> kind = KindOf(request);
+    const auto falsehood = std::ranges::find_if(
+        falsehoods_, [&](const Falsehood* each) { return kind == each->kind; });
+    if (falsehood == falsehoods_.end()) {
+      return honest;
+    }
+    ++served_[*kind];
+    return (*falsehood)->answer({samples_, request, std::move(honest)});
+  }
+
+  TemporaryFolder data_;
+  standins::CallLog calls_;
+  std::unique_ptr<standins::LocalServices> services_ =
+      *standins::LocalServices::Start(data_.Path(), 0, calls_);
+  Samples samples_;
+  mutable std::mutex mutex_;
+  std::vector<const Falsehood*> falsehoods_;
+  std::map<Kind, int> served_;
+  std::vector<std::string> handedOver_;
+  /// Last, so that it stops before what its handlers use is destroyed.
+  standins::LocalServer server_;
+};
+
+/// Plays a new player's session online, and gives the most memory the game held in it.
+double PlaySession(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
+  RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"});
+  UseEveryServer(game, chance);
+  const double peak = game.PeakMegabytes();
+  game.Quit();
+  return peak;
+}
+
+/// What was downloaded stays in the cache: the next start must take it as the game would.
+void PlayOn(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
+  RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"});
+  game.Await("expect screen Game");
+  game.Ask("show Icons");
+  Settle(game, chance, 3);
+  game.Quit();
+}
+
+std::vector<const Falsehood*> ChooseFor(int session) {
+  std::vector<const Falsehood*> chosen;
+  for (const Kind kind : kKinds) {
+    std::vector<const Falsehood*> ofKind;
+    for (const Falsehood& falsehood : kFalsehoods) {
+      if (falsehood.kind == kind) {
+        ofKind.push_back(&falsehood);
+      }
+    }
+    chosen.push_back(ofKind[session % ofKind.size()]);
+  }
+  return chosen;
+}
+
+}  // namespace
+
+void SurviveFalseDownloads(int sessions, int first) {
+  FalsifyingServer server;
+  Mutator chance(1);
+  const double honestPeak = [&] {
+    const TemporaryFolder data;
+    PrepareLateGameSave(data.Path());
+    return PlaySession(data.Path(), server, chance);
+  }();
+  fmt::print("An honest session held at most {:.0f} MB\n", honestPeak);
+  for (int session = first; session < first + sessions; ++session) {
+    const std::vector<const Falsehood*> falsehoods = ChooseFor(session);
+    std::vector<std::string> names;
+    for (const Falsehood* falsehood : falsehoods) {
+      names.emplace_back(falsehood->name);
+    }
+    try {
+      const TemporaryFolder data;
+      PrepareLateGameSave(data.Path());
+      server.Falsify(falsehoods);
+      const double peak = PlaySession(data.Path(), server, chance);
+      server.Check();
+      if (peak > honestPeak + kMostExtraMegabytes) {
+        throw std::runtime_error(fmt::format("the game held {:.0f} MB", peak));
+      }
+      server.Falsify({});
+      PlayOn(data.Path(), server, chance);
+      fmt::print("{}: at most {:.0f} MB\n", Join(names, ", "), peak);
+    } catch (const std::exception& fault) {
+      throw std::runtime_error(
+          fmt::format("session {} ({}): {}", session, Join(names, ", "), fault.what()));
+    }
+  }
+}
+
+}  // namespace gb::test

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace gb::test {
+
+/// Plays that many sessions, each a new player's, in which every picture, every video and every
+/// answer of the game host and the More Games page is one of the worst a server could send:
+/// pictures of other formats or of enormous declared sizes, cut or endless bodies, packed ones
+/// that unpack to hundreds of megabytes, redirects, deeply nested JSON. Throws when the game
+/// crashes or hangs, holds more than a little over the memory of an honest session, hands its
+/// session to the host a redirect names, or cannot play on afterwards with an honest server; and
+/// when a session was never asked for what it was to falsify. Session N takes row N of the table
+/// of each kind, counted from `first`, from the first row again at the end.
+void SurviveFalseDownloads(int sessions, int first);
+
+}  // namespace gb::test
