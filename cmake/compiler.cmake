@@ -21,12 +21,14 @@ if(GB_SANITIZE)
   add_link_options(-fsanitize=${GB_SANITIZE})
   if(GB_SANITIZE MATCHES "address|leak")
     # Every program that follows links it; see the file for why.
-    add_library(gb_leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/leak_check.cpp)
+    add_library(gb_leak_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizers/leak_check.cpp
+                                     ${CMAKE_CURRENT_LIST_DIR}/sanitizers/mesa_stays_loaded.cpp)
     link_libraries(gb_leak_check ${CMAKE_DL_LIBS})
   elseif(GB_SANITIZE MATCHES "thread")
     add_library(gb_thread_suppressions OBJECT
-                ${CMAKE_CURRENT_LIST_DIR}/sanitizers/thread_suppressions.cpp)
-    link_libraries(gb_thread_suppressions)
+                ${CMAKE_CURRENT_LIST_DIR}/sanitizers/thread_suppressions.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/sanitizers/mesa_stays_loaded.cpp)
+    link_libraries(gb_thread_suppressions ${CMAKE_DL_LIBS})
   endif()
 endif()
 

@@ -189,7 +189,7 @@ TEST_F(HttpClientTest, FollowsRedirectsUnlessToldNotTo) {
 
 TEST_F(HttpClientTest, RefusesOtherSchemesAndSmuggledHeaders) {
   const std::string file = "file://" + device->Paths().StoreFile();
-  Server().Get("/trap", [&](const ServerRequest&) { return ServerResponse::Redirect(file); });
+  Server().Get("/trap", [file](const ServerRequest&) { return ServerResponse::Redirect(file); });
 
   for (const HttpRequest& request :
        {HttpRequest{file}, HttpRequest{"services.localhost/probe"}, HttpRequest{kHost + "/trap"},

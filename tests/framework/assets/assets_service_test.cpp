@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <set>
 
 #include "framework/assets/assets_request_status_code.h"
@@ -32,12 +33,15 @@ class AssetsTest : public ServicesTest {
     Serve(*Image(3, 2).EncodePng(), "image/png");
     StartServices(kResources);
   }
+  // The server's threads wrote the paths: they are left under its lock.
+  ~AssetsTest() override { Requested(); }
 
   static IAssetsService& Service() { return *Core::Assets(); }
 
   void Serve(std::string body, std::string type, int status = 200) {
     Server().Get("/assets/*", [=, this](const ServerRequest& request) {
-      requested.push_back(request.path);
+      const std::lock_guard lock(requestedMutex_);
+      requested_.push_back(request.path);
       return ServerResponse{status, type, body};
     });
   }
@@ -71,8 +75,17 @@ class AssetsTest : public ServicesTest {
     ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
   }
 
-  std::vector<std::string> requested;
+  /// The paths that the server was asked for.
+  std::vector<std::string> Requested() {
+    const std::lock_guard lock(requestedMutex_);
+    return requested_;
+  }
+
   const std::string base = AssetsUtility::GetTemporaryCachePathForUrl(kUrl);
+
+ private:
+  std::mutex requestedMutex_;
+  std::vector<std::string> requested_;
 };
 
 TEST(AssetNames, StayAsTheyAreOnPlayersDevices) {
@@ -88,7 +101,7 @@ TEST_F(AssetsTest, ATemporaryFileIsFetchedOnceAndNamedByItsType) {
   EXPECT_TRUE(Cache::ContainsFile(base));
   ASSERT_TRUE(RestartCore());
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
-  EXPECT_EQ(requested.size(), 1u);
+  EXPECT_EQ(Requested().size(), 1u);
   EXPECT_EQ(Service().GetCachedTemporaryResourcePath(kUrl), Cache::FullPath(base + ".png"));
 
   Service().DeleteTemporaryResource(kUrl);
@@ -157,7 +170,7 @@ TEST_F(AssetsTest, ATextureIsDownloadedByOneRequestAndThenComesFromTheCache) {
   bool ended = false;
   Service().LoadTexture("logo", {[&](TextureRequest& request) { ended = request.IsSuccessful(); }});
   EXPECT_TRUE(ended);
-  EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
+  EXPECT_THAT(Requested(), ElementsAre("/assets/old/logo.png"));
 }
 
 TEST_F(AssetsTest, AConfiguredResourceIsDownloadedOnceWithoutLoadingIt) {
@@ -175,7 +188,7 @@ TEST_F(AssetsTest, AConfiguredResourceIsDownloadedOnceWithoutLoadingIt) {
   const std::string cached = Cache::FullPath("AssetBundles/logo.png");
   EXPECT_THAT(outcomes, ElementsAre("402", cached, cached));
   EXPECT_EQ(Service().GetCachedResourcePath("logo"), cached);
-  EXPECT_THAT(requested, ElementsAre("/assets/old/logo.png"));
+  EXPECT_THAT(Requested(), ElementsAre("/assets/old/logo.png"));
   Service().DeleteCachedResource("logo");
   EXPECT_FALSE(Service().IsResourceUpToDate("logo"));
 }
