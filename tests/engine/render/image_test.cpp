@@ -56,6 +56,14 @@ TEST(ImageTest, ADownloadIsDecodedOnlyAsAPngOrAJpegOfABelievableSize) {
   const Result<Image> jpeg = Image::DecodeDownloaded(test::kSmallJpeg);
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(std::pair(jpeg->Width(), jpeg->Height()), std::pair(4, 2));
+
+  // Cut anywhere, neither is read past its end. Each piece has a block of its own size.
+  for (const std::string& whole : {png, test::kSmallJpeg}) {
+    for (size_t size = 0; size < whole.size(); ++size) {
+      const std::vector<char> piece(whole.begin(), whole.begin() + static_cast<long>(size));
+      (void)Image::DecodeDownloaded({piece.data(), piece.size()});
+    }
+  }
 }
 
 TEST(ImageTest, CroppingBeyondTheEdgeFillsIn) {
