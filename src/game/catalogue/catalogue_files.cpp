@@ -34,8 +34,7 @@ constexpr int kNeverOffered = -1;
 int AmountOf(const Json& row, const char* name, int least = 0) {
   const int amount = IntOf(row, name);
   if (amount < least) {
-    throw std::runtime_error(
-        fmt::format("{} {} of the row {} cannot be meant", name, amount, IntOf(row, "id")));
+    throw std::runtime_error(fmt::format("a {} of {} cannot be meant", name, amount));
   }
   return amount;
 }
