@@ -214,6 +214,14 @@ TEST_F(TimersTest, TimeAwayCountsFromTheLatestTimeSeen) {
     EXPECT_EQ(idle.LastBaseVcValue(), c.gold) << c.name;
     EXPECT_EQ(screens.popups.size(), c.gold > 0 ? 1 : 0) << c.name;
   }
+  // Two minutes of play, the clock 40 days back, and a return ten minutes after the play.
+  Clock::ShiftWallClock(Minutes(2));
+  Step();
+  Clock::ShiftWallClock(Days(-40));
+  Step();
+  RestartAfter(Days(40) + Minutes(10));
+  RunFor(1);
+  EXPECT_EQ(Truncate<int>(IdleManager::Instance().LastOfflineTime().TotalMinutes()), 10);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void IdleManager::Init() {
 }
 
 void IdleManager::OnUpdate() {
+  latestSeen_ = std::max(latestSeen_, Clock::UtcNow());
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
     idleTimer_ = 0;
@@ -95,7 +96,7 @@ void IdleManager::OnQuit() {
 
 void IdleManager::OnIdle() {
   if (currentState_ == TimerState::Active) {
-    SaveLatestMoment(SaveKeys::kLastTime);
+    SaveLatestMoment(SaveKeys::kLastTime, std::max(latestSeen_, Clock::UtcNow()));
     currentState_ = TimerState::Idle;
   }
 }
@@ -109,7 +110,7 @@ void IdleManager::OnActive() {
   if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
     GiveReward(Clock::UtcNow() - *lastTime);
   }
-  SaveLatestMoment(SaveKeys::kLastTime);
+  SaveLatestMoment(SaveKeys::kLastTime, Clock::UtcNow());
   currentState_ = TimerState::Active;
 }
 

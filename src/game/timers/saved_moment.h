@@ -50,12 +50,11 @@ inline void BringBackDeadline(std::string_view key, std::optional<DateTime>& dea
   }
 }
 
-/// The later of the saved moment and now: a moment saved so stays where it was when the clock goes
-/// back. Returns what was saved.
-inline DateTime SaveLatestMoment(std::string_view key) {
-  const DateTime now = Clock::UtcNow();
+/// The later of the saved moment and `moment`: a moment saved so stays where it was when the clock
+/// goes back.
+inline void SaveLatestMoment(std::string_view key, DateTime moment) {
   const std::optional<DateTime> saved = LoadMoment(key);
-  return SaveMoment(key, saved && *saved > now ? *saved : now);
+  SaveMoment(key, saved ? std::max(*saved, moment) : moment);
 }
 
 }  // namespace gb
