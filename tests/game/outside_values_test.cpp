@@ -133,6 +133,17 @@ TEST_F(OutsideValuesTest, BalancesNeverGoBelowZeroAndSpendingNeverAdds) {
   EXPECT_EQ(progression.Keys(), 0);
   EXPECT_EQ(SlotMachineManager::Energy(), 0);
   EXPECT_EQ(SaveDataManager::GetLong(SaveKeys::kGold), 0);
+
+  // As an older version left them.
+  SaveDataManager::SetLong(SaveKeys::kGold, -6'437'450'944);
+  SaveDataManager::SetInt(SaveKeys::kCrystals, -2'147'463'648);
+  SaveDataManager::SetInt(SaveKeys::kKeys, -1);
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, -2'147'483'628);
+  StartGame();
+  EXPECT_EQ(Progression().Gold(), 0);
+  EXPECT_EQ(Progression().Crystals(), 0);
+  EXPECT_EQ(Progression().Keys(), 0);
+  EXPECT_EQ(SlotMachineManager::Energy(), 0);
 }
 
 }  // namespace

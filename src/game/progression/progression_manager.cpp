@@ -116,9 +116,10 @@ void ProgressionManager::LoadBalances() {
     SaveDataManager::SetLong(SaveKeys::kGold, legacyGold);
     SaveDataManager::SetLong(SaveKeys::kLegacyGold, 0);
   }
-  gold_ = SaveDataManager::GetLong(SaveKeys::kGold);
-  crystals_ = SaveDataManager::GetInt(SaveKeys::kCrystals);
-  keys_ = SaveDataManager::GetInt(SaveKeys::kKeys);
+  // A balance below zero was left by an older version that applied negative amounts.
+  gold_ = std::max<std::int64_t>(SaveDataManager::GetLong(SaveKeys::kGold), 0);
+  crystals_ = std::max(SaveDataManager::GetInt(SaveKeys::kCrystals), 0);
+  keys_ = std::clamp(SaveDataManager::GetInt(SaveKeys::kKeys), 0, keysNeededToOpenGifts);
 }
 
 std::int64_t ProgressionManager::GetGoldWithBonus(int goldToAdd) const {
