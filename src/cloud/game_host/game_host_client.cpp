@@ -12,6 +12,14 @@ namespace gb::Vorlen::GameHost {
 
 using namespace GameHostRequestError;
 
+namespace {
+
+// An envelope, a data point's rows, its aliases and a few records: far below these.
+constexpr Json::Limits kAnswerLimits{
+    .maxBytes = kMaxAnswerBytes, .maxDepth = 16, .maxEntries = 20'000, .refuseDuplicateKeys = true};
+
+}  // namespace
+
 void GameHostClient::Describe(TypeBuilder<GameHostClient>& type) {
   // After every configurable service, so that no slow start comes between this client and the
   // services that must hear its first answers.
@@ -163,7 +171,8 @@ std::unique_ptr<GameHostResponse> GameHostClient::ReadResponse(const Call& call,
       throw InvalidJsonFormatException("The reader would take this text, though it is cut short.");
     }
     auto response = call.createResponse();
-    response->DeserializeFromPropertyTree(*Json::GetPropertyTreeFromJson(exchange.responseText));
+    response->DeserializeFromPropertyTree(
+        *Json::GetPropertyTreeFromJson(exchange.responseText, kAnswerLimits));
     return response;
   } catch (const std::exception&) {
     // The parser's own message may quote the text.

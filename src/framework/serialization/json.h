@@ -37,8 +37,21 @@ class Json {
   /// Deeper documents are refused, in reading and in writing.
   static constexpr int kMaxDepth = 128;
 
+  /// What a text from another machine may hold. Past any limit the text is refused whole.
+  struct Limits {
+    std::size_t maxBytes = 0;
+    int maxDepth = kMaxDepth;
+    /// Keys and array elements, at all depths together.
+    std::size_t maxEntries = 0;
+    /// Refuses a key that one object has twice, in place of keeping the first.
+    bool refuseDuplicateKeys = true;
+  };
+
   /// Never null. @throws InvalidJsonFormatException
   static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input);
+  /// @throws InvalidJsonFormatException, also for a text past the limits.
+  static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input,
+                                                               const Limits& limits);
   static std::string GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint = false);
 
   template <class T>
