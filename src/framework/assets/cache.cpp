@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -212,6 +214,63 @@ void Cache::DeleteFile(const std::string& basePath, bool deleteEmptyParentDirect
   Delete(basePath);
   if (deleteEmptyParentDirectories) {
     DeleteEmptyFoldersFrom(basePath);
+  }
+}
+
+void Cache::KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& keptBasePath) {
+  struct Sized {
+    CachedFile entry;
+    DateTime accessed;
+    std::uintmax_t bytes = 0;
+  };
+  std::vector<Sized> entries;
+  std::uintmax_t total = 0;
+  for (const char* folder :
+       {AssetsUtility::ResourcesRelativePath, AssetsUtility::TemporaryFilesRelativePath}) {
+    for (CachedFile& entry : GetFilesInDirectory(folder)) {
+      std::error_code missing;
+      const std::uintmax_t bytes = fs::file_size(FullPath(entry.Path()), missing);
+      const DateTime accessed = GetLastAccessTimeToFile(entry.Path());
+      total += missing ? 0 : bytes;
+      entries.push_back({std::move(entry), accessed, missing ? 0 : bytes});
+    }
+  }
+  std::ranges::sort(entries, std::less{}, &Sized::accessed);
+  for (const Sized& oldest : entries) {
+    if (total <= budgetBytes) {
+      break;
+    }
+    if (oldest.entry.basePath != keptBasePath) {
+      Log::InfoFormat("Removed the least recently used file from the full cache: {0}",
+                      oldest.entry.Path());
+      DeleteFile(oldest.entry.basePath, true);
+      total -= oldest.bytes;
+    }
+  }
+}
+
+void Cache::DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries) {
+  std::set<std::string> owned;
+  if (onlyEntries) {
+    for (const CachedFile& entry : GetFilesInDirectory(relativeFolder)) {
+      owned.insert(entry.Path());
+      owned.insert(SidecarOf(entry.basePath));
+    }
+  }
+  const fs::path root = FullPath(relativeFolder);
+  std::vector<std::string> leftovers;
+  std::error_code error;
+  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
+       file.increment(error)) {
+    const std::string path = relativeFolder / file->path().lexically_relative(root);
+    const bool isDraft = path.ends_with(".tmp");
+    if (file->is_regular_file() && (isDraft || (onlyEntries && !owned.contains(path)))) {
+      leftovers.push_back(path);
+    }
+  }
+  for (const std::string& path : leftovers) {
+    Log::InfoFormat("Removed a file that no download finished from the cache: {0}", path);
+    Delete(path);
   }
 }
 
