@@ -66,6 +66,20 @@ std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
   }
 }
 
+/// The files below the folder, at any depth, by their paths relative to the cache.
+std::vector<std::string> PathsBelow(const std::string& relativeFolder) {
+  const fs::path root = Cache::FullPath(relativeFolder);
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
+       file.increment(error)) {
+    if (file->is_regular_file()) {
+      paths.push_back(relativeFolder / file->path().lexically_relative(root));
+    }
+  }
+  return paths;
+}
+
 std::optional<CachedFile> FindUpToDate(const std::string& basePath, std::uint32_t version) {
   std::optional<CachedFile> entry = Cache::LoadFileMeta(basePath);
   const bool isUsable = entry && entry->metadata.fileVersion >= version &&
@@ -150,12 +164,8 @@ std::optional<std::string> Cache::GetCachedFilePathForUrl(const std::string& rem
 }
 
 std::vector<CachedFile> Cache::GetFilesInDirectory(const std::string& relativePathToSearch) {
-  const fs::path root = FullPath(relativePathToSearch);
   std::vector<std::string> basePaths;
-  std::error_code error;
-  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
-       file.increment(error)) {
-    const std::string path = relativePathToSearch / file->path().lexically_relative(root);
+  for (const std::string& path : PathsBelow(relativePathToSearch)) {
     if (path.ends_with(MetaExtension)) {
       basePaths.push_back(path.substr(0, path.size() - MetaExtension.size()));
     }
@@ -257,20 +267,11 @@ void Cache::DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries)
       owned.insert(SidecarOf(entry.basePath));
     }
   }
-  const fs::path root = FullPath(relativeFolder);
-  std::vector<std::string> leftovers;
-  std::error_code error;
-  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
-       file.increment(error)) {
-    const std::string path = relativeFolder / file->path().lexically_relative(root);
-    const bool isDraft = path.ends_with(".tmp");
-    if (file->is_regular_file() && (isDraft || (onlyEntries && !owned.contains(path)))) {
-      leftovers.push_back(path);
+  for (const std::string& path : PathsBelow(relativeFolder)) {
+    if (path.ends_with(".tmp") || (onlyEntries && !owned.contains(path))) {
+      Log::InfoFormat("Removed a file that no download finished from the cache: {0}", path);
+      Delete(path);
     }
-  }
-  for (const std::string& path : leftovers) {
-    Log::InfoFormat("Removed a file that no download finished from the cache: {0}", path);
-    Delete(path);
   }
 }
 
