@@ -21,7 +21,7 @@ void SetHeader(HttpHeaders& headers, std::string name, std::string value);
 /// The longest bodies that answers of each kind may have, counted after any unpacking.
 namespace BodyLimit {
 /// Pages, queues of ads, pings and their answers.
-inline constexpr std::size_t kAnswer = std::size_t{2} << 20;
+inline constexpr std::size_t kAnswer = std::size_t{1} << 20;
 /// A downloaded picture, page or video; the creatives of ads are well below it.
 inline constexpr std::size_t kFile = std::size_t{8} << 20;
 }  // namespace BodyLimit

@@ -98,7 +98,8 @@ TEST_F(JsonTest, RefusesMalformedText) {
 }
 
 TEST_F(JsonTest, TextFromOutsideIsHeldToItsLimits) {
-  const Json::Limits limits{.maxBytes = 64, .maxDepth = 3, .maxEntries = 7};
+  const Json::Limits limits{
+      .maxBytes = 64, .maxDepth = 3, .maxEntries = 7, .refuseDuplicateKeys = true};
   const auto read = [&](std::string_view json) {
     return Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromJson(json, limits));
   };
