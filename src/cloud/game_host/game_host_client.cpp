@@ -12,14 +12,6 @@ namespace gb::Vorlen::GameHost {
 
 using namespace GameHostRequestError;
 
-namespace {
-
-// An envelope, a data point's rows, its aliases and a few records: far below these.
-constexpr Json::Limits kAnswerLimits{
-    .maxBytes = kMaxAnswerBytes, .maxDepth = 16, .maxEntries = 20'000, .refuseDuplicateKeys = true};
-
-}  // namespace
-
 void GameHostClient::Describe(TypeBuilder<GameHostClient>& type) {
   // After every configurable service, so that no slow start comes between this client and the
   // services that must hear its first answers.

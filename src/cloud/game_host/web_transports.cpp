@@ -1,6 +1,7 @@
 #include "cloud/game_host/web_transports.h"
 
 #include "base/number.h"
+#include "cloud/game_host/game_host_response.h"
 #include "cloud/game_host/request_form.h"
 
 namespace gb::Vorlen::GameHost {

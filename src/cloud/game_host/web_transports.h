@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,10 +9,6 @@
 #include "platform/http/http_client.h"
 
 namespace gb::Vorlen::GameHost {
-
-/// A save is tens of kB and one of its chunks at most 262 kB; an answer carries a data point's
-/// rows and a few small records. A longer one, also once unpacked, is a failed answer.
-inline constexpr std::size_t kMaxAnswerBytes = std::size_t{2} << 20;
 
 /// One POST of an encoded form.
 struct FormPost {
