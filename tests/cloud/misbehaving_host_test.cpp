@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "cloud/cloud_fixture.h"
+#include "data/properties/property_data.h"
+#include "framework/serialization/binary_serializer.h"
 
 namespace gb::Vorlen::DataPoints {
 namespace {
@@ -194,11 +196,16 @@ TEST_F(MisbehavingHostTest, AnAnswerForANewDataPointThatNamesASavedOneIsAFailedA
 }
 
 TEST_F(MisbehavingHostTest, AnEmptyDownloadIsNeverASavedGame) {
+  // A chunk of the container's own form, as the device's empty "Local" stores it.
+  const std::string nothing = BinarySerializer::SerializeToString(Data::PropertyDataMap{});
   const Rewrite empties[] = {
       [](nlohmann::json& data) { data["Contents"] = nlohmann::json::object(); },
       [](nlohmann::json& data) { data["Contents"] = nlohmann::json::array(); },
       [](nlohmann::json& data) { data["Contents"] = {"AQUB"}; },
       [](nlohmann::json& data) { data["Contents"] = "AQUB"; },
+      [&](nlohmann::json& data) {
+        data["Contents"] = {{"chunk_1_0", nothing}};
+      },
   };
   for (const Rewrite& empty : empties) {
     // Another device that links to the account is not asked to take it.
@@ -271,48 +278,65 @@ TEST_F(MisbehavingHostTest, AnIdWithoutTheFormOfAnIdIsNeitherStoredNorSent) {
   EXPECT_THAT(AskedDataPoints(), testing::Not(testing::Contains("../../prefs")));
 }
 
-TEST_F(MisbehavingHostTest, AStoredDataPointThatTheHostRefusesIsLeftForANewOne) {
-  const Action refusals[] = {
-      [&] {
-        host.SetFault([this](const std::string& endpoint, const auto& run) {
-          ServerResponse answer = run();
-          if (endpoint == "GetDatapoint" && Contains(answer.body, accountsDataPoint)) {
-            return ServerResponse::Json(R"({"Ss": false, "Err": 802, "Data": {}})");
-          }
-          return answer;
-        });
-      },
-      [&] {  // As a host may once have given.
-        ContainerDataPointParametersProvider("1", Provider().ProfileIdentifier())
-            .SetAndSaveDataPointId("../../prefs");
-      },
-  };
-  for (const Action& refusal : refusals) {
+TEST_F(MisbehavingHostTest, TheHostsRefusalOfAStoredDataPointLosesNothing) {
+  for (const int refusal : {800, 802, 802, 811}) {
+    SCOPED_TRACE(refusal);
     StartOn("phone");
-    const std::string oldDataPoint = Provider().DataPointId();
-    refusal();
+    const int gold = Gold() + 1;
+    host.SetFault([&](const std::string& endpoint, const auto& run) {
+      ServerResponse answer = run();
+      if (endpoint == "GetDatapoint" && Contains(answer.body, accountsDataPoint)) {
+        return ServerResponse::Json(
+            fmt::format(R"({{"Ss": false, "Err": {0}, "Data": {{}}}})", refusal));
+      }
+      return answer;
+    });
     StartOn("phone");
-    const std::string newDataPoint = Provider().DataPointId();
-    EXPECT_NE(newDataPoint, oldDataPoint);
-    EXPECT_THAT(newDataPoint, testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_FALSE(Provider().IsOffline());
-    EXPECT_EQ(HostedGold(), 10);
-    host.TakeRequests();
-    StartOn("phone");
-    EXPECT_THAT(AskedDataPoints(), ElementsAre(newDataPoint));
-    EXPECT_FALSE(conflict);
-
-    // Linking again asks once, and then never again.
+    EXPECT_TRUE(Provider().IsOffline());
+    EXPECT_EQ(SaveGold(gold), true);
+    EXPECT_EQ(Provider().DataPointId(), accountsDataPoint);
     host.Heal();
-    Link();
-    ASSERT_TRUE(conflict);
-    conflict->UseCurrentData();
-    Settle();
-    EXPECT_EQ(linked, true);
     StartOn("phone");
     EXPECT_FALSE(conflict);
-    EXPECT_TRUE(Service().HasAlias("Cloud"));
+    EXPECT_FALSE(Provider().IsOffline());
+    EXPECT_EQ(HostedGold(), gold);
   }
+  // Another device of the account is offered the latest progress.
+  StartOn("tablet");
+  Link();
+  ASSERT_TRUE(conflict);
+  conflict->UseAlternativeData();
+  Settle();
+  StartOn("tablet");
+  EXPECT_EQ(Gold(), 14);
+}
+
+TEST_F(MisbehavingHostTest, AStoredIdThatCannotBeOneIsLeftForANewDataPoint) {
+  StartOn("phone");
+  const std::string oldDataPoint = Provider().DataPointId();
+  // As a host may once have given.
+  ContainerDataPointParametersProvider("1", Provider().ProfileIdentifier())
+      .SetAndSaveDataPointId("../../prefs");
+  StartOn("phone");
+  const std::string newDataPoint = Provider().DataPointId();
+  EXPECT_NE(newDataPoint, oldDataPoint);
+  EXPECT_THAT(newDataPoint, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_FALSE(Provider().IsOffline());
+  EXPECT_EQ(HostedGold(), 10);
+  host.TakeRequests();
+  StartOn("phone");
+  EXPECT_THAT(AskedDataPoints(), ElementsAre(newDataPoint));
+  EXPECT_FALSE(conflict);
+
+  // Linking again asks once, and then never again.
+  Link();
+  ASSERT_TRUE(conflict);
+  conflict->UseCurrentData();
+  Settle();
+  EXPECT_EQ(linked, true);
+  StartOn("phone");
+  EXPECT_FALSE(conflict);
+  EXPECT_TRUE(Service().HasAlias("Cloud"));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
   bool CacheEquals(const PropertyTree& contents);
-  bool IsCacheReadable(const DataPointResponseData& download);
+  /// The verdict on the cache as the data of that download, as if the host held it.
+  DownloadVerdict JudgeCache(const DataPointResponseData& download);
   std::string RecentUploadsKey() const;
   static std::string Digest(const PropertyTree& contents);
   void UploadCache(ResponsePointer data, bool invokeDataUpdateEvent, ResultCallback callback);
@@ -91,9 +92,12 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void FinishCacheConflict(bool coreRestartRequired, const std::string& error);
   void OverrideCache(const DataPointResponseData& data, ResultCallback callback);
 
-  /// By store key. Empty while the cache's key list is damaged.
-  Data::TextMap ReadCache();
+  /// The plain keys of the cache; null while its key list is damaged.
+  const std::vector<std::string>* CacheKeys();
+  /// By store key; null while the cache's key list is damaged.
+  std::optional<Data::TextMap> ReadCache();
   void WriteCache(const Data::TextMap& texts);
+  /// Null while the cache's key list is damaged.
   std::shared_ptr<PropertyTree> TreeOfCache();
 
   Cache cache_;
