@@ -279,27 +279,36 @@ TEST_F(MisbehavingHostTest, AnIdWithoutTheFormOfAnIdIsNeitherStoredNorSent) {
 }
 
 TEST_F(MisbehavingHostTest, TheHostsRefusalOfAStoredDataPointLosesNothing) {
-  for (const int refusal : {800, 802, 802, 811}) {
-    SCOPED_TRACE(refusal);
+  struct Refusal {
+    int error;
+    int times;
+    bool leavesTheDataPoint;
+  };
+  const Refusal refusals[] = {
+      {802, 1, false}, {802, 1000, true}, {800, 1000, true}, {811, 1000, false}};
+  for (const auto& [error, times, leavesTheDataPoint] : refusals) {
+    SCOPED_TRACE(testing::Message() << error << " " << times);
+    StartOn("phone");
+    const std::string dataPoint = Provider().DataPointId();
+    host.SetFault(
+        [&, left = std::make_shared<int>(times)](const std::string& endpoint, const auto& run) {
+          ServerResponse answer = run();
+          if (endpoint == "GetDatapoint" && Contains(answer.body, dataPoint) && (*left)-- > 0) {
+            return ServerResponse::Json(
+                fmt::format(R"({{"Ss": false, "Err": {0}, "Data": {{}}}})", error));
+          }
+          return answer;
+        });
     StartOn("phone");
     const int gold = Gold() + 1;
-    host.SetFault([&](const std::string& endpoint, const auto& run) {
-      ServerResponse answer = run();
-      if (endpoint == "GetDatapoint" && Contains(answer.body, accountsDataPoint)) {
-        return ServerResponse::Json(
-            fmt::format(R"({{"Ss": false, "Err": {0}, "Data": {{}}}})", refusal));
-      }
-      return answer;
-    });
-    StartOn("phone");
-    EXPECT_TRUE(Provider().IsOffline());
     EXPECT_EQ(SaveGold(gold), true);
-    EXPECT_EQ(Provider().DataPointId(), accountsDataPoint);
     host.Heal();
     StartOn("phone");
+    EXPECT_EQ(Provider().DataPointId() != dataPoint, leavesTheDataPoint);
     EXPECT_FALSE(conflict);
     EXPECT_FALSE(Provider().IsOffline());
     EXPECT_EQ(HostedGold(), gold);
+    EXPECT_TRUE(Service().HasAlias("Cloud"));
   }
   // Another device of the account is offered the latest progress.
   StartOn("tablet");

@@ -252,16 +252,39 @@ void CachedDataPointDataProvider::ForgetAgreementIfRowsAreMissing() {
 
 // The cache holds the data, and goes up to the new data point as to one that was never saved.
 bool CachedDataPointDataProvider::ForgetDataPoint() {
+  // An id that could never be sent is no account's.
+  if (IsDataPointIdForm(DataPointId())) {
+    Parameters().SetStringParameter(FormerDataPointKey(), DataPointId());
+  }
   Parameters().SetDataPointId("");
   Parameters().SetLastUpdateTimestamp(0);
   Parameters().SetStringParameter(RecentUploadsKey(), "");
   return true;
 }
 
+std::string CachedDataPointDataProvider::FormerDataPointKey() const {
+  return CreateProfileString("formerDataPointId_" + DataIdentifier());
+}
+
+void CachedDataPointDataProvider::TakeTheAccountAlong() {
+  const std::string formerId = Parameters().GetStringParameter(FormerDataPointKey());
+  if (formerId.empty() || isOffline_ || Service() == nullptr ||
+      Parameters().LastUpdateTimestamp() == 0) {
+    return;
+  }
+  Service()->MoveAliases(shared_from_this(), formerId, Guard(this, [this](bool moved) {
+                           if (moved) {
+                             Parameters().SetAndSaveStringParameter(FormerDataPointKey(), "");
+                           }
+                         }));
+}
+
 void CachedDataPointDataProvider::OnInitializationFinished(bool result, int error) {
   if (result) {
+    const auto keptThroughTheCallbacks = shared_from_this();
     isOffline_ = false;
-    return Base::OnInitializationFinished(true, error);
+    Base::OnInitializationFinished(true, error);
+    return TakeTheAccountAlong();
   }
   Log::InfoFormat("Online data point initialization failed with error '{0}'", error);
   const bool goesOnOffline = Settings().initializeOnFailedServerConnection;

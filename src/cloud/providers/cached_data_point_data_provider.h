@@ -78,6 +78,10 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;
   void ForgetAgreementIfRowsAreMissing();
   bool ForgetDataPoint() override;
+  /// Moves the account's alias from a data point that the device has left, once the new one holds
+  /// the device's data. Kept until it has been done.
+  void TakeTheAccountAlong();
+  std::string FormerDataPointKey() const;
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
   bool CacheEquals(const PropertyTree& contents);

@@ -44,16 +44,9 @@ void RemoveText(PropertyTree& contents, const std::string& storeKey) {
   }
 }
 
-/// Only a stored id that could never be sent is surely gone. A host's refusal may be false, and
-/// leaving the data point for it would leave the account, and the other devices, on the old one.
-bool IsSurelyGone(const std::string& dataPointId, const DataPointResponse& download) {
-  if (IsDataPointIdForm(dataPointId)) {
-    Log::ErrorFormat(
-        "The host refuses the data point '{0}' ({1}). The device keeps it, and its data, offline.",
-        dataPointId, download.errorMessage);
-    return false;
-  }
-  return true;
+/// The host's word that it has no such data point. 811 speaks of the application's id.
+bool IsRefusedDataPoint(int error) {
+  return error == kWrontDataPointIdStructure || error == kDataPointNotFound;
 }
 
 }  // namespace
@@ -136,9 +129,9 @@ Task<> DataPointDataProvider::RunInitialization() {
 
   std::string knownId = DataPointId();
   DataPointResponse download = co_await Download(knownId, useSeparateSession_);
-  if (!download.isSuccessful && !knownId.empty() && IsSurelyGone(knownId, download) &&
+  if (!download.isSuccessful && !knownId.empty() && co_await IsSurelyGone(knownId, download) &&
       ForgetDataPoint()) {
-    Log::ErrorFormat("The data point '{0}' cannot be one. The data goes to a new one.", knownId);
+    Log::ErrorFormat("The data point '{0}' is gone. The data goes to a new one.", knownId);
     knownId.clear();
     download = co_await Download(knownId, useSeparateSession_);
   }
@@ -171,6 +164,24 @@ Task<> DataPointDataProvider::RunInitialization() {
     accessToken_ = authorization.data.AccessTokenOf(data->dataPointId);
   }
   UpdateData(data, canApplyData, true);
+}
+
+// A refusal in the provider's session may be a slip of that session or of the way to the host; one
+// that a session of its own meets again is the host's word.
+Task<bool> DataPointDataProvider::IsSurelyGone(std::string dataPointId, DataPointResponse refusal) {
+  if (!IsDataPointIdForm(dataPointId)) {
+    co_return true;
+  }
+  if (!IsRefusedDataPoint(refusal.error)) {
+    co_return false;
+  }
+  const DataPointResponse again = co_await Download(dataPointId, true);
+  const bool isGone = !again.isSuccessful && IsRefusedDataPoint(again.error);
+  if (!isGone) {
+    Log::ErrorFormat("The host refused the data point '{0}' once ({1}). The device keeps it.",
+                     dataPointId, refusal.errorMessage);
+  }
+  co_return isGone;
 }
 
 Task<bool> DataPointDataProvider::AwaitHostClient() {

@@ -80,7 +80,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   DownloadVerdict Judge(const DataPointResponseData& data,
                         const DownloadExpectation& expected = {}) const;
   /// For a stored data point that is surely gone: lets the provider go to a new one, which its
-  /// data then fills. Tells whether it has let go of the old one.
+  /// data then fills, and the account after it. Tells whether it has let go of the old one.
   virtual bool ForgetDataPoint() { return false; }
 
   IDataPointParametersProvider& Parameters();
@@ -109,6 +109,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
  private:
   Task<> RunInitialization();
   Task<bool> AwaitHostClient();
+  /// Whether a stored data point that the host has refused is gone for sure.
+  Task<bool> IsSurelyGone(std::string dataPointId, DataPointResponse refusal);
   Task<DataPointResponse> Download(std::string dataPointId, bool useSeparateSession);
   Task<DataPointResponse> Authorize(const DataPointResponseData& data,
                                     std::string profileIdentifier);
