@@ -266,25 +266,27 @@ std::string CachedDataPointDataProvider::FormerDataPointKey() const {
   return CreateProfileString("formerDataPointId_" + DataIdentifier());
 }
 
-void CachedDataPointDataProvider::TakeTheAccountAlong() {
+void CachedDataPointDataProvider::TakeTheAccountAlong(Action then) {
   const std::string formerId = Parameters().GetStringParameter(FormerDataPointKey());
-  if (formerId.empty() || isOffline_ || Service() == nullptr ||
-      Parameters().LastUpdateTimestamp() == 0) {
-    return;
+  if (formerId.empty() || Service() == nullptr || Parameters().LastUpdateTimestamp() == 0) {
+    return then();
   }
-  Service()->MoveAliases(shared_from_this(), formerId, Guard(this, [this](bool moved) {
+  Service()->MoveAliases(shared_from_this(), formerId,
+                         Guard(this, [this, then, attempt = Attempt()](bool moved) {
                            if (moved) {
                              Parameters().SetAndSaveStringParameter(FormerDataPointKey(), "");
+                           }
+                           if (attempt.IsAlive()) {
+                             then();
                            }
                          }));
 }
 
 void CachedDataPointDataProvider::OnInitializationFinished(bool result, int error) {
   if (result) {
-    const auto keptThroughTheCallbacks = shared_from_this();
     isOffline_ = false;
-    Base::OnInitializationFinished(true, error);
-    return TakeTheAccountAlong();
+    // Before anyone hears of the data point, so that none finds the account on another.
+    return TakeTheAccountAlong([this, error] { Base::OnInitializationFinished(true, error); });
   }
   Log::InfoFormat("Online data point initialization failed with error '{0}'", error);
   const bool goesOnOffline = Settings().initializeOnFailedServerConnection;

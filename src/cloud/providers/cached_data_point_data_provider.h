@@ -79,8 +79,8 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void ForgetAgreementIfRowsAreMissing();
   bool ForgetDataPoint() override;
   /// Moves the account's alias from a data point that the device has left, once the new one holds
-  /// the device's data. Kept until it has been done.
-  void TakeTheAccountAlong();
+  /// the device's data, and then goes on. What is left to move is kept until it has been done.
+  void TakeTheAccountAlong(Action then);
   std::string FormerDataPointKey() const;
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
