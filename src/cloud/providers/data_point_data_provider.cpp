@@ -142,7 +142,8 @@ Task<> DataPointDataProvider::RunInitialization() {
   // Kept only in the device's store, where it lists the rows.
   RemoveText(*data->contents,
              CreateProfileString(Data::ProviderKeysCache::ListKey(DataIdentifier())));
-  // The rows of any other download are weighed against what the device has.
+  // An alternative is to be shown or taken; the rows of a provider's own download are weighed
+  // against what the device has.
   if (const DownloadVerdict verdict =
           isAlternative_ ? Judge(*data, {.reachedThrough = reachedThrough_, .mustHoldData = true})
                          : JudgeDownload(*data, {.reachedThrough = reachedThrough_});
