@@ -130,7 +130,7 @@ ProviderKeysCache::FoundKeys ProviderKeysCache::LoadProfileKeys(
     if (NamesOnlyStoredRows(keys, profileIdentifier)) {
       return keys;
     }
-    // Such a list has lost no row, but it would hide the rows that are there.
+    // The slip may be the list's alone: the rows that are there tell what the data is.
     const FoundKeys rebuilt = RebuildProfileKeys(profileIdentifier);
     if (!rebuilt || rebuilt->empty()) {
       Log::ErrorFormat(

@@ -28,9 +28,9 @@ class IProviderKeysCacheDataProvider {
 ///
 /// A list that is gone, holds no text, or names a row that is not there or not the data's, is
 /// rebuilt from the rows that the provider's formatter recognizes as its own, when they form the
-/// whole of its data. A list that holds no text and cannot be rebuilt is damaged: the keys of the
-/// data are unknown until a list is written again. One that names missing rows and cannot be
-/// rebuilt stands as it is, and the data it names is read without them.
+/// whole of its data. One that is gone or holds no text and cannot be rebuilt is damaged: the keys
+/// of the data are unknown until a list is written again. One that names missing rows and cannot
+/// be rebuilt stands as it is, and its data reads as a missing row makes it read.
 class ProviderKeysCache {
  public:
   ProviderKeysCache(const IDataProvider& provider, IProviderKeysCacheDataProvider& store)
