@@ -132,7 +132,7 @@ TEST(Chunks, AreCutBetweenCharactersAndJoinedByNumber) {
 TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
   Chunker formatter;
   formatter.SetAllData({{"chunk_0_1", "b"}, {"chunk_0_0", "a"}});
-  EXPECT_EQ(formatter.PullData(), "ab");
+  EXPECT_EQ(*formatter.PullData(), "ab");
   const TextMap unreadable[] = {
       {{"chunk_0_1", "b"}},
       {{"chunk_0_0", "a"}, {"chunk_0_2", "c"}},
@@ -142,7 +142,9 @@ TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
   };
   for (const TextMap& chunks : unreadable) {
     formatter.SetAllData(chunks);
-    EXPECT_THROW(formatter.PullData(), std::runtime_error) << chunks.Keys().back();
+    const auto pulled = formatter.PullData();
+    ASSERT_FALSE(pulled) << chunks.Keys().back();
+    EXPECT_EQ(pulled.GetError().cause, platform::StoreCause::Damaged);
   }
 }
 

@@ -32,7 +32,8 @@ class KeyValueStoreTest : public testing::Test {
     const std::string before = *ReadFile(path);
     const auto store = KeyValueStore::Open(path);
     ASSERT_FALSE(store);
-    EXPECT_THAT(store.GetError().message, AllOf(HasSubstr(path), HasSubstr("start over")));
+    EXPECT_THAT(store.GetError().message, HasSubstr(path));
+    EXPECT_EQ(store.GetError().cause, StoreCause::Damaged);
     EXPECT_TRUE(*ReadFile(path) == before);
   }
 
@@ -103,8 +104,8 @@ TEST_F(KeyValueStoreTest, AFullDiskAtTheStartIsNotCalledDamage) {
   const test::FullDisk fullDisk;
   const auto store = KeyValueStore::Open(path);
   ASSERT_FALSE(store);
-  EXPECT_THAT(store.GetError().message, AllOf(HasSubstr(path), HasSubstr("make room")));
-  EXPECT_THAT(store.GetError().message, testing::Not(HasSubstr("start over")));
+  EXPECT_THAT(store.GetError().message, HasSubstr(path));
+  EXPECT_EQ(store.GetError().cause, StoreCause::DiskFull);
 }
 
 TEST_F(KeyValueStoreTest, AFailedSaveKeepsItsChangesForTheNext) {
