@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The longest path that SQLite opens, with the end of the text.
+/// The longest path, in bytes, that SQLite opens.
 constexpr std::size_t kMaxPath = 512;
 /// The longest of the names that SQLite gives the files beside the store.
 constexpr std::string_view kLongestSuffix = "-journal";
@@ -28,10 +28,10 @@ StoreFailure Refusal(StoreCause cause, std::string message, std::vector<std::str
 
 // Refused before anything is written, rather than at the first save of a session.
 std::optional<StoreFailure> CheckFiles(const std::string& path) {
-  if (path.size() + kLongestSuffix.size() >= kMaxPath) {
+  if (path.size() + kLongestSuffix.size() > kMaxPath) {
     return Refusal(StoreCause::PathTooLong,
                    fmt::format("its path has {} characters, and may have at most {}", path.size(),
-                               kMaxPath - kLongestSuffix.size() - 1),
+                               kMaxPath - kLongestSuffix.size()),
                    {path});
   }
   const std::string folder = fs::path(path).parent_path().string();
