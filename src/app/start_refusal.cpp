@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "cloud/popups/ui_popup_info.h"
 #include "engine/input/window.h"
 #include "engine/localization/localization.h"
 #include "engine/localization/text_parameters.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "interface/game_screen/ui_screen_intro.h"
 #include "interface/text/script_localization.h"
 #include "platform/device/locale.h"
 
@@ -15,7 +19,7 @@ namespace {
 using platform::StoreCause;
 namespace Terms = ScriptTerms::Start;
 
-std::string_view TermOf(StoreCause cause) {
+std::string TermOf(StoreCause cause) {
   switch (cause) {
     case StoreCause::Damaged:
       return Terms::Damaged;
@@ -37,30 +41,63 @@ std::string_view TermOf(StoreCause cause) {
   return Terms::DiskError;
 }
 
-const Localization& SystemLanguage() {
-  static Localization* terms = [] {
-    auto* loaded = new Localization;
-    loaded->Restore("", platform::Locale::FromEnvironment().language);
-    return loaded;
-  }();
-  return *terms;
+TextParameters ParametersOf(const platform::StoreFailure& failure, const std::string& dataFolder) {
+  return {{"FILE", failure.files.empty() ? dataFolder : failure.files.front()},
+          {"FILES", Join(failure.files, ", ")},
+          {"FOLDER", dataFolder}};
+}
+
+std::string SystemLanguage() {
+  return platform::Locale::FromEnvironment().language;
+}
+
+// The game's own window and popup, over its title picture, with nothing of the game behind them.
+void ShowInWindow(const platform::StoreFailure& failure, const std::string& dataFolder) {
+  World world;
+  Localization::Current().Restore("", SystemLanguage());
+  auto opened = Window::Open({.title = "Grinder Bay"});
+  if (!opened) {
+    return;
+  }
+  Window& window = **opened;
+  world.RegisterScene("refusal", [](Node& root) {
+    Node& canvas = ui::AddCanvas(root, "canvasRefusal").GetNode();
+    AddTitlePicture(canvas);
+    ui::AddBox(canvas, "popupInfo").Hide().With<UIPopupInfo>();
+  });
+  world.LoadScene("refusal");
+  world.Step(0);
+  UIPopupInfo::Content content{.titleTerm = Terms::CannotStart,
+                               .bodyTerm = TermOf(failure.cause),
+                               .picture = "warning",
+                               .okTerm = ScriptTerms::Labels::Quit,
+                               .confirmation = [&world] { world.RequestQuit(); }};
+  for (auto& [name, value] : ParametersOf(failure, dataFolder)) {
+    content.bodyParameters.emplace_back(name, value);
+  }
+  UIPopupInfo::Instance().AnimateIn(std::move(content));
+  while (!window.Poll().quitRequested && !world.IsQuitRequested()) {
+    world.Step(window.WaitForNextFrame());
+    if (!window.Draw()) {
+      break;
+    }
+  }
+  world.UnloadScene();
 }
 
 }  // namespace
 
 std::string RefusalText(const platform::StoreFailure& failure, const std::string& dataFolder) {
-  const std::string file = failure.files.empty() ? dataFolder : failure.files.front();
-  return FillParameters(
-      SystemLanguage().Translate(TermOf(failure.cause)),
-      {{"FILE", file}, {"FILES", Join(failure.files, ", ")}, {"FOLDER", dataFolder}});
+  Localization terms;
+  terms.Restore("", SystemLanguage());
+  return FillParameters(terms.Translate(TermOf(failure.cause)), ParametersOf(failure, dataFolder));
 }
 
 void ShowRefusal(const StartRefusal& refusal, const std::string& dataFolder, bool inWindow) {
-  const std::string text = RefusalText(refusal.failure, dataFolder);
-  fmt::print(stderr, "grinder-bay: {} [{}]\n", text, refusal.failure.message);
+  fmt::print(stderr, "grinder-bay: {} [{}]\n", RefusalText(refusal.failure, dataFolder),
+             refusal.failure.message);
   if (inWindow) {
-    ShowMessageBox(SystemLanguage().Translate(Terms::CannotStart),
-                   fmt::format("{}\n\n{}", text, refusal.failure.message));
+    ShowInWindow(refusal.failure, dataFolder);
   }
 }
 
