@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "base/files.h"
 #include "harness/running_game.h"
@@ -41,6 +42,20 @@ TEST(CommandLine, ADamagedStoreIsNamedAndLeftAlone) {
   RunningGame game(data.Path());
   ExpectRefusal(game, data / "prefs.db");
   EXPECT_EQ(*ReadFile(data / "prefs.db"), garbage);
+}
+
+TEST(CommandLine, ARefusedStartNamesItsCause) {
+  const TemporaryFolder data;
+  std::filesystem::create_directory(data / "prefs.db");
+  const std::string deep = data / (std::string(250, 'a') + "/" + std::string(250, 'b'));
+  const std::pair<std::string, std::string> cases[] = {
+      {data.Path(), "prefs.db is not a file"},
+      {deep, "data folder is too long"},
+  };
+  for (const auto& [folder, cause] : cases) {
+    RunningGame game(folder);
+    ExpectRefusal(game, cause);
+  }
 }
 
 TEST(CommandLine, ASecondGameOnTheSameFolderIsRefused) {
