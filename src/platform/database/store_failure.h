@@ -40,8 +40,6 @@ struct StoreFailure : Error {
     failure.unreadableText = std::move(unreadableText);
     return failure;
   }
-  /// Whether the disk, the folder's rights or another program is to blame, rather than the data.
-  bool IsEnvironmental() const { return cause != StoreCause::Damaged; }
 };
 
 /// A read or a write of the store, which fails with a `StoreFailure`.

@@ -22,6 +22,11 @@ constexpr std::size_t kMaxPath = 512;
 /// The longest of the names that SQLite gives the files beside the store.
 constexpr std::string_view kLongestSuffix = "-journal";
 
+/// What the store writes: the file, and those that SQLite keeps beside it.
+std::vector<std::string> FilesOf(const std::string& path) {
+  return {path, path + "-wal", path + "-shm", path + "-journal"};
+}
+
 StoreFailure Refusal(StoreCause cause, std::string message, std::vector<std::string> files) {
   return {{std::move(message)}, cause, std::move(files)};
 }
@@ -36,10 +41,10 @@ std::optional<StoreFailure> CheckFiles(const std::string& path) {
   }
   const std::string folder = fs::path(path).parent_path().string();
   std::vector<std::string> notWritable;
-  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+  if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     notWritable.push_back(folder);
   }
-  for (const std::string& file : KeyValueStore::FilesOf(path)) {
+  for (const std::string& file : FilesOf(path)) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) {
       continue;
@@ -75,10 +80,6 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
   }
   failure->message = fmt::format("The saved game {} cannot be opened: {}.", path, failure->message);
   return *std::move(failure);
-}
-
-std::vector<std::string> KeyValueStore::FilesOf(const std::string& path) {
-  return {path, path + "-wal", path + "-shm", path + "-journal"};
 }
 
 KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> database)

@@ -27,8 +27,6 @@ class KeyValueStore {
   /// Reads the file, or creates it. A file that is not a sound store is refused and left as it is,
   /// and so is one beside which a file that the store writes could not be written.
   static StoreResult<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
-  /// What the store writes: the file, and those that SQLite keeps beside it.
-  static std::vector<std::string> FilesOf(const std::string& path);
   ~KeyValueStore();
 
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
