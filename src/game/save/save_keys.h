@@ -92,8 +92,7 @@ inline constexpr std::array kNeverNegative = {kLegacyGold,
                                               kUpgradeMultipleShred,
                                               kUnlockedItemsCountForRateMe,
                                               kTotalUnlockedItems,
-                                              kSessionCount,
-                                              kCurrentEnergy};
+                                              kSessionCount};
 
 }  // namespace gb::SaveKeys
 
