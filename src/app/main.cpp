@@ -9,6 +9,7 @@
 #include "app/driver/script_driver.h"
 #include "app/driver/script_source.h"
 #include "app/serve.h"
+#include "app/start_refusal.h"
 #include "base/diagnostics.h"
 
 namespace gb::app {
@@ -24,7 +25,7 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
 }
 
-int Play(const Options& options) {
+int Play(const Options& options) try {
   KeepFreedMemory();
   std::optional<ScriptSource> script;
   if (options.script) {
@@ -39,6 +40,10 @@ int Play(const Options& options) {
   }
   application.Quit();
   return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const StartRefusal& refusal) {
+  // Started from a desktop, the player sees no standard error. A script waits for no button.
+  ShowRefusal(refusal, options.paths.persistentData, !options.window.headless && !options.script);
+  return kCannotRun;
 }
 
 int Main(const Options& options) {
@@ -59,6 +64,9 @@ int Main(const Options& options) {
 int main(int argc, char** argv) try {
   // A reader of the answers that goes away must not cost the player a save.
   std::signal(SIGPIPE, SIG_IGN);
+  // A write past the file-size limit then fails like one to a full disk, which every writer
+  // survives.
+  std::signal(SIGXFSZ, SIG_IGN);
   return gb::app::Main(*gb::app::ParseOptions(argc, argv));
 } catch (const std::exception& fault) {
   fmt::print(stderr, "grinder-bay: {}\n", fault.what());

@@ -4,10 +4,13 @@
 #include "data/properties/property_data.h"
 #include "data/properties/smart_property_converter.h"
 #include "framework/serialization/binary_serializer.h"
+#include "framework/utility/cryptography_utility.h"
 #include "support/full_disk.h"
 
 namespace gb::Vorlen::Data {
 namespace {
+
+using namespace std::string_literals;
 
 using Chunker = StringContainerToDictionaryProviderFormatter;
 
@@ -132,7 +135,7 @@ TEST(Chunks, AreCutBetweenCharactersAndJoinedByNumber) {
 TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
   Chunker formatter;
   formatter.SetAllData({{"chunk_0_1", "b"}, {"chunk_0_0", "a"}});
-  EXPECT_EQ(formatter.PullData(), "ab");
+  EXPECT_EQ(*formatter.PullData(), "ab");
   const TextMap unreadable[] = {
       {{"chunk_0_1", "b"}},
       {{"chunk_0_0", "a"}, {"chunk_0_2", "c"}},
@@ -142,7 +145,9 @@ TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
   };
   for (const TextMap& chunks : unreadable) {
     formatter.SetAllData(chunks);
-    EXPECT_THROW(formatter.PullData(), std::runtime_error) << chunks.Keys().back();
+    const auto pulled = formatter.PullData();
+    ASSERT_FALSE(pulled) << chunks.Keys().back();
+    EXPECT_EQ(pulled.GetError().cause, platform::StoreCause::Damaged);
   }
 }
 
@@ -152,7 +157,22 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
   };
   const std::string sound =
       binary(std::make_shared<PropertyData>(std::make_shared<SmartProperty<float>>(1.0f)));
+  // The stream's end and its count of entries, damaged.
+  const auto integer = [](int value) {
+    return std::make_shared<PropertyData>(std::make_shared<SmartProperty<int>>(value));
+  };
+  const std::string whole =
+      BinarySerializer::Serialize(PropertyDataMap{{"gold", integer(1)}, {"gems", integer(2)}});
+  const std::size_t count = whole.find("\0\1\2"s) + 1;
+  ASSERT_EQ(count, whole.rfind("\0\1\2"s) + 1);
+  std::string fewer = whole;
+  fewer[count + 1] = 1;
+  std::string none = whole;
+  none[count] = 0;
   const std::pair<std::string, std::string> cases[] = {
+      {"chunk_0_0", CryptographyUtility::ToBase64(whole + "\0"s)},
+      {"chunk_0_0", CryptographyUtility::ToBase64(fewer)},
+      {"chunk_0_0", CryptographyUtility::ToBase64(none)},
       {"chunk_0_0", "not Base64!"},
       {"chunk_0_0", sound.substr(0, sound.size() - 8)},
       {"chunk_0_0", binary(nullptr)},
@@ -206,17 +226,34 @@ void WriteRows(const std::vector<Row>& rows) {
   Prefs().Save();
 }
 
-TEST_F(StorageTest, ALostKeyListIsRebuiltFromChunksThatFormTheWhole) {
+/// A row as text: "gone", or its value, where NULL reads as "nan".
+std::string Describe(const platform::KeyValueStore::Value* value) {
+  if (value == nullptr) {
+    return "gone";
+  }
+  return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, *value);
+}
+
+TEST_F(StorageTest, ALostOrFalseKeyListIsRebuiltFromChunksThatFormTheWhole) {
   using Stored = platform::KeyValueStore::Value;
   const Stored null = std::nan("");  // Stored as NULL.
-  for (const Stored& list : std::vector<Stored>{std::string(), null, std::int64_t{7}}) {
+  // Gone, without text, or naming rows that are not there or not the data's.
+  const std::vector<Stored> lists = {
+      std::string(), null,        std::int64_t{7}, "chunk_0_0;chunk_0_1",
+      "chunk_0_0;",  "chunk_0_1", "chunk_0_O",     "chunk_0_0;dict_formatter_meta_0"};
+  const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
+  for (const Stored& list : lists) {
+    SCOPED_TRACE(Describe(&list));
     Start();
     Set("gold", 5);
     Service().SaveAll();
     WriteRows({{"dict_formatter_meta_0", list}});
+    log.lines.clear();
     Start();
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Local"));
     EXPECT_EQ(Value("gold"), 5);
     EXPECT_THAT(log.lines, Contains(HasSubstr("rebuilt")));
+    EXPECT_FALSE(std::filesystem::exists(dumps));
     Set("gold", 6);
     Service().SaveAll();
     Start();
@@ -226,14 +263,6 @@ TEST_F(StorageTest, ALostKeyListIsRebuiltFromChunksThatFormTheWhole) {
   WriteRows({{"dict_formatter_meta_0", std::nullopt}});
   Start();
   EXPECT_EQ(Value("gold"), 6);
-}
-
-/// A row as text: "gone", or its value, where NULL reads as "nan".
-std::string Describe(const platform::KeyValueStore::Value* value) {
-  if (value == nullptr) {
-    return "gone";
-  }
-  return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, *value);
 }
 
 TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
@@ -249,7 +278,7 @@ TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
       {{"chunk_0_0", std::string()}},
       {{"chunk_0_0", null}},
       {{"chunk_0_0", std::int64_t{7}}},
-      {{list, "chunk_0_0;chunk_0_1"}},
+      {{list, "chunk_0_1"}, {"chunk_0_0", gone}},
       {{list, gone}, {"chunk_0_0", gone}, {"chunk_0_1", saved}},
       {{list, null}, {"chunk_0_0", gone}},
   };

@@ -8,6 +8,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "harness/running_game.h"
+#include "platform/database/database.h"
 
 namespace gb::test {
 namespace {
@@ -84,6 +85,9 @@ class Player {
       Stop();
       const auto [key, value] = SplitOffWord(rest);
       PrepareSave(data_.Path(), key, value);
+    } else if (word == "sql") {
+      Stop();
+      platform::Database(data_.Path() + "/prefs.db").Run(rest.c_str());
     } else if (word == "gone") {
       ExpectGone();
     } else if (word == "include") {

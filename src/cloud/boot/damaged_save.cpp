@@ -1,11 +1,13 @@
 #include "cloud/boot/damaged_save.h"
 
 #include "cloud/popups/ui_popup_info.h"
+#include "cloud/popups/ui_popup_loading.h"
 #include "data/data_service_interface.h"
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
 #include "interface/text/script_localization.h"
+#include "interface/widgets/ui_element_rotator.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -14,11 +16,21 @@ namespace {
 namespace Terms = ScriptTerms::Popups;
 namespace Labels = ScriptTerms::Labels;
 
+// Nothing moves behind a message that stops the game: neither the loading label nor what turns.
+void HoldStill(bool still) {
+  if (UIPopupLoading* loading = UIPopupLoading::FindInstance()) {
+    loading->HoldStill(still);
+  }
+  ReviviZi::UIElementRotator::HoldAll(still);
+}
+
 }  // namespace
 
 void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
   UIPopupInfo* popup = UIPopupInfo::FindInstance();
-  if (popup == nullptr) {
+  // Every read of the damaged data reports it again. Only the offer of the account's copy takes
+  // the place of a message that is up already.
+  if (popup == nullptr || (popup->IsShowing(Terms::DataError) && !takeAccountsCopy)) {
     return;
   }
   const Vorlen::Data::IDataService* data = Vorlen::Core::Data();
@@ -42,6 +54,8 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
     content.confirmation = std::move(takeAccountsCopy);
     content.cancel = [] { World::Current().RequestQuit(); };
   }
+  HoldStill(true);
+  content.hide = [] { HoldStill(false); };
   popup->AnimateIn(std::move(content));
 }
 

@@ -227,7 +227,8 @@ void DataContainerController::OnDataUpdated() {
 }
 
 void DataContainerController::OnPropertyDataUpdated(const std::string& propertyKey) {
-  std::optional<UnreadableData> unreadable = UnreadableData{};
+  std::optional<StoreFailure> unreadable =
+      StoreFailure::Damaged("The stored row of property '" + propertyKey + "' cannot be read.");
   if (const PropertyRecord record = dataContainer_->TryLoad(propertyKey)) {
     Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", propertyKey, key_);
     unreadable = SetProperties({{propertyKey, record}});
@@ -239,14 +240,14 @@ void DataContainerController::OnPropertyDataUpdated(const std::string& propertyK
   }
 }
 
-std::optional<UnreadableData> DataContainerController::SetProperties(
-    const PropertyDataMap& records) {
+std::optional<StoreFailure> DataContainerController::SetProperties(const PropertyDataMap& records) {
   Log::Info([&] { return DescribeLoad(key_, records); });
   for (const auto& [key, record] : records) {
     PrepareLoadedRecord(key, *record);
     if (!properties_.Accepts(*record)) {
-      return UnreadableData{"The stored property '" + key + "' has a value of the wrong type.",
-                            dataContainer_->StoredText(key)};
+      return StoreFailure::Damaged(
+          "The stored property '" + key + "' has a value of the wrong type.",
+          dataContainer_->StoredText(key));
     }
   }
   isSettingProperties_ = true;
@@ -277,7 +278,7 @@ void DataContainerController::PrepareLoadedRecord(const std::string& propertyKey
   UpdatePropertyFormat(pin->definition->converters, record);
 }
 
-void DataContainerController::MarkCorrupted(const UnreadableData& unreadable,
+void DataContainerController::MarkCorrupted(const StoreFailure& unreadable,
                                             const std::string& message) {
   dataContainer_->SignalSerialziationError(unreadable);
   dataContainer_->AbandonPendingWrites();
@@ -286,7 +287,7 @@ void DataContainerController::MarkCorrupted(const UnreadableData& unreadable,
   DataFormatError.Raise();
 }
 
-void DataContainerController::Discard(const UnreadableData& unreadable) {
+void DataContainerController::Discard(const StoreFailure& unreadable) {
   dataContainer_->SignalSerialziationError(unreadable);
   Log::ErrorFormat(
       "Unable to load data from container '{0}'. It holds only what is made again, and starts "

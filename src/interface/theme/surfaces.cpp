@@ -1,5 +1,7 @@
 #include "interface/theme/surfaces.h"
 
+#include <algorithm>
+
 namespace gb::theme {
 namespace {
 
@@ -13,11 +15,36 @@ constexpr float kBarHeight = 64;
 constexpr float kBarOutline = 6;
 constexpr int kLongestName = 16;
 
+/// Between the text and each end of a ribbon.
+constexpr float kTitleSide = kRibbonTail + 28;
+/// A screen's header: as wide as a long title needs, short of the screen's edges.
+constexpr float kHeaderWidth = 860;
+constexpr float kWidestHeader = 1200;
+
 ui::Label& AddTitle(ui::Image& ribbon, std::string name) {
   return ui::AddLabel(ribbon, std::move(name), kTitleText)
       .SingleLine()
-      .Inset(kRibbonTail + 28, 18, kRibbonTail + 28, 54);
+      .Inset(kTitleSide, 18, kTitleSide, 54);
 }
+
+/// Widens its box, from `least` to `most`, for a title that would otherwise shrink far below the
+/// size of the others. `margin` lies between the box's edges and the title's ends.
+class TitleFit : public ui::Widget {
+ public:
+  TitleFit(ui::Label& title, float least, float most, float margin)
+      : title_(title), least_(least), most_(most), margin_(margin) {}
+
+ private:
+  void OnLateUpdate() override {
+    const float wanted = title_.PreferredSize().x + margin_;
+    GetBox().SetWidth(std::clamp(wanted, least_, most_));
+  }
+
+  ui::Label& title_;
+  float least_;
+  float most_;
+  float margin_;
+};
 
 }  // namespace
 
@@ -34,9 +61,11 @@ Button& AddBackButton(ui::NodeRef screen) {
 }
 
 ScreenHeader AddScreenHeader(ui::NodeRef screen, std::string titleTerm) {
-  auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(860, kRibbonHeight);
+  auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(kHeaderWidth, kRibbonHeight);
   ribbon.At(ui::kTop, 0, -282).Scaled(0.88f);
-  return {AddBackButton(screen), AddTitle(ribbon, "textHeader").Term(std::move(titleTerm))};
+  ui::Label& title = AddTitle(ribbon, "textHeader").Term(std::move(titleTerm));
+  ribbon.With<TitleFit>(title, kHeaderWidth, kWidestHeader, 2 * kTitleSide);
+  return {AddBackButton(screen), title};
 }
 
 ui::Image& AddDimmer(ui::NodeRef parent, std::string name) {
@@ -59,6 +88,11 @@ ui::Box& AddPanel(ui::NodeRef parent, std::string name, float width, float heigh
 ui::Label& AddRibbon(ui::NodeRef panel, std::string name) {
   auto& ribbon = ui::AddImage(panel, "ribbon", "ribbon").Size(kPanelWidth, kRibbonHeight);
   return AddTitle(ribbon.At(ui::kTop, 0, 4).StretchX(-24), std::move(name));
+}
+
+void WidenForTitle(ui::Box& holder, ui::Label& title, float widest) {
+  const float least = holder.Width();
+  holder.With<TitleFit>(title, least, std::max(least, widest), 2 * kTitleSide + 24);
 }
 
 ui::Image& AddWell(ui::NodeRef parent, std::string name, float width, float height) {

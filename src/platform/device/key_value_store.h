@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/result.h"
+#include "platform/database/store_failure.h"
 
 namespace gb::platform {
 
@@ -24,8 +24,9 @@ class KeyValueStore {
  public:
   using Value = std::variant<std::int64_t, double, std::string>;
 
-  /// Reads the file, or creates it. A file that is not a sound store is refused and left as it is.
-  static Result<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
+  /// Reads the file, or creates it. A file that is not a sound store is refused and left as it is,
+  /// and so is one beside which a file that the store writes could not be written.
+  static StoreResult<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
   ~KeyValueStore();
 
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -55,6 +56,8 @@ class KeyValueStore {
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
   void Load();
+  /// Makes a table that holds a key more than once hold only its newest row.
+  void RequireUniqueKeys();
   void WriteChanges();
   void Set(std::string_view key, Value value);
 
