@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -17,11 +18,11 @@
 #include "harness/running_game.h"
 #include "standins/server/local_services.h"
 #include "stress/online_play.h"
+#include "support/false_pictures.h"
 
 namespace gb::test {
 namespace {
 
-using namespace std::string_view_literals;
 using standins::FormFields;
 using standins::ServerRequest;
 using standins::ServerResponse;
@@ -45,7 +46,6 @@ constexpr Kind kKinds[] = {Kind::Picture, Kind::Video, Kind::Answer};
 struct Samples {
   std::string address;
   std::string greyPicture;
-  std::string emptyPicture;
   std::string packedZeros;
 };
 
@@ -54,6 +54,8 @@ struct Exchange {
   const Samples& samples;
   const ServerRequest& request;
   ServerResponse honest;
+  /// Of the requests of its kind in this session, those answered before it.
+  int earlier;
 };
 
 struct Falsehood {
@@ -62,34 +64,18 @@ struct Falsehood {
   ServerResponse (*answer)(Exchange exchange);
 };
 
-void AppendBigEndian(std::string& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    bytes.push_back(static_cast<char>((value >> shift) & 0xff));
-  }
-}
-
 std::string PngChunk(std::string_view type, std::string_view data) {
-  std::string chunk;
-  AppendBigEndian(chunk, static_cast<std::uint32_t>(data.size()));
   const std::string typed = std::string(type) + std::string(data);
-  chunk += typed;
-  AppendBigEndian(chunk, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
-  return chunk;
+  return Number(static_cast<std::uint32_t>(data.size()), 4) + typed +
+         Number(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()), 4);
 }
 
-/// Eight bits a sample, of that colour type, with these pixel rows already packed.
-std::string Png(std::uint32_t width, std::uint32_t height, char colourType,
-                std::string_view packedRows) {
-  std::string header;
-  AppendBigEndian(header, width);
-  AppendBigEndian(header, height);
-  header += std::string{'\x08', colourType, '\0', '\0', '\0'};
-  std::string png = "\x89PNG\r\n\x1a\n";
-  png += PngChunk("IHDR", header);
-  if (!packedRows.empty()) {
-    png += PngChunk("IDAT", packedRows);
-  }
-  return png + PngChunk("IEND", "");
+/// A whole PNG of eight-bit grey pixels, with its rows already packed.
+std::string GreyPng(std::uint32_t width, std::uint32_t height, std::string_view packedRows) {
+  const std::string header =
+      Number(width, 4) + Number(height, 4) + std::string{'\x08', '\0'} + std::string(3, '\0');
+  return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", packedRows) +
+         PngChunk("IEND", "");
 }
 
 /// That many zero bytes, packed by zlib, or as gzip does.
@@ -145,29 +131,13 @@ ServerResponse Redirect(std::string address) {
 }
 
 const Falsehood kFalsehoods[] = {
-    {Kind::Picture, "an SVG named as a PNG",
-     [](Exchange) {
-       return File(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
-                   R"(<rect width="30000" height="30000"/></svg>)");
+    {Kind::Picture, "each picture one of the false pictures in turn",
+     [](Exchange x) {
+       const std::vector<FalsePicture> pictures = FalsePictures();
+       return File(pictures[x.earlier % pictures.size()].bytes);
      }},
     {Kind::Picture, "a whole grey PNG of 20000x20000",
      [](Exchange x) { return File(x.samples.greyPicture); }},
-    {Kind::Picture, "a PNG header of 16384x16384",
-     [](Exchange x) { return File(x.samples.emptyPicture); }},
-    {Kind::Picture, "a JPEG header of 65500x65500",
-     [](Exchange) {
-       return File(std::string("\xff\xd8\xff\xc0\x00\x11\x08\xff\xdc\xff\xdc\x03"
-                               "\x01\x11\x00\x02\x11\x00\x03\x11\x00\xff\xd9"sv),
-                   "image/jpeg");
-     }},
-    {Kind::Picture, "a PNM header of 30000x30000",
-     [](Exchange) { return File("P6\n30000 30000\n255\n" + std::string(1024, '\0')); }},
-    {Kind::Picture, "a GIF header of 65535x65535",
-     [](Exchange) {
-       return File(std::string("GIF89a\xff\xff\xff\xff\x00\x00\x00"
-                               ",\x00\x00\x00\x00\xff\xff\xff\xff\x00\x02\x00;"sv),
-                   "image/gif");
-     }},
     {Kind::Picture, "the picture cut in half", [](Exchange x) { return Cut(std::move(x.honest)); }},
     {Kind::Picture, "an endless picture", [](Exchange x) { return Endless(std::move(x.honest)); }},
     {Kind::Picture, "a packed picture of 300 MB", [](Exchange x) { return Packed(x.samples); }},
@@ -235,9 +205,8 @@ class FalsifyingServer {
     server_.Start().OrThrow();
     samples_.address = server_.Address();
     samples_.greyPicture =
-        Png(kGreyPixelsAcross, kGreyPixelsAcross, '\0',
-            PackZeros(std::size_t{kGreyPixelsAcross} * (kGreyPixelsAcross + 1), false));
-    samples_.emptyPicture = Png(16384, 16384, '\x06', "");
+        GreyPng(kGreyPixelsAcross, kGreyPixelsAcross,
+                PackZeros(std::size_t{kGreyPixelsAcross} * (kGreyPixelsAcross + 1), false));
     samples_.packedZeros = PackZeros(kUnpackedBytes, true);
   }
 
@@ -285,8 +254,7 @@ class FalsifyingServer {
     if (falsehood == falsehoods_.end()) {
       return honest;
     }
-    ++served_[*kind];
-    return (*falsehood)->answer({samples_, request, std::move(honest)});
+    return (*falsehood)->answer({samples_, request, std::move(honest), served_[*kind]++});
   }
 
   TemporaryFolder data_;
@@ -302,9 +270,19 @@ class FalsifyingServer {
   standins::LocalServer server_;
 };
 
+/// The address sanitizer keeps what is freed out of use, up to 256 MB, and a peak would count it:
+/// the downloads that the game drops would seem to be held. A small quarantine leaves the peak
+/// the game's own. Other builds ignore the setting.
+std::vector<std::string> SmallQuarantine() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return {fmt::format("ASAN_OPTIONS={}{}quarantine_size_mb=16", options ? options : "",
+                      options ? ":" : "")};
+}
+
 /// Plays a new player's session online, and gives the most memory the game held in it.
 double PlaySession(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
-  RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"});
+  RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"},
+                   SmallQuarantine());
   UseEveryServer(game, chance);
   const double peak = game.PeakMegabytes();
   game.Quit();
