@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <limits>
 
 namespace gb::platform {
@@ -10,14 +11,24 @@ namespace {
 // Long enough for a tool that looks into the file to let go, short enough not to freeze a frame.
 constexpr int kBusyTimeoutMs = 100;
 
+/// The system's error behind an I/O failure. SQLite records it only for some calls; for the others
+/// the failed call was its last one that could set `errno`.
+int SystemError(sqlite3* connection, int primary) {
+  const int recorded = sqlite3_system_errno(connection);
+  return recorded != 0 || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) ? recorded
+                                                                                  : errno;
+}
+
 void Check(sqlite3* connection, int status) {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
     const int primary = status & 0xff;
+    const int systemError = SystemError(connection, primary);
     throw DatabaseError(sqlite3_errmsg(connection),
                         primary == SQLITE_FULL || primary == SQLITE_IOERR ||
                             primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
                             primary == SQLITE_PERM || primary == SQLITE_BUSY ||
-                            primary == SQLITE_LOCKED);
+                            primary == SQLITE_LOCKED,
+                        status, systemError);
   }
 }
 

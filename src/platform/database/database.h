@@ -21,10 +21,17 @@ using SqlValue = std::variant<std::int64_t, double, std::string>;
 /// Carries SQLite's own description of what failed, and whether the disk, the folder's rights or
 /// another program is to blame rather than what the file holds.
 struct DatabaseError : std::runtime_error {
-  explicit DatabaseError(const std::string& what, bool environmental = false)
-      : std::runtime_error(what), environmental(environmental) {}
+  explicit DatabaseError(const std::string& what, bool environmental = false, int code = 0,
+                         int systemError = 0)
+      : std::runtime_error(what),
+        environmental(environmental),
+        code(code),
+        systemError(systemError) {}
 
   bool environmental;
+  /// SQLite's extended result code, and the `errno` of the system call that failed, or 0.
+  int code;
+  int systemError;
 };
 
 /// A prepared statement. It must not outlive its database.

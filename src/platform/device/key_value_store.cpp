@@ -1,18 +1,28 @@
 #include "platform/device/key_value_store.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "base/diagnostics.h"
 #include "platform/database/database.h"
 
 namespace gb::platform {
+namespace {
+
+constexpr const char* kSchema = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+/// What SQLite keeps beside the file while it is open.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+}  // namespace
 
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& path) {
   try {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore(path, std::make_unique<Database>(path)));
     store->Load();
+    store->identity_ = IdentityOf(path);
     return store;
   } catch (const DatabaseError& error) {
     if (error.environmental) {
@@ -38,7 +48,7 @@ void KeyValueStore::Load() {
     throw DatabaseError("the file is damaged");
   }
   if (database_->Run("SELECT count(*) FROM sqlite_master") == "0") {
-    database_->Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    database_->Run(kSchema);
   }
   for (Statement rows = database_->Prepare("SELECT key, value FROM prefs"); rows.Step();) {
     values_.emplace(rows.Text(0), rows.Value(1));
@@ -105,14 +115,99 @@ bool KeyValueStore::Save() {
   if (!HasUnsavedChanges()) {
     return true;
   }
+  if (auto misplaced = CheckFileInPlace(); misplaced && !Recreate()) {
+    LogError("Saving {} failed: {}", path_, misplaced->detail);
+    Report(std::move(misplaced));
+    return false;
+  }
   try {
     database_->InTransaction([this] { WriteChanges(); });
   } catch (const DatabaseError& error) {
     LogError("Saving {} failed: {}", path_, error.what());
+    Report(SaveFailureOf(error, Folder()));
+    return false;
+  }
+  // A file that left the folder meanwhile takes the transaction with it.
+  if (auto misplaced = CheckFileInPlace()) {
+    LogError("Saving {} failed: {}", path_, misplaced->detail);
+    Report(std::move(misplaced));
     return false;
   }
   changedKeys_.clear();
+  Report(std::nullopt);
   return true;
+}
+
+std::string KeyValueStore::Folder() const {
+  return std::filesystem::path(path_).parent_path().string();
+}
+
+std::optional<KeyValueStore::FileIdentity> KeyValueStore::IdentityOf(const std::string& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0) {
+    return std::nullopt;
+  }
+  return FileIdentity{static_cast<std::uint64_t>(facts.st_dev),
+                      static_cast<std::uint64_t>(facts.st_ino)};
+}
+
+std::optional<SaveFailure> KeyValueStore::CheckFileInPlace() const {
+  using enum SaveFailure::Cause;
+  const std::optional<FileIdentity> found = IdentityOf(path_);
+  if (found && found == identity_) {
+    return std::nullopt;
+  }
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(Folder(), ignored)) {
+    return SaveFailure{FolderGone, Folder(), "the folder is gone"};
+  }
+  return SaveFailure{FileGone, Folder(),
+                     found ? "another file has taken its place" : "the file is gone"};
+}
+
+bool KeyValueStore::Recreate() {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(Folder(), ignored) ||
+      std::filesystem::exists(path_, ignored)) {
+    return false;
+  }
+  for (const char* companion : kCompanions) {
+    if (std::filesystem::exists(path_ + companion, ignored)) {
+      return false;
+    }
+  }
+  if (claimFolder_ && !claimFolder_()) {
+    return false;
+  }
+  // The old connection goes first: closing it removes its companions by their names.
+  database_.reset();
+  identity_.reset();
+  try {
+    auto database = std::make_unique<Database>(path_);
+    database->Run(kSchema);
+    database->MakeDurable();
+    database_ = std::move(database);
+  } catch (const DatabaseError& error) {
+    LogError("Making {} anew failed: {}", path_, error.what());
+    for (const std::string& file : {path_, path_ + kCompanions[0], path_ + kCompanions[1]}) {
+      std::filesystem::remove(file, ignored);
+    }
+    return false;
+  }
+  identity_ = IdentityOf(path_);
+  for (const auto& [key, value] : values_) {
+    changedKeys_.insert(key);
+  }
+  LogInfo("{} is made anew with everything of this session", path_);
+  return true;
+}
+
+void KeyValueStore::Report(std::optional<SaveFailure> failure) {
+  if (failure == lastSaveFailure_) {
+    return;
+  }
+  lastSaveFailure_ = std::move(failure);
+  SaveFailureChanged.Raise();
 }
 
 void KeyValueStore::WriteChanges() {
