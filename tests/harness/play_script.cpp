@@ -84,6 +84,12 @@ class Player {
       Stop();
       const auto [key, value] = SplitOffWord(rest);
       PrepareSave(data_.Path(), key, value);
+    } else if (word == "sql") {
+      RunOnStore(data_.Path(), rest);
+    } else if (word == "unlink") {
+      std::filesystem::remove_all(data_.Path());
+    } else if (word == "relink") {
+      std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {
       ExpectGone();
     } else if (word == "include") {
