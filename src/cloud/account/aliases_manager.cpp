@@ -209,8 +209,10 @@ void AliasesManager::HandleDataConflict(const Conflict& conflict) {
     }
     ConfirmKeepingDeviceData(conflict);
   };
-  Ask(Terms::OtherAccountAlert, Terms::OtherAccountAlertMessage, "cloud", closed,
-      [conflict] { conflict->UseAlternativeData(); });
+  const bool damaged = !Core::Data()->IsDataFormatCorrect(CloudKey());
+  Ask(Terms::OtherAccountAlert,
+      damaged ? Terms::OtherAccountAlertDamagedMessage : Terms::OtherAccountAlertMessage,
+      damaged ? "warning" : "cloud", closed, [conflict] { conflict->UseAlternativeData(); });
 }
 
 void AliasesManager::ConfirmKeepingDeviceData(const Conflict& conflict) {

@@ -1,6 +1,8 @@
 #include "cloud/boot/damaged_save.h"
 
+#include "cloud/data_points/data_point_service.h"
 #include "cloud/popups/ui_popup_info.h"
+#include "cloud/providers/cached_data_point_data_provider.h"
 #include "data/data_service_interface.h"
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
@@ -13,6 +15,13 @@ namespace {
 
 namespace Terms = ScriptTerms::Popups;
 namespace Labels = ScriptTerms::Labels;
+
+/// Whether the container is linked to an account, whose copy can be had once the host is reached.
+bool IsLinked(const std::string& containerKey) {
+  const auto provider = Vorlen::DataPoints::DataPointService::TryGetValidDataProvider<
+      Vorlen::DataPoints::CachedDataPointDataProvider>(containerKey);
+  return provider && provider->SaveToServer();
+}
 
 }  // namespace
 
@@ -34,6 +43,10 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
       .bodyParameters = {{"DATA_FOLDER", platform::Device::Current().Paths().persistentData}},
       .okTerm = Labels::Quit,
       .confirmation = [] { World::Current().RequestQuit(); }};
+  if (!takeAccountsCopy && IsLinked(containerKey)) {
+    content.bodyTerm = copied ? Terms::DataErrorOfflineAccountMessage
+                              : Terms::DataErrorOfflineAccountMessageNoCopy;
+  }
   if (takeAccountsCopy) {
     content.bodyTerm =
         copied ? Terms::DataErrorAccountMessage : Terms::DataErrorAccountMessageNoCopy;
