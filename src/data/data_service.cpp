@@ -208,8 +208,29 @@ void DataService::DeinitializeDataContainer(const std::string& containerKey,
 std::shared_ptr<ISmartProperty> DataService::RequestProperty(
     const std::string& key, const std::optional<std::string>& containerKey,
     const PropertyFactory& create) {
+  if (containerKey && *containerKey == InternalContainerKey()) {
+    DropMistypedBookkeeping(key, create);
+  }
   return containerKey ? properties_.GetProperty(key, *containerKey, create)
                       : properties_.GetTemporaryProperty(key, create);
+}
+
+// A row of the framework's bookkeeping whose value is of another type is lost alone, as one that
+// cannot be read: otherwise its property could never be set again.
+void DataService::DropMistypedBookkeeping(const std::string& key, const PropertyFactory& create) {
+  const PropertyRecord record = properties_.GetPropertyData(key);
+  if (!record || record->CurrentDataContainerKey() != InternalContainerKey()) {
+    return;
+  }
+  const std::shared_ptr<ISmartProperty> wanted = create();
+  if (!wanted || &wanted->ValueType() == &record->property->ValueType()) {
+    return;
+  }
+  Log::ErrorFormat(
+      "The stored property '{0}' of container '{1}' has a value of another type. It "
+      "starts anew.",
+      key, InternalContainerKey());
+  properties_.RemoveProperty(key);
 }
 
 std::shared_ptr<ISmartProperty> DataService::FindProperty(const std::string& key) const {

@@ -347,6 +347,13 @@ TEST_F(StorageTest, ABookkeepingRowThatCannotBeReadIsLostAlone) {
       {"a row gone", [] { Prefs().DeleteKey("second"); }, nullptr},
       {"a row that is no text of a property", [] { Prefs().SetString("second", "{garbage"); },
        "{garbage"},
+      {"a row of another type",
+       [] {
+         std::string text = Prefs().GetString("second");
+         text.replace(text.find("Int32"), 5, "String");
+         Prefs().SetString("second", text);
+       },
+       nullptr},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -86,8 +86,6 @@ class Player {
       PrepareSave(data_.Path(), key, value);
     } else if (word == "sql") {
       RunOnStore(data_.Path(), rest);
-    } else if (word == "keep") {
-      std::filesystem::copy(data_.Path() + "/prefs.db", rest);
     } else if (word == "unlink") {
       std::filesystem::remove_all(data_.Path());
     } else if (word == "relink") {
