@@ -10,6 +10,7 @@
 #include "app/driver/script_source.h"
 #include "app/serve.h"
 #include "base/diagnostics.h"
+#include "platform/device/device.h"
 
 namespace gb::app {
 namespace {
@@ -38,6 +39,11 @@ int Play(const Options& options) {
     application.Run();
   }
   application.Quit();
+  // Quitting saves last; what that save could not write is lost, and the exit must not say success.
+  if (platform::Prefs().HasUnsavedChanges()) {
+    LogError("The game quits with progress that could not be saved.");
+    succeeded = false;
+  }
   return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
