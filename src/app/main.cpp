@@ -65,6 +65,9 @@ int Main(const Options& options) {
 int main(int argc, char** argv) try {
   // A reader of the answers that goes away must not cost the player a save.
   std::signal(SIGPIPE, SIG_IGN);
+  // A write past the file-size limit then fails like one to a full disk, which every writer
+  // survives.
+  std::signal(SIGXFSZ, SIG_IGN);
   return gb::app::Main(*gb::app::ParseOptions(argc, argv));
 } catch (const std::exception& fault) {
   fmt::print(stderr, "grinder-bay: {}\n", fault.what());

@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "base/files.h"
 #include "harness/running_game.h"
@@ -70,6 +72,40 @@ TEST(Driver, ABadCommandFailsAndTheScriptGoesOn) {
   game.Do("wait 0.5 # half a second");
   EXPECT_EQ(game.Do("stats")["frames"], 30);
   EXPECT_EQ(game.Finish(), 1);
+}
+
+TEST(Driver, ATapWhereUiPutsAButtonPressesIt) {
+  for (const char* size : {"1600x900", "480x1000", "576x1024"}) {
+    const TemporaryFolder data;
+    PrepareLateGameSave(data.Path());
+    RunningGame game(data.Path(), {"--size", size});
+    game.AwaitGameScreen();
+    nlohmann::json settings;
+    const nlohmann::json shown = game.Do("ui");
+    for (const auto& node : shown["nodes"]) {
+      if (node["name"] == "buttonSettings") {
+        settings = node;
+      }
+    }
+    ASSERT_TRUE(settings.is_object()) << size;
+    for (const char* side : {"x", "y", "w", "h"}) {
+      EXPECT_GT(settings[side].get<double>(), 0) << size;
+      EXPECT_LT(settings[side].get<double>(), 1) << size;
+    }
+    game.Do(fmt::format("tap {} {}", settings["x"].get<double>(), settings["y"].get<double>()));
+    game.Await("expect screen Settings");
+    game.Quit();
+  }
+}
+
+TEST(Driver, AShotGoesOnlyIntoAFolderThatExists) {
+  const TemporaryFolder data;
+  RunningGame game(data.Path());
+  EXPECT_EQ(game.Ask(fmt::format("shot {}/missing/shot.png", data.Path()))["ok"], false);
+  EXPECT_FALSE(std::filesystem::exists(fmt::format("{}/missing", data.Path())));
+  game.Do(fmt::format("shot {}/shot.png", data.Path()));
+  EXPECT_TRUE(FileExists(fmt::format("{}/shot.png", data.Path())));
+  game.Quit();
 }
 
 }  // namespace

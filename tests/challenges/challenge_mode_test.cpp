@@ -108,6 +108,25 @@ TEST_F(ChallengeModeTest, PrizesGoRoundAndAreForfeitedOnceTheBreakIsOver) {
   EXPECT_EQ(Progression().Gold(), 0);
 }
 
+TEST_F(ChallengeModeTest, AClockSetBackLeavesNoCountdownLongerThanItsWholeLength) {
+  PlayIntro();
+  Open();
+  ASSERT_EQ(Manager().State(), State::InProgress);
+  PressBack();
+  for (const double days : {-40, -365}) {
+    SkipTime(days * 24);
+    EXPECT_LE(Manager().TimeToChallengeFinish(), TimeSpan::FromDays(3)) << days;
+    EXPECT_EQ(Manager().State(), State::InProgress) << days;
+  }
+  SkipTime(96);
+  ASSERT_EQ(Manager().State(), State::RewardCollect);
+  SkipTime(-40 * 24);
+  Manager().OnRewardCollected();
+  EXPECT_EQ(Manager().State(), State::Waiting);
+  EXPECT_LE(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(720));
+  EXPECT_GT(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(719));
+}
+
 TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {
   platform::Prefs().SetInt(ProjectConstants::ppChallengeFirstRun, 1);
   platform::Prefs().DeleteKey(DeviceKeys::kPlayerNickname);

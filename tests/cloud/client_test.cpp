@@ -77,8 +77,37 @@ TEST_P(TransportTest, EveryBadAnswerBecomesOneErrorCode) {
     int error;
     std::vector<std::string> events;
   };
+  // Another host, which a redirect would hand the session and the signed form.
+  standins::LocalServer elsewhere;
+  int elsewhereReached = 0;
+  elsewhere.Post("/*", [&](const auto&) { return ++elsewhereReached, ServerResponse::Json("{}"); });
+  elsewhere.Start().OrThrow();
+  const auto redirect = [&](int status) {
+    return ServerResponse{status,
+                          "application/json",
+                          R"({"Ss": true, "Data": {}})",
+                          {{"Location", "http://" + elsewhere.Address() + "/api/GetDatapoint"}}};
+  };
+  const std::vector<std::string> failedExchange = {"retry", "retry", "error"};
+  const std::string deep = std::string(20, '[') + std::string(20, ']');
+  std::string aliases = R"({"Ss": true, "Data": {"Aliases": [)";
+  for (int alias = 0; alias < 30'000; ++alias) {
+    aliases += R"("a",)";
+  }
+  aliases += R"("a"]}})";
   const Case cases[] = {
-      {ServerResponse::Json(R"({"Ss": true})", 500), 50, {"retry", "retry", "error"}},
+      {ServerResponse::Json(R"({"Ss": true})", 500), 50, failedExchange},
+      {redirect(302), 50, failedExchange},
+      {redirect(307), 50, failedExchange},
+      {redirect(308), 50, failedExchange},
+      {ServerResponse::Json(R"({"Ss": true, "Data": ")" + std::string(3 << 20, ' ') + R"("})"), 50,
+       failedExchange},
+      {ServerResponse::Json(R"({"Ss": false, "Ss": true})"), 70, {}},
+      {ServerResponse::Json(R"({"Ss": true, "Data": {"DataPoint": "a", "DataPoint": "b"}})"),
+       70,
+       {}},
+      {ServerResponse::Json(R"({"Ss": true, "Data": )" + deep + "}"), 70, {}},
+      {ServerResponse::Json(aliases), 70, {}},
       {{200, "text/html", R"({"Ss": true})"}, 70, {}},
       {ServerResponse::Json("<html>"), 70, {}},
       {ServerResponse::Json(R"({"Err": "x"})"), 0, {}},
@@ -96,6 +125,7 @@ TEST_P(TransportTest, EveryBadAnswerBecomesOneErrorCode) {
     EXPECT_EQ(answers[0].error, each.error);
     EXPECT_EQ(events, each.events);
   }
+  EXPECT_EQ(elsewhereReached, 0);
 }
 
 TEST_F(ClientTest, AStartThatFailsForGoodFailsAllWhoWaitAndTheNextRequestTriesAgain) {

@@ -62,6 +62,26 @@ TEST_F(InfoPopupTest, AShowWhileItLeavesEndsTheOldOneFirstAndStays) {
   EXPECT_FALSE(GamePorts::infoPopup->IsDragElementsDisabled());
 }
 
+TEST_F(InfoPopupTest, AButtonTappedWhileThePopupArrivesActsAndThePopupGoes) {
+  for (const int frame : {1, 4, 8, 13, 16, 20}) {
+    int confirmed = 0;
+    UIPopupInfo::Instance().AnimateIn({.titleTerm = ScriptTerms::Popups::DataError,
+                                       .bodyTerm = ScriptTerms::Popups::DataErrorMessage,
+                                       .confirmation = [&confirmed] { ++confirmed; }});
+    Step(frame);
+    const auto ok = ui::FindTapPoint("buttonOk");
+    if (!ok) {
+      continue;  // Not yet seen.
+    }
+    Input::Current().Submit(PointerPress{*ok});
+    Step();
+    Input::Current().Submit(PointerRelease{});
+    RunFor(1);
+    EXPECT_EQ(confirmed, 1) << frame;
+    EXPECT_FALSE(GamePorts::infoPopup->IsDragElementsDisabled()) << frame;
+  }
+}
+
 }  // namespace
 }  // namespace gb
 

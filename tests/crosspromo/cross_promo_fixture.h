@@ -5,6 +5,7 @@
 #include "crosspromo/cross_promo_service.h"
 #include "crosspromo/register_types.h"
 #include "engine/ui/control.h"
+#include "framework/assets/assets_service_interface.h"
 #include "support/core_fixture.h"
 #include "support/stand_ins_fixture.h"
 
@@ -79,6 +80,12 @@ class CrossPromoTest : public WithCore<StandInsTest> {
   }
   std::vector<std::string> Downloaded() { return Calls("crossPromoServer", "/promo", "file"); }
   std::vector<std::string> Opened() { return Calls("addressOpener", "open", "address"); }
+  /// Whether the download cache holds the local server's file of that name.
+  static bool IsCached(const std::string& name) {
+    return Core::Assets()
+        ->GetCachedTemporaryResourcePath("http://services.localhost/promo/" + name)
+        .has_value();
+  }
 
   LogCapture log;
   LifetimeScope watching;

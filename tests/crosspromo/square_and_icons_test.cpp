@@ -5,9 +5,12 @@
 #include "crosspromo/square/embedded_square.h"
 #include "crosspromo/square/embedded_square_ad_player.h"
 #include "engine/ui/ui.h"
+#include "support/false_pictures.h"
 
 namespace gb::Vorlen::CrossPromo {
 namespace {
+
+using testing::Not;
 
 class SquareTest : public CrossPromoTest {
  protected:
@@ -69,17 +72,26 @@ TEST_F(SquareTest, ASlowClickDoesNotMarkTheNextGame) {
   EXPECT_THAT(Tracked("click"), ElementsAre(kComet, kHopper));
 }
 
-TEST_F(SquareTest, AFileThatIsNoVideoIsNeitherShownNorCounted) {
-  Server().Get("/promo/comet-square.mp4", [](const ServerRequest&) {
-    return ServerResponse{.body = "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"};
-  });
-  Start();
-  player.ShowAd();
-  EXPECT_FALSE(image.IsShown());
-  Settle();
-  player.ShowAd();
-  Settle();
-  EXPECT_THAT(Tracked("impression"), ElementsAre(kHopper));
+TEST_F(SquareTest, AFileThatIsNoVideoIsNeitherShownNorCountedAndLeavesTheCache) {
+  // Its stream header declares its width in 13 bits, here 512: make it 8191.
+  std::string large = *ReadFile(AssetPath("promo/comet-square.mp4"));
+  large.replace(large.find(std::string("\0\0\x01\x20", 4)) + 10, 2, "\xff\xfc");
+  for (const std::string& body :
+       {std::string("#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"), large}) {
+    Server().Get("/promo/comet-square.mp4", [body](const ServerRequest&) {
+      return ServerResponse{.contentType = "video/mp4", .body = body};
+    });
+    Start();
+    player.ShowAd();
+    Settle();
+    player.ShowAd();
+    Settle();
+    EXPECT_THAT(Tracked("impression"), Contains(kHopper));
+    EXPECT_THAT(Tracked("impression"), Not(Contains(kComet)));
+    EXPECT_FALSE(IsCached("comet-square.mp4"));
+    player.HideAd();
+    ForgetCalls();
+  }
 }
 
 class IconsTest : public CrossPromoTest {
@@ -125,6 +137,38 @@ TEST_F(IconsTest, SlotsLoadByPriorityAndNeverShowAGameTwice) {
   EXPECT_THAT(Tracked("click"), ElementsAre(kComet));
   EXPECT_EQ(first.Ad()->Info().bundleId, kPuffer);
   EXPECT_TRUE(first.IsVisible());
+}
+
+TEST_F(IconsTest, AFalsePictureIsNeverShownAndIsFetchedAfreshAtTheNextStart) {
+  auto pictures = test::FalsePictures();
+  const std::string icon = *ReadFile(AssetPath("promo/comet-icon.png"));
+  pictures.push_back({"a PNG cut short", icon.substr(0, icon.size() / 2)});
+  pictures.push_back({"the true icon", icon});
+  std::atomic<int> fetched = 0;
+  for (const auto& [name, bytes] : pictures) {
+    SCOPED_TRACE(name);
+    Server().Get("/promo/comet-icon.png", [&fetched, bytes](const ServerRequest&) {
+      ++fetched;
+      return ServerResponse{.contentType = "image/png", .body = bytes};
+    });
+    fetched = 0;
+    Start();
+    ui::Canvas& own = ui::AddCanvas(world.Root(), "icons");
+    ui::Group& group = ui::AddGroup(own, "layout");
+    for (int i = 0; i < 4; ++i) {
+      ui::AddFill(group, "image").GetNode().SetTag(InteractiveIconsUiOverlay::kIconClassname);
+    }
+    own.With<InteractiveIconsUiOverlay>(group.GetNode(), IconsOverlayOptions{}).ShowAll();
+    Settle();
+    EXPECT_EQ(fetched, 1);
+    const bool isTrue = bytes == icon;
+    EXPECT_EQ(std::ranges::count(Tracked("impression"), kComet), isTrue ? 1 : 0);
+    EXPECT_THAT(Tracked("impression"), Contains(kHopper));
+    EXPECT_EQ(IsCached("comet-icon.png"), isTrue);
+    own.GetNode().Destroy();
+    Step();
+    ForgetCalls();
+  }
 }
 
 TEST_F(IconsTest, TheOverlayShowsWhatItCouldGet) {

@@ -3,8 +3,10 @@
 #include "crosspromo/web_view/more_games_mock.h"
 #include "crosspromo/web_view/web_view_ads.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "platform/sdk/web_view_sdk.h"
+#include "support/false_pictures.h"
 
 namespace gb::Vorlen::CrossPromo {
 namespace {
@@ -131,6 +133,30 @@ TEST_F(WebViewTest, MoreGamesLeavesOutInstalledGamesAndCountsEachOnce) {
   EXPECT_NE(Show<MoreGames>(), first);
   EXPECT_THAT(Tracked("impression"), testing::UnorderedElementsAre(kHopper, kMuffin));
   EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
+  const std::string svg = test::FalsePictures().front().bytes;
+  for (const char* path :
+       {"/promo/comet-banner-hd.png", "/promo/comet-banner.png", "/promo/comet-icon.png"}) {
+    Server().Get(path, [svg](const ServerRequest&) {
+      return ServerResponse{.contentType = "image/png", .body = svg};
+    });
+  }
+  Start();
+  const auto banner = Show<Banner>();
+  EXPECT_THAT(events, ElementsAre("shown"));
+  EXPECT_THAT(Tracked("impression"), ElementsAre(kHopper));
+  EXPECT_FALSE(IsCached("comet-banner-hd.png") || IsCached("comet-banner.png"));
+  banner->Destroy();
+
+  Show<MoreGames>();
+  EXPECT_THAT(events, ElementsAre("shown"));
+  const auto isDrawn = [this](const char* game) {
+    return world.PersistentRoot().Find(game)->Find("picture")->Get<ui::Image>()->IsShown();
+  };
+  EXPECT_FALSE(isDrawn("comet"));
+  EXPECT_TRUE(isDrawn("hopper"));
 }
 
 TEST_F(WebViewTest, ARemotePageIsOnlyEverOpenedOverHttps) {

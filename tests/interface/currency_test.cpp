@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "interface/currency/ui_currency_animation_controller.h"
 #include "interface/currency/ui_virtual_currency_gold.h"
 #include "support/interface_fixture.h"
 
 namespace gb {
 namespace {
+
+using testing::Each;
 
 class CurrencyTest : public InterfaceTest {
  protected:
@@ -89,6 +93,52 @@ TEST_F(CurrencyTest, ACounterCalledBackWhileLeavingStays) {
   Panels::vcCurrencyGold->TweenInButtonVcGold();
   RunFor(1);
   EXPECT_EQ(Shown("textVcGold"), "0");
+}
+
+TEST_F(CurrencyTest, TheGainRunsDownToNothingWithoutShowingPlusZero) {
+  PlayIntro();
+  const auto neverPlusZero = [this](double seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+      Step();
+      ASSERT_NE(Shown("textVcGoldAdded"), "+0") << frame;
+    }
+  };
+  Earn(500);
+  neverPlusZero(3);
+  EXPECT_FALSE(Shown("textVcGoldAdded"));
+  Progression().AddGold(20);
+  Panels::vcCurrencyGold->ShowTextVcAdded();
+  neverPlusZero(2);
+  EXPECT_FALSE(Shown("textVcGoldAdded"));
+}
+
+TEST_F(CurrencyTest, ACounterComesBackWithTheBalanceAndCountsOnlyTheGain) {
+  PlayIntro();
+  Earn(123'456);
+  RunFor(3);
+  const auto away = [this] {
+    Panels::vcCurrencyGold->TweenOutButtonVcGold();
+    RunFor(1);
+    Panels::vcCurrencyGold->TweenInButtonVcGold();
+  };
+  // What it reads each frame while it fades in and counts.
+  const auto comeBack = [&] {
+    away();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      if (const auto text = Shown("textVcGold")) {
+        shown.push_back(*text);
+      }
+    }
+    return shown;
+  };
+  EXPECT_THAT(comeBack(), Each(std::string("123.5k")));
+  Progression().AddGold(10'000);
+  const std::vector<std::string> shown = comeBack();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_THAT(shown.front(), testing::StartsWith("123."));
+  EXPECT_EQ(shown.back(), "133.5k");
 }
 
 }  // namespace

@@ -143,12 +143,38 @@ TEST_F(NavigationTest, RewardsInTheAirWhenAPopupOpensFlyOnUnderIt) {
   ASSERT_FALSE(flyingOrders().empty());
   EXPECT_THAT(flyingOrders(), Each(Lt(popups)));
 
-  // Once those have landed, a reward of the popup's own flies in front of it.
+  // So over what the play pays while it stands, but a reward of the popup's own flies in front.
   RunFor(2);
   earn();
   RunFor(0.3);
   ASSERT_FALSE(flyingOrders().empty());
+  EXPECT_THAT(flyingOrders(), Each(Lt(popups)));
+  RunFor(2);
+  Progression().AddGold(10);
+  GameManager::PlayGoldAnimation(false, false, &levelUp->GetNode(), true);
+  RunFor(0.3);
+  ASSERT_FALSE(flyingOrders().empty());
   EXPECT_THAT(flyingOrders(), Each(Gt(popups)));
+}
+
+// A shred that fills the level opens the popup before its own coins set off.
+TEST_F(NavigationTest, ThePayOfTheShredThatOpensAPopupFliesUnderIt) {
+  PlayIntro();
+  const int popups = *Panels::Layer(InterfaceLayer::Popups).Get<ui::Box>()->SortingOrder();
+  Navigation().ShowPopup(PopupId::LevelUp);
+  Progression().AddGold(10);
+  GameManager::PlayGoldAnimation(false, true, nullptr, false);
+  RunFor(0.3);
+  int flying = 0;
+  for (const auto* object : UICurrencyAnimationController::Instance()
+                                .GetNode()
+                                .GetAllInChildren<ReviviZi::UICurrencyAnimationObject>()) {
+    if (!object->IsFree()) {
+      ++flying;
+      EXPECT_LT(object->GetBox().SortingOrder().value_or(popups + 1), popups);
+    }
+  }
+  EXPECT_GT(flying, 0);
 }
 
 TEST_F(NavigationTest, AScreenOnFrontClosesThePopupFirstAndLeavesTheGameUnderIt) {

@@ -110,6 +110,34 @@ class ClosingServer {
   std::jthread listener_;
 };
 
+/// A loopback host that answers a body without end to whoever connects.
+class EndlessServer {
+ public:
+  EndlessServer() : listener_([this] { Serve(); }) {}
+  EndlessServer(const EndlessServer&) = delete;
+  EndlessServer& operator=(const EndlessServer&) = delete;
+  ~EndlessServer() { shutdown(socket_.Descriptor(), SHUT_RDWR); }
+
+  std::string Url() const { return fmt::format("http://{}/stream", socket_.Address()); }
+
+ private:
+  void Serve() {
+    for (int connection;
+         (connection = accept4(socket_.Descriptor(), nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      char request[4096];
+      recv(connection, request, sizeof request, 0);
+      std::string chunk = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+      do {
+        chunk.resize(64 << 10, 'x');
+      } while (send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0);
+      close(connection);
+    }
+  }
+
+  test::LoopbackSocket socket_;
+  std::jthread listener_;
+};
+
 class HttpClientTest : public StandInsTest {
  protected:
   ~HttpClientTest() override { release_.set_value(); }
@@ -185,6 +213,26 @@ TEST_F(HttpClientTest, FollowsRedirectsUnlessToldNotTo) {
   EXPECT_EQ(followed.status, 200);
   EXPECT_EQ(followed.Header("Location"), std::nullopt);
   EXPECT_EQ(Fetch({.url = kHost + "/old", .followRedirects = false}).Header("Location"), "/probe");
+}
+
+TEST_F(HttpClientTest, ABodyPastItsLimitStopsTheTransferAlsoWhenItUnpacksOrNeverEnds) {
+  constexpr size_t kLimit = 1 << 20;
+  const std::string zeros(4 * kLimit, '0');
+  Server().Get("/zeros", [&](const ServerRequest&) { return ServerResponse{.body = zeros}; });
+  const EndlessServer endless;
+
+  for (const HttpRequest& request :
+       {HttpRequest{.url = kHost + "/zeros", .maxBodyBytes = kLimit},
+        HttpRequest{.url = kHost + "/zeros", .acceptCompression = true, .maxBodyBytes = kLimit},
+        HttpRequest{.url = endless.Url(), .maxBodyBytes = kLimit}}) {
+    const HttpResponse answer = Fetch(request);
+    EXPECT_EQ(answer.failure, HttpFailure::TooLarge) << request.url;
+    EXPECT_EQ(answer.body, "");
+  }
+  const HttpResponse packed =
+      Fetch({.url = kHost + "/zeros", .acceptCompression = true, .maxBodyBytes = zeros.size()});
+  EXPECT_EQ(packed.Header("Content-Encoding"), "gzip");
+  EXPECT_EQ(packed.body.size(), zeros.size());
 }
 
 TEST_F(HttpClientTest, RefusesOtherSchemesAndSmuggledHeaders) {

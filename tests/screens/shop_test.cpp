@@ -22,6 +22,10 @@ TEST(UpgradeTerms, GainTexts) {
   EXPECT_EQ(UpgradeGainText(UpgradeType::Speed, 0.005f, 1), "+0.5%");
   EXPECT_EQ(UpgradeGainText(UpgradeType::Damage, 0.5f, 40), "+2,000.2%");
   EXPECT_EQ(UpgradeGainText(UpgradeType::Gold, 0.02f, 10), "+20%");
+  // The culture's marks, as in the amounts beside them.
+  SetDisplaySeparators({",", "."});
+  EXPECT_EQ(UpgradeGainText(UpgradeType::Damage, 0.5f, 40), "+2.000,2%");
+  SetDisplaySeparators({});
 }
 
 TEST(FreeItem, TimeTexts) {

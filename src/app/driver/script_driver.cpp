@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "app/application.h"
@@ -12,6 +13,7 @@
 #include "app/driver/internal/game_probe.h"
 #include "app/driver/script_source.h"
 #include "base/clock.h"
+#include "engine/input/display.h"
 #include "engine/input/input.h"
 #include "engine/ui/inspection.h"
 
@@ -175,14 +177,21 @@ class Driver {
     arguments.End();
     JsonValue& nodes = answer_["nodes"] = JsonValue::array();
     const auto rounded = [](double fraction) { return std::round(fraction * 1e4) / 1e4; };
+    // The nodes are placed on the game's picture; a script's positions are fractions of the
+    // window around it, letterbox bars included, as for tap.
+    const Display& display = Display::Current();
+    const Vec2 toWindow = display.Size() / Vec2(display.WindowSize());
     for (const ui::VisibleNode& node : ui::ListVisibleNodes()) {
+      const Vec2 center =
+          display.ToWindowFraction(Vec2(node.center.x, 1 - node.center.y) * display.Size());
+      const Vec2 size = node.size * toWindow;
       nodes.push_back({{"name", node.name},
                        {"path", node.path},
                        {"text", node.text},
-                       {"x", rounded(node.center.x)},
-                       {"y", rounded(node.center.y)},
-                       {"w", rounded(node.size.x)},
-                       {"h", rounded(node.size.y)},
+                       {"x", rounded(center.x)},
+                       {"y", rounded(center.y)},
+                       {"w", rounded(size.x)},
+                       {"h", rounded(size.y)},
                        {"tappable", node.tappable}});
     }
   }
@@ -194,6 +203,11 @@ class Driver {
 
   void Shot(Arguments& arguments) {
     const std::string path = arguments.Phrase();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+      throw std::runtime_error(fmt::format("there is no folder {}", folder.string()));
+    }
     application_.GetWindow().Screenshot()->SavePng(path).OrThrow();
   }
 

@@ -33,14 +33,15 @@ UIChallengesLeaderboardController::UIChallengesLeaderboardController()
   scrollLeaderboard_ = &ui::AddScrollView(list, "scrollLeaderboard").Inset(0, kTopHeight, 0, 0);
   scrollLeaderboard_->Scrolled.Subscribe(this, [this](Vec2) { OnValueChangedScrollLeaderboard(); });
 
+  scrollbarTrack_ = &ui::AddBox(list, "scrollbar").Size(kScrollbarWidth, 0);
+  scrollbarTrack_->Dock(ui::kMiddleRight, -4, 0);
+  FitScrollbarTrack();
   playerEntryStorage_ = &ui::AddBox(list, "playerEntryStorage").Inset(0, kTopHeight, 0, 0);
   auto& edges = ui::AddBox(list, "edges").Inset(0, kTopHeight, 0, 0);
   imageScrollColoredBorderTop_ = &AddEdgeLine(edges, "imageScrollColoredBorderTop", ui::kTop);
   imageScrollColoredBorderBottom_ =
       &AddEdgeLine(edges, "imageScrollColoredBorderBottom", ui::kBottom);
-  auto& track = ui::AddBox(edges, "scrollbar").Size(kScrollbarWidth, 0);
-  track.Dock(ui::kMiddleRight, -4, 0).StretchY(8, 22);
-  imageScrollbar_ = &ui::AddImage(track, "imageScrollbar", "rounded_small")
+  imageScrollbar_ = &ui::AddImage(*scrollbarTrack_, "imageScrollbar", "rounded_small")
                          .Tint(colorLeaderboardChallengeEntryTop)
                          .Size(kScrollbarWidth, kScrollbarLength);
 
@@ -135,7 +136,14 @@ void UIChallengesLeaderboardController::StickPlayerEntry(Edge edge) {
     content.GetNode().SetParent(playerEntryStorage_->GetNode(), false);
     content.Size(0, kRowHeight).Dock(edge == Edge::Top ? ui::kTop : ui::kBottom).StretchX();
   }
+  FitScrollbarTrack();
   TweenBorders();
+}
+
+// The bar keeps clear of the player's row where that row stands pinned to an edge.
+void UIChallengesLeaderboardController::FitScrollbarTrack() {
+  scrollbarTrack_->StretchY(kTopHeight + 8 + (stuckTo_ == Edge::Top ? kRowHeight : 0),
+                            stuckTo_ == Edge::Bottom ? kRowHeight + 8 : 22);
 }
 
 void UIChallengesLeaderboardController::TweenBorders() {

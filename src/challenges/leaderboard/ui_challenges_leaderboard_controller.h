@@ -31,12 +31,14 @@ class UIChallengesLeaderboardController : public ui::Widget {
   void OnValueChangedScrollLeaderboard();
   Edge EdgeReachedByPlayer() const;
   void StickPlayerEntry(Edge edge);
+  void FitScrollbarTrack();
   void TweenBorders();
 
   ui::Group& canvasGroupLeaderboard_;
   ui::Box* parentLeaderboardTop_;
   ui::ScrollView* scrollLeaderboard_;
   ui::Box* playerEntryStorage_;
+  ui::Box* scrollbarTrack_;
   ui::Image* imageScrollbar_;
   ui::Image* imageScrollColoredBorderTop_;
   ui::Image* imageScrollColoredBorderBottom_;

@@ -34,13 +34,13 @@ UIChallengeLobby::UIChallengeLobby() {
       .Size(0, 190)
       .Dock(ui::kTop, 0, -12)
       .StretchX(36);
-  textRibbonHeader_ = &AddLine(this, "textRibbonHeader", 42).At(ui::kTop, 0, -100);
+  textRibbonHeader_ = &AddLine(this, "textRibbonHeader", 42).At(ui::kTop, 0, -88);
   textRibbonChallengeActive_ = &AddLine(this, "textRibbonChallengeActive", 48)
                                     .Term(Terms::ChallengeEnd)
-                                    .At(ui::kTop, 0, -158);
+                                    .At(ui::kTop, 0, -166);
   textRibbonChallengeNext_ = &AddLine(this, "textRibbonChallengeNext", 48)
                                   .Term(Terms::NextChallenge)
-                                  .At(ui::kTop, 0, -158);
+                                  .At(ui::kTop, 0, -166);
   textComeBackIncentive_ = &AddLine(this, "textComeBackIncentive", 60)
                                 .Term(Terms::ComeBackIncentive)
                                 .At(ui::kBottom, 0, 164);

@@ -114,8 +114,18 @@ void ChallengeManager::ReadCountdowns() {
                                               : settings_.challengeBreakInMinutes;
   today_ = now.Date();
   timeToDayChange_ = today_.AddDays(1) - now;
-  timeToChallengeFinish_ = LoadMoment(kFinishTime).value_or(now) - now;
+  timeToChallengeFinish_ = LoadFinish(now).value_or(now) - now;
   timeToNextChallenge_ = timeToChallengeFinish_ + TimeSpan::FromMinutes(breakMinutes);
+}
+
+// A challenge ends at most its whole length from today, and a break lasts at most its own length
+// after an end that has passed. A finish further away was set before the clock went back.
+std::optional<DateTime> ChallengeManager::LoadFinish(DateTime now) const {
+  const std::optional<DateTime> finish = LoadMoment(kFinishTime);
+  const DateTime latest = challengeState_ == ChallengeState::InProgress
+                              ? now.Date().AddDays(settings_.challengeDurationInDays)
+                              : now;
+  return finish && *finish > latest ? SaveMoment(kFinishTime, latest) : finish;
 }
 
 void ChallengeManager::RefreshTimes() {

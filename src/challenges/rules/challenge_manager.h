@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/event.h"
@@ -88,6 +89,7 @@ class ChallengeManager : public Component,
   void SetFinishTime(DateTime finish);
   void CheckFirstChallenge();
   void LoadRanking();
+  std::optional<DateTime> LoadFinish(DateTime now) const;
   void ReadCountdowns();
   void RefreshTimes();
   void IterateTime();

@@ -2,12 +2,14 @@
 
 #include "cloud/data_points/data_point_service.h"
 #include "cloud/popups/ui_popup_info.h"
+#include "cloud/popups/ui_popup_loading.h"
 #include "cloud/providers/cached_data_point_data_provider.h"
 #include "data/data_service_interface.h"
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
 #include "interface/text/script_localization.h"
+#include "interface/widgets/ui_element_rotator.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -21,6 +23,14 @@ bool IsLinked(const std::string& containerKey) {
   const auto provider = Vorlen::DataPoints::DataPointService::TryGetValidDataProvider<
       Vorlen::DataPoints::CachedDataPointDataProvider>(containerKey);
   return provider && provider->SaveToServer();
+}
+
+// Nothing moves behind a message that stops the game: neither the loading label nor what turns.
+void HoldStill(bool still) {
+  if (UIPopupLoading* loading = UIPopupLoading::FindInstance()) {
+    loading->HoldStill(still);
+  }
+  ReviviZi::UIElementRotator::HoldAll(still);
 }
 
 }  // namespace
@@ -55,6 +65,8 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
     content.confirmation = std::move(takeAccountsCopy);
     content.cancel = [] { World::Current().RequestQuit(); };
   }
+  HoldStill(true);
+  content.hide = [] { HoldStill(false); };
   popup->AnimateIn(std::move(content));
 }
 

@@ -163,7 +163,8 @@ std::unique_ptr<GameHostResponse> GameHostClient::ReadResponse(const Call& call,
       throw InvalidJsonFormatException("The reader would take this text, though it is cut short.");
     }
     auto response = call.createResponse();
-    response->DeserializeFromPropertyTree(*Json::GetPropertyTreeFromJson(exchange.responseText));
+    response->DeserializeFromPropertyTree(
+        *Json::GetPropertyTreeFromJson(exchange.responseText, kAnswerLimits));
     return response;
   } catch (const std::exception&) {
     // The parser's own message may quote the text.

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace gb::Vorlen {
-class PropertyTree;
-}
+#include "framework/serialization/json.h"
 
 namespace gb::Vorlen::GameHost {
 
@@ -25,6 +24,13 @@ inline constexpr int kUnableToStartSession = 10500;
 std::string_view Message(int error);
 
 }  // namespace GameHostRequestError
+
+/// A save is tens of kB and one of its chunks at most 262 kB; an answer carries a data point's
+/// rows and a few small records. A longer one, also once unpacked, is a failed answer.
+inline constexpr std::size_t kMaxAnswerBytes = std::size_t{2} << 20;
+/// An envelope, a data point's rows, its aliases and a few records are far below these.
+inline constexpr Json::Limits kAnswerLimits{
+    .maxBytes = kMaxAnswerBytes, .maxDepth = 16, .maxEntries = 20'000, .refuseDuplicateKeys = true};
 
 /// The envelope of every answer.
 struct GameHostResponse {

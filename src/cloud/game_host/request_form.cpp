@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "base/url.h"
+#include "cloud/game_host/game_host_response.h"
 #include "framework/logging/log.h"
 #include "framework/serialization/json.h"
 
@@ -38,7 +39,7 @@ std::string LoggableValue(const RequestParameter& field) {
 
 std::string MaskCredentials(std::string_view json) {
   try {
-    const auto tree = Json::GetPropertyTreeFromJson(json);
+    const auto tree = Json::GetPropertyTreeFromJson(json, kAnswerLimits);
     Mask(*tree, false);
     return Json::GetJsonFromPropertyTree(*tree);
   } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #include "cloud/game_host/web_transports.h"
 
 #include "base/number.h"
+#include "cloud/game_host/game_host_response.h"
 #include "cloud/game_host/request_form.h"
 
 namespace gb::Vorlen::GameHost {
@@ -10,6 +11,12 @@ constexpr const char* kContentTypeHeader = "Content-Type";
 constexpr const char* kContentEncodingHeader = "Content-Encoding";
 constexpr const char* kGzipContentEncoding = "gzip";
 constexpr int kFirstErrorStatus = 400;
+
+/// A redirect is never followed: it would carry the session and the signed form, a whole save
+/// too, to another host. Its answer, like any other that is not a success, is a failed one.
+bool IsNetworkError(bool answered, int status) {
+  return !answered || (status < kFirstErrorStatus && (status < 200 || status > 299));
+}
 
 class RawWebRequestPayload final : public Web::IWebRequestPayload {
  public:
@@ -32,13 +39,15 @@ void GameHostEngineWebRequest::Send(FormPost post, Completion completion) {
                                 .method = "POST",
                                 .headers = {{kContentTypeHeader, RequestForm::kContentType}},
                                 .body = std::move(post.body),
-                                .timeout = TimeSpan::FromSeconds(post.timeoutSeconds)};
+                                .timeout = TimeSpan::FromSeconds(post.timeoutSeconds),
+                                .followRedirects = false,
+                                .maxBodyBytes = kMaxAnswerBytes};
   if (post.bodyIsGzip) {
     request.headers.emplace_back(kContentEncodingHeader, kGzipContentEncoding);
   }
   const auto finish = [completion = std::move(completion)](const platform::HttpResponse& answer) {
     completion({.isHttpError = answer.status >= kFirstErrorStatus,
-                .isNetworkError = !answer.HasAnswer(),
+                .isNetworkError = IsNetworkError(answer.HasAnswer(), answer.status),
                 .responseCode = answer.status,
                 .error = answer.error,
                 .responseText = answer.body,
@@ -52,13 +61,15 @@ void GameHostCoreWebRequest::Send(FormPost post, Completion completion) {
                                                RawWebRequestPayload(std::move(post.body)));
   request_->SetTimeout(SaturatingMultiply(post.timeoutSeconds, 1000));
   request_->SetAutomaticDecompression(post.acceptCompressedResponse);
+  request_->SetFollowRedirects(false);
+  request_->SetMaxResponseBytes(kMaxAnswerBytes);
   if (post.bodyIsGzip) {
     request_->SetRequestHeader(kContentEncodingHeader, kGzipContentEncoding);
   }
   request_->Send([this, completion = std::move(completion)] {
     const Web::WebResponse& answer = request_->Response();
     completion({.isHttpError = answer.code >= kFirstErrorStatus,
-                .isNetworkError = answer.code < kFirstErrorStatus && !answer.success,
+                .isNetworkError = IsNetworkError(answer.code != 0, answer.code),
                 .responseCode = answer.code,
                 .error = answer.message,
                 .responseText = answer.Text(),

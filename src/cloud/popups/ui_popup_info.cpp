@@ -45,6 +45,17 @@ UIPopupInfo::UIPopupInfo()
   buttonCancel_->OnClick(this, [this] { Press(content_.cancel); });
   buttonOk_ = addButton("buttonOk", theme::kGreen, ScriptTerms::Labels::Ok);
   buttonOk_->OnClick(this, [this] { Press(content_.confirmation); });
+  // While the content still slides in, the button can leave the finger between press and release.
+  buttonCancel_->Control().Released.Subscribe(this, [this] {
+    if (state_ == State::Showing) {
+      Press(content_.cancel);
+    }
+  });
+  buttonOk_->Control().Released.Subscribe(this, [this] {
+    if (state_ == State::Showing) {
+      Press(content_.confirmation);
+    }
+  });
 }
 
 void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
@@ -53,6 +64,7 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
     AnimateOutFinished();
   }
   StopAnimation();
+  isPressedWhileShowing_ = false;
   content_ = std::move(content);
   Fill();
   state_ = ignoreAnimations ? State::Shown : State::Showing;
@@ -69,7 +81,12 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
                    .Append(ui::MoveYTo(containerContent_, 0, 0.25f, Ease::OutBack))
                    .Join(ui::ScaleTo(containerContent_, 1, 0.25f, Ease::OutBack))
                    .Join(ui::FadeTo(containerContent_, 1, 0.25f, Ease::InSine))
-                   .OnComplete([this] { state_ = State::Shown; });
+                   .OnComplete([this] {
+                     state_ = State::Shown;
+                     if (std::exchange(isPressedWhileShowing_, false)) {
+                       DismissPopup();
+                     }
+                   });
 }
 
 void UIPopupInfo::Fill() {
@@ -95,7 +112,9 @@ void UIPopupInfo::FitBody() {
 }
 
 void UIPopupInfo::Press(Action action) {
-  if (state_ != State::Hiding) {
+  // A press while it arrives acts at once; the popup goes once it has arrived.
+  if (state_ != State::Hiding && !isPressedWhileShowing_) {
+    isPressedWhileShowing_ = state_ == State::Showing;
     CallIfSet(action);
     DismissPopup();
   }

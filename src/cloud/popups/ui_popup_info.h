@@ -70,6 +70,7 @@ class UIPopupInfo final : public Component,
 
   Content content_;
   State state_ = State::Hidden;
+  bool isPressedWhileShowing_ = false;
   Handle<Tween> animation_;
 };
 

@@ -53,6 +53,17 @@ void UIPopupLoading::DismissPopup() {
   });
 }
 
+void UIPopupLoading::HoldStill(bool still) {
+  KillTweens(kTextTweenId);
+  if (still || !show_) {
+    for (int k = 0; k < textLoading_->CharacterCount(); ++k) {
+      textLoading_->SetCharacterAlpha(k, 1);
+    }
+  } else {
+    AnimateText();
+  }
+}
+
 // A wave takes the letters away, and they come back one by one, each later than the last.
 void UIPopupLoading::AnimateText() {
   constexpr float kRestSeconds = 0.3f;

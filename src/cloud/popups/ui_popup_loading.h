@@ -15,6 +15,8 @@ class UIPopupLoading final : public Component, public SceneInstance<UIPopupLoadi
 
   void AnimateIn(bool ignoreAnimations);
   void DismissPopup();
+  /// Stops the letters, as under a message that ends the game, or lets them go on.
+  void HoldStill(bool still);
 
  private:
   void AnimateText();

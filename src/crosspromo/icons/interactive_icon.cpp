@@ -11,6 +11,7 @@ namespace gb::Vorlen::CrossPromo {
 InteractiveIcon::InteractiveIcon(const AdData& element, InteractiveIconsController& controller)
     : TrackedAd(kAdUnit, element.entry.info),
       asset_(element.localContentAssetUrl),
+      remoteAsset_(element.entry.contentAssetUrl),
       controller_(controller) {}
 
 bool InteractiveIcon::IsAnyAvailable() {
@@ -36,10 +37,13 @@ void InteractiveIcon::Show() {
 
 void InteractiveIcon::Load() {
   const auto self = shared_from_this();
-  Result<Image> picture = Image::Load(asset_);
+  Result<Image> picture = Image::LoadDownloaded(asset_);
   isLoading_ = false;
   isVisible_ = static_cast<bool>(picture);
   if (!picture) {
+    if (CrossPromoService* service = CrossPromoService::Running()) {
+      service->GetAssetsDownloadManager().Discard(remoteAsset_, picture.GetError().message);
+    }
     ShowFailed.Raise();
     return;
   }

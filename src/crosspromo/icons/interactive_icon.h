@@ -29,7 +29,8 @@ class InteractiveIcon final : public TrackedAd {
   /// Null, with a warning, until the picture has loaded.
   TexturePtr Tex() const;
 
-  /// Loads the picture in the next frame, and then counts the impression.
+  /// Loads the picture in the next frame, and then counts the impression. A picture that cannot
+  /// be decoded is dropped from the cache, and its game is not offered again until it is fetched.
   void Show() override;
   void Click() override;
   void Hide() override;
@@ -39,6 +40,7 @@ class InteractiveIcon final : public TrackedAd {
   void Load();
 
   std::string asset_;
+  std::string remoteAsset_;
   Handle<InteractiveIconsController> controller_;
   TexturePtr texture_;
   bool wasShown_ = false;

@@ -152,7 +152,7 @@ void PloxaWaterfallSource::ProcessReply(const std::string& json) {
     Log::Warning("[ploxa] Queue response was successful, but the response body is null!");
     return;
   }
-  const auto reply = Json::DeserializeFromString<QueueResponse>(json);
+  const auto reply = Json::DeserializeFromString<QueueResponse>(json, Json::kAnswerLimits);
   if (reply.appId != appId_) {
     Log::WarningFormat(
         "[ploxa] Queue response has a different app id than queried!. Queried: `{0}` Got: `{1}`",

@@ -100,12 +100,21 @@ void AdQueue::QueueNextAdForDownload() {
 }
 
 /// No impression will follow to ask for the next ad, so the failure has to. It waits a frame
-/// because an address can fail inside the very call that requests it.
+/// because an address can fail inside the very call that requests it. A file dropped after it
+/// was handed out takes the readiness of its elements with it.
 void AdQueue::OnDownloadFailed(const std::string& url) {
-  const auto needsIt = [&url](const std::shared_ptr<AdData>& element) {
-    return element->entry.contentAssetUrl == url || element->entry.hostAssetUrl == url;
+  bool isNeeded = false;
+  const auto forget = [&](const std::string& remote, std::string& local) {
+    if (remote == url) {
+      local.clear();
+      isNeeded = true;
+    }
   };
-  if (service_.IsInitialized() && std::ranges::any_of(queue_, needsIt)) {
+  for (const auto& element : queue_) {
+    forget(element->entry.contentAssetUrl, element->localContentAssetUrl);
+    forget(element->entry.hostAssetUrl, element->localHostAssetUrl);
+  }
+  if (service_.IsInitialized() && isNeeded) {
     World::Current().Post(this, [this] { QueueNextAdForDownload(); });
   }
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/files.h"
+#include "engine/render/image.h"
+#include "engine/video/video_decoder.h"
 #include "framework/assets/assets_service_interface.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
@@ -10,6 +13,16 @@ namespace gb::Vorlen::CrossPromo {
 namespace {
 
 constexpr uint32_t kResourceVersion = 1;
+
+/// Only the header of a picture is read here; it is decoded where it is shown.
+Result<> CheckCreative(const std::string& path) {
+  const Result<std::string> bytes = ReadFile(path);
+  if (!bytes || VideoDecoder::HasVideoSignature(*bytes)) {
+    return bytes ? Result<>() : bytes.GetError();
+  }
+  const Result<PictureHeader> picture = Image::CheckDownloaded(*bytes);
+  return picture ? Result<>() : picture.GetError();
+}
 
 }  // namespace
 
@@ -47,6 +60,26 @@ void AssetsDownloadManager::StopAllDownloads() {
   }
 }
 
+void AssetsDownloadManager::Discard(const std::string& assetUrl, const std::string& reason) {
+  const auto found = requests_.find(assetUrl);
+  if (found == requests_.end() || found->second.state != State::Done) {
+    return;
+  }
+  Log::ErrorFormat("[CP] Dropped asset {0} from the cache: {1}", assetUrl, reason);
+  AssetRequest& request = found->second;
+  request.state = State::Failed;
+  request.localUrl.clear();
+  request.elements.clear();
+  if (Core::Assets()) {
+    Core::Assets()->DeleteTemporaryResource(assetUrl);
+  }
+  DownloadFailed.Raise(assetUrl);
+}
+
+bool AssetsDownloadManager::AssetRequest::IsCreative() const {
+  return std::ranges::any_of(elements, [](const auto& each) { return each.second; });
+}
+
 void AssetsDownloadManager::AssetRequest::HandOutPath() {
   for (const auto& [element, isContent] : std::exchange(elements, {})) {
     (isContent ? element->localContentAssetUrl : element->localHostAssetUrl) = localUrl;
@@ -71,9 +104,7 @@ void AssetsDownloadManager::BeginNextDownload() {
   using Download = Assets::IAssetFileDownloadRequest;
   const auto succeeded = [this, &request](const Download& download) {
     Log::InfoFormat("[CP] Received asset {0} {1}", download.FileUrl(), download.DestinationPath());
-    request.localUrl = download.DestinationPath();
-    request.HandOutPath();
-    Finish(request, State::Done);
+    Succeed(request, download.DestinationPath());
   };
   const auto failed = [this, &request](const Download& download) {
     Log::ErrorFormat("[CP] Could not download asset {0} with error {1} status code {2}",
@@ -84,6 +115,17 @@ void AssetsDownloadManager::BeginNextDownload() {
   Core::Assets()->DownloadTemporaryResource(
       request.remoteUrl, kResourceVersion,
       {.succeeded = Guard(this, succeeded), .failed = Guard(this, failed)});
+}
+
+void AssetsDownloadManager::Succeed(AssetRequest& request, const std::string& path) {
+  request.localUrl = path;
+  request.state = State::Done;
+  if (const Result<> usable = request.IsCreative() ? CheckCreative(path) : Result<>()) {
+    request.HandOutPath();
+  } else {
+    Discard(request.remoteUrl, usable.GetError().message);
+  }
+  Finish(request, request.state);
 }
 
 void AssetsDownloadManager::Finish(AssetRequest& request, State state) {

@@ -11,7 +11,9 @@
 namespace gb::Vorlen::CrossPromo {
 
 /// Downloads the files of ads into the cache, a few at a time and each address once, and gives the
-/// path to every element that waits for it. A failed address is not tried again.
+/// path to every element that waits for it. A failed address is not tried again while the manager
+/// lives. A creative must be a picture that the decoder takes or a video: any other file counts as
+/// a failed download and leaves the cache, so that the next start fetches it afresh.
 class AssetsDownloadManager final : public Trackable {
  public:
   Event<const std::string&> DownloadFailed;
@@ -32,6 +34,10 @@ class AssetsDownloadManager final : public Trackable {
   /// Drops what is waiting, for good. Running downloads go on.
   void StopAllDownloads();
 
+  /// Turns a finished download into a failed one, for a file that turned out not to be usable:
+  /// it leaves the cache, and `DownloadFailed` tells those that were given its path.
+  void Discard(const std::string& assetUrl, const std::string& reason);
+
  private:
   enum class State { Waiting, Downloading, Done, Failed, Dropped };
 
@@ -44,11 +50,13 @@ class AssetsDownloadManager final : public Trackable {
     std::vector<std::pair<std::shared_ptr<AdData>, bool>> elements;
 
     void HandOutPath();
+    bool IsCreative() const;
   };
 
   bool Is(const std::string& assetUrl, State state) const;
   void BeginNextDownload();
   void Finish(AssetRequest& request, State state);
+  void Succeed(AssetRequest& request, const std::string& path);
 
   std::map<std::string, AssetRequest> requests_;
   /// In the order of their first request.

@@ -193,7 +193,7 @@ void CrossPromoWaterfallSource::ProcessReply(const std::string& json) {
   }
   CrossPromoWaterfallResponse reply;
   try {
-    reply = Json::DeserializeFromString<CrossPromoWaterfallResponse>(json);
+    reply = Json::DeserializeFromString<CrossPromoWaterfallResponse>(json, Json::kAnswerLimits);
   } catch (const std::exception& error) {
     Log::ErrorFormat("{0} Error deserializing response. Error message: {1}.", kPreamble,
                      error.what());

@@ -43,7 +43,7 @@ Task<> MoreGamesWaterfallSource::Request(std::string url, std::string body) {
 void MoreGamesWaterfallSource::ProcessReply(const std::string& json) {
   MoreGamesClickInfos reply;
   try {
-    reply = Json::DeserializeFromString<MoreGamesClickInfos>(json);
+    reply = Json::DeserializeFromString<MoreGamesClickInfos>(json, Json::kAnswerLimits);
   } catch (const std::exception& error) {
     Log::ErrorFormat("{0} Error deserializing response. Error message: {1}.", kPreamble,
                      error.what());

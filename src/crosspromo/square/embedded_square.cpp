@@ -39,8 +39,9 @@ void EmbeddedSquare::StartVideo() {
   videoPlayer_->SetLooping(!autoDisplayNextCreation && loopCreationInManualMode);
   if (const Result<> playing = videoPlayer_->Play(assetUrl_); !playing) {
     Log::ErrorFormat("[CP] {0}", playing.GetError().message);
-    // The next square should try another game.
+    // The next square should try another game, and nobody this file.
     if (CrossPromoService* service = CrossPromoService::Running()) {
+      service->GetAssetsDownloadManager().Discard(remoteAssetUrl_, playing.GetError().message);
       service->GetAdUnitController(kAdUnit).AdvanceQueue(info_.placementIdentifier);
     }
     Hide();
@@ -72,6 +73,7 @@ void EmbeddedSquare::Next() {
     return;
   }
   assetUrl_ = next->assetUrl_;
+  remoteAssetUrl_ = next->remoteAssetUrl_;
   info_ = next->info_;
   StartVideo();
 }

@@ -21,7 +21,9 @@ class EmbeddedSquare final : public IAd, public std::enable_shared_from_this<Emb
   bool loopCreationInManualMode = true;
 
   explicit EmbeddedSquare(const AdData& element)
-      : assetUrl_(element.localContentAssetUrl), info_(element.entry.info) {}
+      : assetUrl_(element.localContentAssetUrl),
+        remoteAssetUrl_(element.entry.contentAssetUrl),
+        info_(element.entry.info) {}
 
   const DisplayedAdInfo& Info() const { return info_; }
 
@@ -46,6 +48,7 @@ class EmbeddedSquare final : public IAd, public std::enable_shared_from_this<Emb
   void ExecuteImpression() const;
 
   std::string assetUrl_;
+  std::string remoteAssetUrl_;
   DisplayedAdInfo info_;
   Handle<VideoPlayer> videoPlayer_;
   Action hideElementDisplayingAd_;

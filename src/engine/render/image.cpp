@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +21,31 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
   auto& bytes = *static_cast<std::string*>(stream->hidden.unknown.data1);
   bytes.append(static_cast<const char*>(data), size * count);
   return count;
+}
+
+Result<Image> FromSurface(SurfacePtr surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) {
+    return Error{SDL_GetError()};
+  }
+  Image image(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), surface->w * 4);
+  return image;
+}
+
+Result<Image> LoadWith(const std::string& path, Result<Image> (*decode)(std::string_view)) {
+  const Result<std::string> bytes = ReadFile(path);
+  if (!bytes) {
+    return bytes.GetError();
+  }
+  Result<Image> image = decode(*bytes);
+  if (!image) {
+    return Error{"Cannot read the picture " + path + ": " + image.GetError().message};
+  }
+  return image;
 }
 
 }  // namespace
@@ -47,30 +73,47 @@ Image::Image(int width, int height, Color32 fill)
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 Result<Image> Image::Load(const std::string& path) {
-  const Result<std::string> bytes = ReadFile(path);
-  if (!bytes) {
-    return bytes.GetError();
-  }
-  Result<Image> image = Decode(*bytes);
-  if (!image) {
-    return Error{"Cannot read the picture " + path + ": " + image.GetError().message};
-  }
-  return image;
+  return LoadWith(path, Decode);
 }
 
 Result<Image> Image::Decode(std::string_view bytes) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr rgba = Own(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr);
-  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = Own(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return FromSurface(Own(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr));
+}
+
+Result<Image> Image::LoadDownloaded(const std::string& path) {
+  return LoadWith(path, DecodeDownloaded);
+}
+
+Result<Image> Image::DecodeDownloaded(std::string_view bytes) {
+  const Result<PictureHeader> header = CheckDownloaded(bytes);
+  if (!header) {
+    return header.GetError();
   }
-  if (!rgba) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) {
     return Error{SDL_GetError()};
   }
-  Image image(rgba->w, rgba->h);
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                    SDL_PIXELFORMAT_RGBA32, image.pixels_.data(), rgba->w * 4);
+  const bool isPng = header->format == PictureFormat::Png;
+  Result<Image> image = FromSurface(Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream)));
+  SDL_RWclose(stream);
+  if (image && (image->Width() != header->width || image->Height() != header->height)) {
+    return Error{"The picture is not of the size that its header declares."};
+  }
   return image;
+}
+
+Result<PictureHeader> Image::CheckDownloaded(std::string_view bytes) {
+  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+  if (!header) {
+    return Error{"The file is neither a PNG nor a JPEG picture."};
+  }
+  if (header->width > kLargestDownloadedSide || header->height > kLargestDownloadedSide ||
+      std::int64_t{header->width} * header->height > kLargestDownloadedArea) {
+    return Error{fmt::format("The picture declares {} x {} pixels, more than a download may have.",
+                             header->width, header->height)};
+  }
+  return *header;
 }
 
 Result<std::string> Image::EncodePng() const {

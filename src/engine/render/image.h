@@ -8,6 +8,7 @@
 
 #include "base/result.h"
 #include "engine/render/color32.h"
+#include "engine/render/picture_header.h"
 
 namespace gb {
 
@@ -32,9 +33,22 @@ class Image {
   Image() = default;
   Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-  /// Reads PNG, JPEG or SVG. The error of `Load` names the file.
+  /// The most that a picture from outside may declare. Real creatives are a few hundred pixels
+  /// wide; this keeps a screen full of the largest within a few tens of megabytes.
+  static constexpr int kLargestDownloadedSide = 2048;
+  static constexpr std::int64_t kLargestDownloadedArea = 1024 * 1024;
+
+  /// Reads PNG, JPEG or SVG of the game's own. The error of `Load` names the file.
   static Result<Image> Load(const std::string& path);
   static Result<Image> Decode(std::string_view bytes);
+
+  /// For bytes from outside: only a PNG or a JPEG, told by its signature, whose header declares a
+  /// size within the limits above reaches a decoder, and only that format's. The error of
+  /// `LoadDownloaded` names the file.
+  static Result<Image> LoadDownloaded(const std::string& path);
+  static Result<Image> DecodeDownloaded(std::string_view bytes);
+  /// What `DecodeDownloaded` reads before it decodes: why it would refuse the bytes, if it would.
+  static Result<PictureHeader> CheckDownloaded(std::string_view bytes);
 
   Result<std::string> EncodePng() const;
   Result<> SavePng(const std::string& path) const;

@@ -10,24 +10,19 @@
 namespace gb {
 namespace {
 
-constexpr std::uint32_t kLargestSide = 16384;
+constexpr int kLargestSide = 16384;
 
 /// Reads only the header; empty unless the file starts as a PNG of a believable size.
 std::optional<IVec2> MeasurePng(const std::string& path) {
-  constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-  std::array<char, kStart.size() + 8> header;
-  if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size()) ||
-      std::string_view(header.data(), kStart.size()) != kStart) {
+  std::array<char, 24> start{};
+  std::ifstream file(path, std::ios::binary);
+  file.read(start.data(), start.size());
+  const auto header = ReadPictureHeader({start.data(), static_cast<size_t>(file.gcount())});
+  if (!header || header->format != PictureFormat::Png || header->width > kLargestSide ||
+      header->height > kLargestSide) {
     return std::nullopt;
   }
-  std::array<std::uint32_t, 2> sides{};
-  for (size_t i = 0; i < 8; ++i) {
-    sides[i / 4] = sides[i / 4] << 8 | static_cast<std::uint8_t>(header[kStart.size() + i]);
-  }
-  if (sides[0] > kLargestSide || sides[1] > kLargestSide) {
-    return std::nullopt;
-  }
-  return IVec2(sides[0], sides[1]);
+  return IVec2(header->width, header->height);
 }
 
 }  // namespace

@@ -14,10 +14,17 @@ extern "C" {
 namespace gb {
 namespace {
 
-constexpr int64_t kMaxPixels = 3840 * 2160;
+/// Far more than any creative needs; a stream that declares more is refused before it is decoded.
+constexpr int kLargestSide = 1280;
+constexpr int64_t kMaxPixels = 1280 * 720;
 constexpr double kUsualFrameRate = 30;
 /// Bounds the pictures that one second of any file can demand.
 constexpr double kMaxFrameRate = 120;
+
+bool IsWithinLimits(int64_t width, int64_t height) {
+  return width >= 0 && height >= 0 && width <= kLargestSide && height <= kLargestSide &&
+         width * height <= kMaxPixels;
+}
 
 }  // namespace
 
@@ -50,6 +57,9 @@ struct VideoDecoder::State {
       return false;
     }
     stream = *video;
+    if (!IsWithinLimits(stream->codecpar->width, stream->codecpar->height)) {
+      return false;
+    }
     const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
     codec = avcodec_alloc_context3(decoder);
     if (!decoder || avcodec_parameters_to_context(codec, stream->codecpar) < 0) {
@@ -98,6 +108,11 @@ Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(const std::string& path
   return decoder;
 }
 
+bool VideoDecoder::HasVideoSignature(std::string_view bytes) {
+  constexpr std::string_view kMatroskaStart{"\x1a\x45\xdf\xa3", 4};
+  return bytes.starts_with(kMatroskaStart) || (bytes.size() >= 8 && bytes.substr(4, 4) == "ftyp");
+}
+
 VideoDecoder::VideoDecoder(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 VideoDecoder::~VideoDecoder() = default;
@@ -120,6 +135,10 @@ bool VideoDecoder::Advance() {
     if (status != AVERROR(EAGAIN) || !state.Feed()) {
       return false;
     }
+  }
+  // A stream may change its size on the way.
+  if (!IsWithinLimits(state.incoming->width, state.incoming->height)) {
+    return false;
   }
   std::swap(state.current, state.incoming);
   state.pictureEnd += state.PictureLength();

@@ -42,6 +42,7 @@ int AssetFileDownloadRequest::StoreDownload() {
         basePath_, version_);
     return AssetsRequestStatusCode::ResourceSaveFailed;
   }
+  Cache::KeepWithinBudget(Cache::BudgetBytes, basePath_);
   return AssetsRequestStatusCode::Success;
 }
 

@@ -89,6 +89,9 @@ void AssetsService::CleanCache() const {
       Cache::DeleteFile(file.basePath, false);
     }
   }
+  Cache::DeleteLeftovers(AssetsUtility::ResourcesRelativePath, false);
+  Cache::DeleteLeftovers(AssetsUtility::TemporaryFilesRelativePath, true);
+  Cache::KeepWithinBudget(Cache::BudgetBytes);
 }
 
 void AssetsService::AddDefaultVariant(std::string variantIdentifier) {

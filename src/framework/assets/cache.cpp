@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -62,6 +64,20 @@ std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+/// The files below the folder, at any depth, by their paths relative to the cache.
+std::vector<std::string> PathsBelow(const std::string& relativeFolder) {
+  const fs::path root = Cache::FullPath(relativeFolder);
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
+       file.increment(error)) {
+    if (file->is_regular_file()) {
+      paths.push_back(relativeFolder / file->path().lexically_relative(root));
+    }
+  }
+  return paths;
 }
 
 std::optional<CachedFile> FindUpToDate(const std::string& basePath, std::uint32_t version) {
@@ -148,12 +164,8 @@ std::optional<std::string> Cache::GetCachedFilePathForUrl(const std::string& rem
 }
 
 std::vector<CachedFile> Cache::GetFilesInDirectory(const std::string& relativePathToSearch) {
-  const fs::path root = FullPath(relativePathToSearch);
   std::vector<std::string> basePaths;
-  std::error_code error;
-  for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
-       file.increment(error)) {
-    const std::string path = relativePathToSearch / file->path().lexically_relative(root);
+  for (const std::string& path : PathsBelow(relativePathToSearch)) {
     if (path.ends_with(MetaExtension)) {
       basePaths.push_back(path.substr(0, path.size() - MetaExtension.size()));
     }
@@ -212,6 +224,54 @@ void Cache::DeleteFile(const std::string& basePath, bool deleteEmptyParentDirect
   Delete(basePath);
   if (deleteEmptyParentDirectories) {
     DeleteEmptyFoldersFrom(basePath);
+  }
+}
+
+void Cache::KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& keptBasePath) {
+  struct Sized {
+    CachedFile entry;
+    DateTime accessed;
+    std::uintmax_t bytes = 0;
+  };
+  std::vector<Sized> entries;
+  std::uintmax_t total = 0;
+  for (const char* folder :
+       {AssetsUtility::ResourcesRelativePath, AssetsUtility::TemporaryFilesRelativePath}) {
+    for (CachedFile& entry : GetFilesInDirectory(folder)) {
+      std::error_code missing;
+      const std::uintmax_t bytes = fs::file_size(FullPath(entry.Path()), missing);
+      const DateTime accessed = GetLastAccessTimeToFile(entry.Path());
+      total += missing ? 0 : bytes;
+      entries.push_back({std::move(entry), accessed, missing ? 0 : bytes});
+    }
+  }
+  std::ranges::sort(entries, std::less{}, &Sized::accessed);
+  for (const Sized& oldest : entries) {
+    if (total <= budgetBytes) {
+      break;
+    }
+    if (oldest.entry.basePath != keptBasePath) {
+      Log::InfoFormat("Removed the least recently used file from the full cache: {0}",
+                      oldest.entry.Path());
+      DeleteFile(oldest.entry.basePath, true);
+      total -= oldest.bytes;
+    }
+  }
+}
+
+void Cache::DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries) {
+  std::set<std::string> owned;
+  if (onlyEntries) {
+    for (const CachedFile& entry : GetFilesInDirectory(relativeFolder)) {
+      owned.insert(entry.Path());
+      owned.insert(SidecarOf(entry.basePath));
+    }
+  }
+  for (const std::string& path : PathsBelow(relativeFolder)) {
+    if (path.ends_with(".tmp") || (onlyEntries && !owned.contains(path))) {
+      Log::InfoFormat("Removed a file that no download finished from the cache: {0}", path);
+      Delete(path);
+    }
   }
 }
 

@@ -39,6 +39,8 @@ class Cache {
  public:
   static constexpr auto CacheTargetDirectory = Utility::TargetDirectory::PersistentDataPath;
   static constexpr std::string_view MetaExtension = ".meta";
+  /// What all entries together may take. The ads' creatives of a session need a fraction of it.
+  static constexpr std::uintmax_t BudgetBytes = std::uintmax_t{64} << 20;
 
   static std::string FullPath(const std::string& relativePath);
 
@@ -63,6 +65,13 @@ class Cache {
   /// Replaces any entry at the new base path.
   static void MoveFile(const std::string& oldBasePath, const std::string& newBasePath);
   static void DeleteFile(const std::string& basePath, bool deleteEmptyParentDirectories);
+
+  /// Deletes the entries used longest ago until the others take at most the budget. The entry at
+  /// `keptBasePath`, if any, stays.
+  static void KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& keptBasePath = {});
+  /// Deletes below a folder the drafts that an interrupted write left, and with `onlyEntries` every
+  /// file that belongs to no entry as well.
+  static void DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries);
 };
 
 }  // namespace gb::Vorlen::Assets

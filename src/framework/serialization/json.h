@@ -27,6 +27,17 @@ class InvalidJsonFormatException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What a text from another machine may hold. Past any limit the text is refused whole.
+struct JsonLimits {
+  std::size_t maxBytes = 0;
+  /// Counts the outermost object or array.
+  int maxDepth = 128;
+  /// Keys and array elements, at all depths together.
+  std::size_t maxEntries = 0;
+  /// Refuses a key that one object has twice, in place of keeping the first.
+  bool refuseDuplicateKeys = false;
+};
+
 /// The framework's dialect of JSON, in which the configuration, saves and server messages are
 /// written. Stored data relies on its oddities: a node's scalars come before its nested entries,
 /// text that stops early is no error, and a field whose text is "null", quoted or not, is null.
@@ -35,10 +46,18 @@ class Json {
   static constexpr std::string_view kEncodedTypeKey = "core_InstanceType";
   static constexpr std::string_view kEncodedValueKey = "core_InstanceValue";
   /// Deeper documents are refused, in reading and in writing.
-  static constexpr int kMaxDepth = 128;
+  static constexpr int kMaxDepth = JsonLimits{}.maxDepth;
+
+  using Limits = JsonLimits;
+  /// For the answers of the ad servers: each a few kB of queues and click records.
+  static constexpr Limits kAnswerLimits{
+      .maxBytes = std::size_t{1} << 20, .maxDepth = 32, .maxEntries = 20'000};
 
   /// Never null. @throws InvalidJsonFormatException
   static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input);
+  /// @throws InvalidJsonFormatException, also for a text past the limits.
+  static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input,
+                                                               const Limits& limits);
   static std::string GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint = false);
 
   template <class T>
@@ -57,6 +76,11 @@ class Json {
   template <class T>
   static T DeserializeFromString(std::string_view input) {
     return DeserializeFromPropertyTree<T>(*GetPropertyTreeFromJson(input));
+  }
+  /// @throws InvalidJsonFormatException, also for a text past the limits.
+  template <class T>
+  static T DeserializeFromString(std::string_view input, const Limits& limits) {
+    return DeserializeFromPropertyTree<T>(*GetPropertyTreeFromJson(input, limits));
   }
 
   template <class T>

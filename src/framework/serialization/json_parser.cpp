@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "base/text.h"
 #include "framework/logging/log.h"
@@ -33,14 +34,22 @@ bool IsLowSurrogate(char32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+/// What the readers of one text may still take, shared by all of them.
+struct Budget {
+  int maxDepth = Json::kMaxDepth;
+  size_t entriesLeft = std::numeric_limits<size_t>::max();
+  bool refuseDuplicateKeys = false;
+};
+
 /// Reads the body of one object or array, from the character after its opening bracket. The
 /// outermost reader has no bracket of its own and gives the first node it meets.
 class NodeReader {
  public:
-  NodeReader(std::string_view json, size_t start, int depth)
+  NodeReader(std::string_view json, size_t start, int depth, Budget& budget)
       : json_(json),
         position_(start),
         depth_(depth),
+        budget_(budget),
         isArray_(start > 0 && json[start - 1] == '['),
         key_(isArray_ ? "0" : ""),
         expectingValue_(isArray_) {}
@@ -138,10 +147,13 @@ class NodeReader {
   }
 
   bool ReadNested() {
-    if (depth_ == Json::kMaxDepth) {
+    if (depth_ >= budget_.maxDepth) {
       Fail("The document is nested too deeply.");
     }
-    NodeReader nested(json_, position_ + 1, depth_ + 1);
+    if (!key_.empty()) {
+      Admit();
+    }
+    NodeReader nested(json_, position_ + 1, depth_ + 1, budget_);
     auto child = nested.Read();
     position_ = nested.position_;
     if (key_.empty()) {
@@ -208,6 +220,7 @@ class NodeReader {
     if (tokenStart_ == kNone) {
       Fail("A value is missing.");
     }
+    Admit();
     std::string text = TakeToken();
     const JsonObjectType kind = valueQuoted_ ? JsonObjectType::String : KindOfBare(text);
     node_->AddProperty(key_, std::make_shared<JsonProperty>(std::move(text), kind));
@@ -229,6 +242,18 @@ class NodeReader {
         "future updates",
         text);
     return JsonObjectType::String;
+  }
+
+  /// Counts the member under the current key, which must be new to this node.
+  void Admit() {
+    if (budget_.entriesLeft == 0) {
+      Fail("The document has too many members.");
+    }
+    --budget_.entriesLeft;
+    if (budget_.refuseDuplicateKeys && !isArray_ &&
+        (node_->Properties().Contains(key_) || node_->PropertyTrees().Contains(key_))) {
+      Fail(fmt::format("The key '{}' is given twice.", key_));
+    }
   }
 
   void EndMember() {
@@ -262,6 +287,7 @@ class NodeReader {
   std::string_view json_;
   size_t position_;
   int depth_;
+  Budget& budget_;
   bool isArray_;
   std::string key_;
   bool expectingValue_;
@@ -289,7 +315,18 @@ bool SkipDigits(std::string_view& text) {
 }  // namespace
 
 std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view input) {
-  return NodeReader(input, 0, 0).Read();
+  Budget unlimited;
+  return NodeReader(input, 0, 0, unlimited).Read();
+}
+
+std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view input,
+                                                            const Limits& limits) {
+  if (input.size() > limits.maxBytes) {
+    throw InvalidJsonFormatException(
+        fmt::format("The document is longer than the {} bytes allowed.", limits.maxBytes));
+  }
+  Budget budget{limits.maxDepth, limits.maxEntries, limits.refuseDuplicateKeys};
+  return NodeReader(input, 0, 0, budget).Read();
 }
 
 bool Json::IsValidJsonNumber(std::string_view text) {

@@ -41,7 +41,10 @@ void FileDownloadRequest::StartDownload(Action callback) {
   }
   id_ = platform::HttpClient::Current().Send(
       this,
-      {.url = fileUrl_, .timeout = {}, .idleTimeout = {timeout_ * TimeSpan::kTicksPerMillisecond}},
+      {.url = fileUrl_,
+       .timeout = {},
+       .idleTimeout = {timeout_ * TimeSpan::kTicksPerMillisecond},
+       .maxBodyBytes = platform::BodyLimit::kFile},
       [this, callback = std::move(callback)](const platform::HttpResponse& answer) {
         contentType_ = answer.Header("Content-Type");
         Complete(Save(answer), callback);

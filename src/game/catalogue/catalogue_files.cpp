@@ -27,10 +27,23 @@ const Json::array_t& ListOf(const Json& file, const char* name) {
   return file.at(name).get_ref<const Json::array_t&>();
 }
 
+/// A price of -1 is an object that is never offered; a lower one, or a negative reward or hit
+/// points, cannot be meant.
+constexpr int kNeverOffered = -1;
+
+int AmountOf(const Json& row, const char* name, int least = 0) {
+  const int amount = IntOf(row, name);
+  if (amount < least) {
+    throw std::runtime_error(fmt::format("a {} of {} cannot be meant", name, amount));
+  }
+  return amount;
+}
+
 ObjectRows ReadObjects(const Json& file) {
   ObjectRows rows;
   for (const Json& row : ListOf(file, "objectsList")) {
-    rows.push_back({IntOf(row, "id"), IntOf(row, "gold"), IntOf(row, "hp"), IntOf(row, "price")});
+    rows.push_back({IntOf(row, "id"), AmountOf(row, "gold"), AmountOf(row, "hp"),
+                    AmountOf(row, "price", kNeverOffered)});
   }
   return rows;
 }
@@ -52,7 +65,7 @@ ObjectRows ReadBaseObjects(const Json& file) {
 std::map<int, int> ReadUpgradePrices(const Json& file) {
   std::map<int, int> prices;
   for (const Json& row : ListOf(file, "upgradesList")) {
-    if (!prices.emplace(IntOf(row, "level"), IntOf(row, "price")).second) {
+    if (!prices.emplace(IntOf(row, "level"), AmountOf(row, "price")).second) {
       throw std::runtime_error("a level is listed twice");
     }
   }
@@ -66,7 +79,7 @@ std::map<int, int> ReadUpgradePrices(const Json& file) {
 std::vector<CustomizableObjectData> ReadCosmetics(const Json& file, const char* list) {
   std::vector<CustomizableObjectData> rows;
   for (const Json& row : ListOf(file, list)) {
-    rows.push_back({IntOf(row, "id"), IntOf(row, "price")});
+    rows.push_back({IntOf(row, "id"), AmountOf(row, "price")});
   }
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/diagnostics.h"
 #include "base/number.h"
 #include "game/audio/game_audio.h"
 #include "game/audio/sound_clips.h"
@@ -63,6 +64,16 @@ void UnlockCosmetic(const Cosmetics& list, int id, CosmeticKey key) {
   SaveDataManager::Save();
 }
 
+/// Adding takes nothing away and spending adds nothing: a negative amount is a wrong result of
+/// whatever worked it out, and changes no balance.
+bool RefusedAsNegative(std::string_view what, int amount) {
+  if (amount >= 0) {
+    return false;
+  }
+  LogWarning("A negative amount of {} is refused: {}", what, amount);
+  return true;
+}
+
 void BeginUnlockTutorial() {
   TutorialManager& tutorial = TutorialManager::Instance();
   if (!tutorial.TutorialInitialized() ||
@@ -105,9 +116,10 @@ void ProgressionManager::LoadBalances() {
     SaveDataManager::SetLong(SaveKeys::kGold, legacyGold);
     SaveDataManager::SetLong(SaveKeys::kLegacyGold, 0);
   }
-  gold_ = SaveDataManager::GetLong(SaveKeys::kGold);
-  crystals_ = SaveDataManager::GetInt(SaveKeys::kCrystals);
-  keys_ = SaveDataManager::GetInt(SaveKeys::kKeys);
+  // A balance below zero was left by an older version that applied negative amounts.
+  gold_ = std::max<std::int64_t>(SaveDataManager::GetLong(SaveKeys::kGold), 0);
+  crystals_ = std::max(SaveDataManager::GetInt(SaveKeys::kCrystals), 0);
+  keys_ = std::clamp(SaveDataManager::GetInt(SaveKeys::kKeys), 0, keysNeededToOpenGifts);
 }
 
 std::int64_t ProgressionManager::GetGoldWithBonus(int goldToAdd) const {
@@ -116,17 +128,24 @@ std::int64_t ProgressionManager::GetGoldWithBonus(int goldToAdd) const {
 }
 
 void ProgressionManager::AddGold(int goldToAdd, bool ignoreSave) {
+  if (RefusedAsNegative("gold to add", goldToAdd)) {
+    return;
+  }
   const std::int64_t added = GetGoldWithBonus(goldToAdd);
   goldAmountToChangeBy_ = SaturateToInt(added);
   SetGold(SaturatingAdd(gold_, added), ignoreSave);
 }
 
 void ProgressionManager::SubtractGold(int goldToSubtract, bool ignoreSave) {
+  if (RefusedAsNegative("gold to spend", goldToSubtract)) {
+    return;
+  }
   goldAmountToChangeBy_ = goldToSubtract;
   SetGold(SaturatingSubtract(gold_, goldToSubtract), ignoreSave);
 }
 
 void ProgressionManager::SetGold(std::int64_t value, bool ignoreSave) {
+  value = std::max<std::int64_t>(value, 0);
   gold_ = value;
   Analytics::OnGoldCollect(value);
   SaveDataManager::SetLong(SaveKeys::kGold, value);
@@ -146,16 +165,23 @@ int ProgressionManager::GoldTouchIncrementValue() const {
 }
 
 void ProgressionManager::AddCrystals(int amount) {
+  if (RefusedAsNegative("crystals to add", amount)) {
+    return;
+  }
   crystalsAmountToChangeBy_ = amount;
   SetCrystals(SaturatingAdd(crystals_, amount));
 }
 
 void ProgressionManager::SubtractCrystals(int amount) {
+  if (RefusedAsNegative("crystals to spend", amount)) {
+    return;
+  }
   crystalsAmountToChangeBy_ = amount;
   SetCrystals(SaturatingSubtract(crystals_, amount));
 }
 
 void ProgressionManager::SetCrystals(int value) {
+  value = std::max(value, 0);
   crystals_ = value;
   Analytics::OnCrystalsCollect(value);
   SaveDataManager::SetInt(SaveKeys::kCrystals, value);
@@ -164,15 +190,21 @@ void ProgressionManager::SetCrystals(int value) {
 }
 
 void ProgressionManager::AddKeys(int amount) {
+  if (RefusedAsNegative("keys to add", amount)) {
+    return;
+  }
   SetKeys(SaturatingAdd(keys_, amount));
 }
 
 void ProgressionManager::SubtractKeys(int amount) {
+  if (RefusedAsNegative("keys to spend", amount)) {
+    return;
+  }
   SetKeys(SaturatingSubtract(keys_, amount));
 }
 
 void ProgressionManager::SetKeys(int value) {
-  keys_ = std::min(value, keysNeededToOpenGifts);
+  keys_ = std::clamp(value, 0, keysNeededToOpenGifts);
   Analytics::OnKeysCollect(keys_);
   SaveDataManager::SetInt(SaveKeys::kKeys, keys_);
   SaveDataManager::Save();
@@ -435,6 +467,9 @@ void ProgressionManager::CheckIfCanAffordSpecialShopItems(bool invokeAction) {
 
 void ProgressionManager::LoadBonusTime() {
   timeToBonusEnd_ = LoadMoment(SaveKeys::kTimeToBonusEnd);
+  // How much longer than its duration the saved bonus had grown is not kept.
+  bonusLength_ = TimeSpan::FromSeconds(BonusDurationInSeconds());
+  BringBackDeadline(SaveKeys::kTimeToBonusEnd, timeToBonusEnd_, bonusLength_);
   if (TimeUntil(timeToBonusEnd_) <= TimeSpan{}) {
     timeToBonusEnd_.reset();
   }
@@ -447,12 +482,14 @@ void ProgressionManager::SetBonusEnd(DateTime end) {
 }
 
 void ProgressionManager::ActivateBonus() {
+  bonusLength_ = TimeSpan::FromSeconds(BonusDurationInSeconds());
   SetBonusEnd(Clock::UtcNow().AddSeconds(BonusDurationInSeconds()));
   RefreshBonusTimeLeft();
 }
 
 void ProgressionManager::IncreaseBonusTime(int seconds) {
-  if (timeToBonusEnd_) {
+  if (timeToBonusEnd_ && seconds > 0) {
+    bonusLength_ = bonusLength_ + TimeSpan::FromSeconds(seconds);
     SetBonusEnd(timeToBonusEnd_->AddSeconds(seconds));
   }
 }
@@ -461,6 +498,7 @@ void ProgressionManager::RefreshBonusTimeLeft() {
   if (blockTimeRefresh_ || !GoldBonusActive()) {
     return;
   }
+  BringBackDeadline(SaveKeys::kTimeToBonusEnd, timeToBonusEnd_, bonusLength_);
   const TimeSpan left = BonusTimeLeft();
   if (left.TotalSeconds() <= 1) {
     timeToBonusEnd_.reset();
@@ -472,7 +510,7 @@ void ProgressionManager::RefreshBonusTimeLeft() {
 }
 
 TimeSpan ProgressionManager::BonusTimeLeft() const {
-  return TimeUntil(timeToBonusEnd_);
+  return TimeUntil(timeToBonusEnd_, bonusLength_);
 }
 
 float ProgressionManager::GoldBonusMultiplier() const {

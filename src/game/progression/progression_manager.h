@@ -13,7 +13,8 @@
 namespace gb {
 
 /// The one owner of the player's economy: currencies, upgrades, level, unlocks and the timed gold
-/// bonus. Every change is saved at once. Nothing here checks a price: the shops do.
+/// bonus. Every change is saved at once. Nothing here checks a price: the shops do. No balance goes
+/// below zero, and a negative amount to add or to spend is refused.
 class ProgressionManager : public Component, public SceneInstance<ProgressionManager> {
  public:
   static constexpr int keysNeededToOpenGifts = 3;
@@ -179,6 +180,8 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   bool canBuySpecialShopItem_ = false;
 
   std::optional<DateTime> timeToBonusEnd_;
+  /// The bonus's duration and what videos added to it: its end is never further away.
+  TimeSpan bonusLength_;
   bool blockTimeRefresh_ = false;
 };
 

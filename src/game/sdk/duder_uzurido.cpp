@@ -1,6 +1,7 @@
 #include "game/sdk/duder_uzurido.h"
 
 #include "ads_sdk/daroz.h"
+#include "base/diagnostics.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "framework/core/core.h"
@@ -31,9 +32,18 @@ using Vorlen::Firebase::MessageData;
 constexpr const char* kStorePage = "market://details?id=com.vorlen.grinderbay";
 constexpr float kSecondsUntilBanner = 1;
 
+/// A push only grants: an amount that is negative or does not parse is dropped.
 std::optional<int> AmountIn(const MessageData& data, std::string_view key) {
   const std::string* text = data.Find(key);
-  return text ? ParseNumber<int>(*text) : std::nullopt;
+  if (!text) {
+    return std::nullopt;
+  }
+  const std::optional<int> amount = ParseNumber<int>(*text);
+  if (!amount || *amount < 0) {
+    LogWarning("The push amount {} = \"{}\" is dropped", key, *text);
+    return std::nullopt;
+  }
+  return amount;
 }
 
 /// Reads the balances from the save, since a message may come before they have been loaded.

@@ -24,6 +24,14 @@ int EnergyRefillMinutes() {
   return minutes > 0 ? minutes : kDefaultRefillMinutes;
 }
 
+TimeSpan EnergyRefillLength() {
+  return TimeSpan::FromMinutes(EnergyRefillMinutes());
+}
+
+TimeSpan AdsRefillLength() {
+  return TimeSpan::FromMinutes(GetParameter("timeToNextAdsRefill", 240.0f));
+}
+
 int FullAdsLimit() {
   return GetParameter("adsLimitMoreSpin", 5);
 }
@@ -102,11 +110,12 @@ void SlotMachineManager::OnPause(bool paused) {
 // Energy.
 
 int SlotMachineManager::Energy() {
-  return SaveDataManager::GetInt(SaveKeys::kCurrentEnergy, GetParameter("initialEnergy", 20));
+  return std::max(
+      SaveDataManager::GetInt(SaveKeys::kCurrentEnergy, GetParameter("initialEnergy", 20)), 0);
 }
 
 void SlotMachineManager::SetEnergy(int value) {
-  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, value);
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, std::max(value, 0));
 }
 
 void SlotMachineManager::AddEnergy() {
@@ -127,7 +136,7 @@ int SlotMachineManager::EnergyRefillByAd() {
 }
 
 TimeSpan SlotMachineManager::TimeToNextEnergyLeft() const {
-  return TimeUntil(timeToNextEnergy_);
+  return TimeUntil(timeToNextEnergy_, EnergyRefillLength());
 }
 
 void SlotMachineManager::LoadTime() {
@@ -142,13 +151,14 @@ void SlotMachineManager::LoadTime() {
 
 void SlotMachineManager::StartEnergyCountdown() {
   timeToNextEnergy_ =
-      SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow().AddMinutes(EnergyRefillMinutes()));
+      SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow() + EnergyRefillLength());
 }
 
 void SlotMachineManager::RefreshRefillEnergyTimeLeft() {
   if (Energy() >= EnergyLimit()) {
     return;
   }
+  BringBackDeadline(SaveKeys::kTimeToNextEnergy, timeToNextEnergy_, EnergyRefillLength());
   if (TimeToNextEnergyLeft().TotalSeconds() <= 1) {
     CollectEnergy();
   }
@@ -188,7 +198,7 @@ void SlotMachineManager::SetAdsLimit(int value) {
 }
 
 TimeSpan SlotMachineManager::TimeToNextAdsLeft() const {
-  return TimeUntil(timeToNextAds_);
+  return TimeUntil(timeToNextAds_, AdsRefillLength());
 }
 
 void SlotMachineManager::OnVideoSuccess() {
@@ -207,11 +217,11 @@ void SlotMachineManager::LoadMoreSpinAdsTime() {
 }
 
 void SlotMachineManager::StartAdsCountdown() {
-  const float minutes = GetParameter("timeToNextAdsRefill", 240.0f);
-  timeToNextAds_ = SaveMoment(SaveKeys::kTimeToAdsRefill, Clock::UtcNow().AddMinutes(minutes));
+  timeToNextAds_ = SaveMoment(SaveKeys::kTimeToAdsRefill, Clock::UtcNow() + AdsRefillLength());
 }
 
 void SlotMachineManager::RefreshMoreSpinAdsTimeLeft() {
+  BringBackDeadline(SaveKeys::kTimeToAdsRefill, timeToNextAds_, AdsRefillLength());
   if (TimeToNextAdsLeft() <= TimeSpan{}) {
     StartAdsCountdown();
     SetAdsLimit(FullAdsLimit());

@@ -1,5 +1,7 @@
 #include "game/timers/free_unlock_controller.h"
 
+#include <algorithm>
+
 #include "engine/localization/localization.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
@@ -9,18 +11,32 @@
 
 namespace gb {
 
+namespace {
+
+float MinutesToUnlock() {
+  return RemoteParameters::GetParameter("timeToUnlock", 1440.0f);
+}
+
+float MinutesToUnlockFirstTime() {
+  return RemoteParameters::GetParameter("timeToUnlockFirstTime", 5.0f);
+}
+
+}  // namespace
+
 void FreeUnlockController::LoadBonusTime() {
   if (WasMomentEverSaved(SaveKeys::kTimeToFreeUnlockEnd)) {
+    // Which of the two countdowns was saved is not known, so the longer one bounds it.
+    fullLength_ = TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime()));
     timeToNextFreeItem_ = LoadMoment(SaveKeys::kTimeToFreeUnlockEnd);
   } else {
-    StartCountdown(RemoteParameters::GetParameter("timeToUnlockFirstTime", 5.0f));
+    StartCountdown(MinutesToUnlockFirstTime());
   }
   CallEvery("RefreshBonusTimeLeft", 0, 1, [this] { RefreshBonusTimeLeft(); });
   OnTimeLoaded.Raise();
 }
 
 TimeSpan FreeUnlockController::TimeToNextFreeItemLeft() const {
-  return TimeUntil(timeToNextFreeItem_);
+  return TimeUntil(timeToNextFreeItem_, fullLength_);
 }
 
 bool FreeUnlockController::FreeItemIsAvailable() const {
@@ -36,12 +52,13 @@ void FreeUnlockController::UnlockFreeItem() {
   if (!AnyItemToUnlock()) {
     return;
   }
-  StartCountdown(RemoteParameters::GetParameter("timeToUnlock", 1440.0f));
+  StartCountdown(MinutesToUnlock());
   ProgressionManager& progression = ProgressionManager::Instance();
   progression.UnlockElement(progression.NextItemToUnlock()->Id(), true, false);
 }
 
 void FreeUnlockController::StartCountdown(float minutes) {
+  fullLength_ = TimeSpan::FromMinutes(minutes);
   timeToNextFreeItem_ =
       SaveMoment(SaveKeys::kTimeToFreeUnlockEnd, Clock::UtcNow().AddMinutes(minutes));
   onFreeItemReadyNotified_ = false;
@@ -52,6 +69,7 @@ void FreeUnlockController::RefreshBonusTimeLeft() {
   if (onFreeItemReadyNotified_) {
     return;
   }
+  BringBackDeadline(SaveKeys::kTimeToFreeUnlockEnd, timeToNextFreeItem_, fullLength_);
   if (FreeItemIsAvailable()) {
     onFreeItemReadyNotified_ = true;
     OnFreeItemReady.Raise();

@@ -33,6 +33,8 @@ class FreeUnlockController : public Component, public SceneInstance<FreeUnlockCo
   void RefreshBonusTimeLeft();
 
   std::optional<DateTime> timeToNextFreeItem_;
+  /// The length of the countdown to that deadline: it is never further away.
+  TimeSpan fullLength_;
   bool onFreeItemReadyNotified_ = false;
 };
 

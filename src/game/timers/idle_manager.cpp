@@ -69,6 +69,7 @@ void IdleManager::Init() {
 }
 
 void IdleManager::OnUpdate() {
+  latestSeen_ = std::max(latestSeen_, Clock::UtcNow());
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
     idleTimer_ = 0;
@@ -95,7 +96,7 @@ void IdleManager::OnQuit() {
 
 void IdleManager::OnIdle() {
   if (currentState_ == TimerState::Active) {
-    SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
+    SaveLatestMoment(SaveKeys::kLastTime, std::max(latestSeen_, Clock::UtcNow()));
     currentState_ = TimerState::Idle;
   }
 }
@@ -104,10 +105,12 @@ void IdleManager::OnActive() {
   if (!QueueIsSetup() || currentState_ == TimerState::Active) {
     return;
   }
+  // Counted from the latest time seen, so that setting the clock back and then forward again pays
+  // no more than the time really away.
   if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
     GiveReward(Clock::UtcNow() - *lastTime);
   }
-  SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
+  SaveLatestMoment(SaveKeys::kLastTime, Clock::UtcNow());
   currentState_ = TimerState::Active;
 }
 

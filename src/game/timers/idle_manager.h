@@ -35,6 +35,8 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
 
   TimerState currentState_ = TimerState::Idle;
   float idleTimer_ = 0;
+  /// The latest wall-clock time of this run, which a clock set back does not undo.
+  DateTime latestSeen_;
   TimeSpan lastOfflineTime_;
   int lastBaseVcValue_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "interface/currency/ui_virtual_currency_gold.h"
 #include "interface/navigation/panels.h"
 #include "interface/navigation/panels_manager.h"
+#include "interface/navigation/ui_popup.h"
 
 namespace gb::ReviviZi {
 namespace {
@@ -56,6 +57,14 @@ int UnderPopupsSortingOrder() {
   return Panels::Layer(InterfaceLayer::Popups).Get<ui::Box>()->SortingOrder().value_or(0) - 1;
 }
 
+/// Opening, open or closing.
+bool IsAPopupInFront() {
+  const auto& panels = Panels::Layer(InterfaceLayer::Popups).Children();
+  return std::ranges::any_of(panels, [](const auto& panel) {
+    return panel->IsActive() && panel->template Get<UIPopup>();
+  });
+}
+
 bool IsGameScreenInView() {
   const PanelsManager& navigation = PanelsManager::Instance();
   return navigation.CurrentScreen() == ScreenId::Game &&
@@ -88,6 +97,9 @@ void UICurrencyAnimationController::StartAnimation(CurrencyAnimation animation) 
   const Vec3 source = SourceOf(animation);
   const Vec3 destination = animation.tweenTo->Position();
   const auto flight = std::make_shared<Flight>(Flight{std::move(animation), source, destination});
+  // What the play pays while a popup is in front goes under it, as a flight under way when it
+  // opened does. The rewards of popups and screens themselves are forced into sight, over it.
+  flight->isUnderPopups = !flight->forceCurrencyObjectVisibility && IsAPopupInFront();
   ++PoolOf(flight->currencyObject).flightsUnderWay;
   flights_.push_back(flight);
   if (UIVirtualCurrency* counter = CountingCounter(*flight)) {

@@ -80,7 +80,7 @@ void UIVirtualCurrency::Prepare(bool ignoreAnimations) {
   isPrepared_ = true;
   popIn_->Set(ignoreAnimations);
   textVc_->SetAlpha(ignoreAnimations ? 1 : 0);
-  textVc_->SetText(KiloFormat(ignoreAnimations ? Amount() : 0));
+  textVc_->SetText(KiloFormat(ignoreAnimations ? Amount() : shownValue_));
   gradientVcIconMask_->intensity = 0;
   textVcAdded_->Hide();
   GetNode().SetActive(true);
@@ -94,7 +94,7 @@ Sequence& UIVirtualCurrency::TweenInButtonVc() {
   Sequence& sequence = NewSequence(slide_)
                            .Join(popIn_->TweenIn())
                            .Join(ui::FadeTo(*textVc_, 1, tweenTimeIn, Ease::InSine))
-                           .Join(CountFrom(0));
+                           .Join(CountFrom(std::min(shownValue_, Amount())));
   return sequence.AppendCallback([this] { isPrepared_ = false; });
 }
 
@@ -230,9 +230,13 @@ Sequence& UIVirtualCurrency::RaiseTextAdded() {
       .Join(ui::FadeTo(*textVcAdded_, 1, tweenTimeIn, Ease::InSine));
 }
 
+// Nothing left to count is no gain to show.
 void UIVirtualCurrency::ShowIncoming(std::int64_t amount) {
   shownIncoming_ = amount;
   textVcAdded_->SetText("+" + KiloFormat(amount));
+  if (amount <= 0) {
+    textVcAdded_->Hide();
+  }
 }
 
 }  // namespace gb

@@ -27,7 +27,8 @@ class UIVirtualCurrency : public ui::Widget {
   /// Activates the counter: in its place, or hidden above the screen.
   void Prepare(bool ignoreAnimations);
 
-  /// Slides in, counting up from 0. The result may be joined to another sequence.
+  /// Slides in with the number last shown, counting up what was gained while it was away. The
+  /// result may be joined to another sequence.
   Sequence& TweenInButtonVc();
   /// Slides out and deactivates.
   Sequence& TweenOutButtonVc();
@@ -38,7 +39,7 @@ class UIVirtualCurrency : public ui::Widget {
   void BumpVcIcon();
   void BumpVcIconFinished();
 
-  /// "+N" rises under the counter and runs down to nothing.
+  /// "+N" rises under the counter and runs down; it goes when nothing is left.
   void ShowTextVcAdded();
 
   /// A gain on its way to the counter, from the moment it is granted. "+N" shows the sum of all

@@ -43,10 +43,11 @@ void AddButtons(Node& screen, GameScreenLayout& layout) {
       &AddTile(screen, "buttonDebug", "wrench", theme::kGrey).At(ui::kTopLeft, 108, -1080).Hide();
 
   auto& keys = theme::AddButton(screen, "buttonKeys", theme::kViolet).Size(kTileSide, 132);
-  keys.Icon("key").IconImage().Size(100).At(0, 14);
+  // The count stands inside the tile, under the key.
+  keys.Icon("key").IconImage().Size(96).At(0, 20);
   layout.textKeys = &ui::AddLabel(keys.Face(), "textKeys", theme::Lettering(46))
-                         .Size(kTileSide, 60)
-                         .At(ui::kBottom, 0, 16);
+                         .Size(kTileSide, 56)
+                         .At(ui::kBottom, 0, 30);
   layout.buttonKeys = &Sliding(keys.At(ui::kTopLeft, 0, -545), kFromLeft);
 
   layout.buttonAutoShred = &screen.AddChild("autoShred").Add<UIButtonAutoShred>();

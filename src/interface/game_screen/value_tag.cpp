@@ -1,5 +1,6 @@
 #include "interface/game_screen/value_tag.h"
 
+#include "interface/overlays/ui_notification_controller.h"
 #include "interface/theme/theme.h"
 
 namespace gb {
@@ -13,11 +14,13 @@ constexpr Color kPaper = Color::Hex(0xFFF8DF);
 
 ui::Group& AddPlate(ui::NodeRef parent) {
   auto& plate = ui::AddGroup(parent, "plate").Size(kHeight);
+  // A toast leaves the pointer in sight, as it does the text.
   ui::AddImage(plate, "tipBorder", "pointer")
       .Tint(theme::kInk)
       .Size(62)
       .At(ui::kBottom, 0, -6)
-      .Turned(-90);
+      .Turned(-90)
+      .With<KeepClearOfToasts>();
   ui::AddImage(plate, "border", "rounded").Tint(theme::kInk).Stretch();
   ui::AddImage(plate, "paper", "rounded").Tint(kPaper).DetailScale(0.82f).Inset(kBorder);
   ui::AddImage(plate, "tip", "pointer").Tint(kPaper).Size(46).At(ui::kBottom, 0, 0).Turned(-90);

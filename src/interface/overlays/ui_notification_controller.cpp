@@ -114,6 +114,9 @@ void UINotificationController::ShowNotificationMsg(std::string_view textNotifica
   containerNotificationMsg_.SetSize(size);
   containerNotificationMsg_.SetAnchoredPosition(
       {0, middle.value_or(kUsualMiddle) - ui::Canvas::kHeight / 2});
+  // It comes from above and goes back up, but no higher than the text over it.
+  const float rise = RoomAbove(middle.value_or(kUsualMiddle) + size.y / 2, size.x / 2);
+  message_.GetBox().SetAnchoredY(rise);
   const Tweenable<float> glow = ui::IntensityOf(gradientNotificationMsg_);
   NewSequence(this)
       .Append(TweenTo(glow, kGlowIntensity, tweenTimeIn).SetEase(Ease::InSine))
@@ -122,7 +125,7 @@ void UINotificationController::ShowNotificationMsg(std::string_view textNotifica
       .Join(ui::FadeTo(message_, 1, tweenTimeIn, Ease::OutQuart))
       .AppendInterval(duration)
       .Append(TweenTo(glow, 0, tweenTimeOut).SetEase(Ease::InSine))
-      .Join(ui::MoveYTo(message_, kRestY, tweenTimeOut, Ease::OutQuart))
+      .Join(ui::MoveYTo(message_, rise, tweenTimeOut, Ease::OutQuart))
       .Join(ui::ScaleTo(message_, scaleButtonInitial.x, tweenTimeOut, Ease::OutQuart))
       .Join(ui::FadeTo(message_, 0, tweenTimeOut, Ease::OutQuart))
       .SetId(kId)
@@ -144,6 +147,16 @@ std::optional<float> UINotificationController::FreePlace(Vec2 size) const {
     middle = overlap->bottom - reach;
   }
   return std::nullopt;
+}
+
+float UINotificationController::RoomAbove(float top, float halfWidth) const {
+  float room = kRestY;
+  for (const Band& band : TakenBands(GetNode(), halfWidth)) {
+    if (band.bottom >= top) {
+      room = std::min(room, band.bottom - top);
+    }
+  }
+  return room;
 }
 
 void UINotificationController::PrepareNotification() {

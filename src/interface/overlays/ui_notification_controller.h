@@ -35,6 +35,8 @@ class UINotificationController : public ui::Widget, public SceneInstance<UINotif
   void PrepareNotification();
   /// The height of the toast's middle, from the canvas's, if it has a free place.
   std::optional<float> FreePlace(Vec2 size) const;
+  /// How far it may rise from a top at that height without crossing the text above it.
+  float RoomAbove(float top, float halfWidth) const;
 
   ui::Box& containerNotificationMsg_;
   ui::Gradient& gradientNotificationMsg_;

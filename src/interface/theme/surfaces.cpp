@@ -1,5 +1,7 @@
 #include "interface/theme/surfaces.h"
 
+#include <algorithm>
+
 namespace gb::theme {
 namespace {
 
@@ -13,11 +15,31 @@ constexpr float kBarHeight = 64;
 constexpr float kBarOutline = 6;
 constexpr int kLongestName = 16;
 
+/// Between the text and each end of a ribbon.
+constexpr float kTitleSide = kRibbonTail + 28;
+/// A screen's header: as wide as a long title needs, short of the screen's edges.
+constexpr float kHeaderWidth = 860;
+constexpr float kWidestHeader = 1200;
+
 ui::Label& AddTitle(ui::Image& ribbon, std::string name) {
   return ui::AddLabel(ribbon, std::move(name), kTitleText)
       .SingleLine()
-      .Inset(kRibbonTail + 28, 18, kRibbonTail + 28, 54);
+      .Inset(kTitleSide, 18, kTitleSide, 54);
 }
+
+/// Widens the ribbon for a title that would otherwise shrink far below the size of the others.
+class HeaderFit : public ui::Widget {
+ public:
+  explicit HeaderFit(ui::Label& title) : title_(title) {}
+
+ private:
+  void OnLateUpdate() override {
+    const float wanted = title_.PreferredSize().x + 2 * kTitleSide;
+    GetBox().SetWidth(std::clamp(wanted, kHeaderWidth, kWidestHeader));
+  }
+
+  ui::Label& title_;
+};
 
 }  // namespace
 
@@ -34,9 +56,11 @@ Button& AddBackButton(ui::NodeRef screen) {
 }
 
 ScreenHeader AddScreenHeader(ui::NodeRef screen, std::string titleTerm) {
-  auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(860, kRibbonHeight);
+  auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(kHeaderWidth, kRibbonHeight);
   ribbon.At(ui::kTop, 0, -282).Scaled(0.88f);
-  return {AddBackButton(screen), AddTitle(ribbon, "textHeader").Term(std::move(titleTerm))};
+  ui::Label& title = AddTitle(ribbon, "textHeader").Term(std::move(titleTerm));
+  ribbon.With<HeaderFit>(title);
+  return {AddBackButton(screen), title};
 }
 
 ui::Image& AddDimmer(ui::NodeRef parent, std::string name) {

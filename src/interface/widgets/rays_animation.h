@@ -14,8 +14,8 @@ class RaysAnimation : public ReviviZi::UIElementRotator {
  private:
   static constexpr float kBreathSeconds = 2.5f;
 
-  void OnEnable() override {
-    UIElementRotator::OnEnable();
+  void StartTurning() override {
+    UIElementRotator::StartTurning();
     TweenValue(this, 1.0f, initialScale_, kBreathSeconds,
                [this](float scale) { GetNode().SetLocalScale(scale); })
         .SetEase(Ease::Linear)

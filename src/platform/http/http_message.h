@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 /// Adds the header, or replaces its value.
 void SetHeader(HttpHeaders& headers, std::string name, std::string value);
 
+/// The longest bodies that answers of each kind may have, counted after any unpacking.
+namespace BodyLimit {
+/// Pages, queues of ads, pings and their answers.
+inline constexpr std::size_t kAnswer = std::size_t{1} << 20;
+/// A downloaded picture, page or video; the creatives of ads are well below it.
+inline constexpr std::size_t kFile = std::size_t{8} << 20;
+}  // namespace BodyLimit
+
 struct HttpRequest {
   /// Only http and https are fetched, also after a redirect.
   std::string url;
@@ -27,9 +36,13 @@ struct HttpRequest {
   TimeSpan timeout = TimeSpan::FromSeconds(100);
   /// For connecting, and for any stretch in which nothing arrives; zero for none.
   TimeSpan idleTimeout;
+  /// A request that carries a session or a key turns this off: a redirect would carry them
+  /// elsewhere. The answer that asks for the redirect is then the answer.
   bool followRedirects = true;
   /// Asks for a compressed answer, and unpacks it.
   bool acceptCompression = false;
+  /// A longer body, be it declared or unpacked, stops the transfer, which then fails.
+  std::size_t maxBodyBytes = BodyLimit::kAnswer;
 
   static HttpRequest PostJson(std::string url, std::string json) {
     return {std::move(url), "POST", {{"Content-Type", "application/json"}}, std::move(json)};
@@ -37,7 +50,7 @@ struct HttpRequest {
 };
 
 /// Why no answer came.
-enum class HttpFailure { None, InvalidRequest, Network, Timeout, Aborted };
+enum class HttpFailure { None, InvalidRequest, Network, Timeout, Aborted, TooLarge };
 
 struct HttpResponse {
   HttpFailure failure = HttpFailure::None;

@@ -4,6 +4,7 @@
 #include "crosspromo/icons/icons_overlay.h"
 #include "crosspromo/icons/safe_area.h"
 #include "interface/navigation/panels.h"
+#include "interface/text/script_localization.h"
 #include "interface/theme/theme.h"
 
 namespace gb {
@@ -44,7 +45,7 @@ void ShowIconsShowcase() {
   theme::AddDimmer(showcase);
   auto& safeArea = ui::AddBox(showcase, "safeArea").With<Vorlen::CrossPromo::SafeArea>();
   ui::Box& panel = theme::AddPanel(safeArea, "panel", 980, 520);
-  theme::AddRibbon(panel).SetText("More Games");
+  theme::AddRibbon(panel).Term(ScriptTerms::Game::MoreGames);
   theme::AddRoundButton(panel, "buttonClose", "close", theme::kRed)
       .At(ui::kBottom, 0, -10)
       .OnClick(showcase, [] { open->Destroy(); });

@@ -25,6 +25,8 @@ UIPopupFreeGift::UIPopupFreeGift()
   buttonClaimForFB_.Icon("account")
       .Term(ScriptTerms::Settings::LogInWithFacebook)
       .OnClick(this, [this] { LogIn(kLogin, [this] { TakeOffer(); }); });
+  // Wider than the other offers, since the words of the login are long in some languages.
+  buttonClaimForFB_.GetBox().SetWidth(640);
   AddShinySparks();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kWidth = 262;
 constexpr float kHeight = 524;
-constexpr float kFootWidth = kWidth - 32;
+constexpr float kFootWidth = kWidth - 20;
 constexpr float kFootY = 84;
 constexpr const char* kEffectId = "UpgradeEffect";
 
@@ -100,7 +100,8 @@ void UIShopUpgrade::BuildFoot() {
   buttonUpgrade_->LabelName("textUpgradePrice")
       .OnClick(this, [this] { TryToUpgrade(); })
       .Label()
-      .FontSize(46);
+      .FontSize(46)
+      .Inset(14, 8, 14, 24);  // Room for a price such as "29.65k" at the size of its row.
   buttonVcAmountListener_ = &buttonUpgrade_->AddPriceListener(VirtualCurrencyType::Gold);
   buttonUpgradeVideoAd_ = addButton("buttonUpgradeVideoAd", theme::kViolet);
   buttonUpgradeVideoAd_->Icon("video").OnClick(this, [this] { TryToUpgradeVideoAd(); });

@@ -14,13 +14,13 @@ namespace {
 /// A little over 100, so that a gain such as 0.02 is not cut down to 1%.
 constexpr float kToPercent = 100.01f;
 
-/// "1,234.5"
+/// "1,234.5", with the culture's separators like the amounts beside it.
 std::string GroupedWithOneDecimal(float value) {
   std::string text = fmt::format("{:.1f}", value);
   for (int at = static_cast<int>(text.size()) - 5; at > 0 && std::isdigit(text[at - 1]); at -= 3) {
     text.insert(at, ",");
   }
-  return text;
+  return WithSeparators(text, DisplaySeparators());
 }
 
 }  // namespace

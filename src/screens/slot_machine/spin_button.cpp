@@ -24,11 +24,12 @@ SpinButton::SpinButton() : control_(GetNode().Add<ui::Button>()) {
   ui::AddLabel(imageButtonSpinTextSpin_, "textSpin", theme::Lettering(96))
       .Term(ScriptTerms::Labels::Spin)
       .SingleLine()
-      .Inset(56, 10, 56, 84);
+      .Inset(56, 0, 56, 98);
+  // Apart enough for the deep strokes of Arabic letters, which reach below the word's box.
   ui::AddLabel(imageButtonSpinTextSpin_, "textHold", theme::Lettering(36, theme::kSunlight))
       .Term(ScriptTerms::Labels::HoldForAuto)
       .SingleLine()
-      .Inset(56, 132, 56, 20);
+      .Inset(56, 150, 56, 4);
   imageButtonSpinTextStop_ = &ui::AddGroup(cap, "imageButtonSpinTextStop");
   ui::AddLabel(imageButtonSpinTextStop_, "textStop", theme::Lettering(108))
       .Term(ScriptTerms::Labels::Stop)

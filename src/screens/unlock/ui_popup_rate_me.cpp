@@ -35,13 +35,13 @@ UIPopupRateMe::UIPopupRateMe()
       .Inset(40, 22);
 
   theme::AddButton(panel, "buttonLater", theme::kBlue)
-      .Size(290, theme::kButtonHeight)
-      .At(ui::kBottom, -252, 172)
+      .Size(360, theme::kButtonHeight)
+      .At(ui::kBottom, -217, 172)
       .Term(ScriptTerms::Game::Later)
       .OnClick(this, [this] { DismissPopup(); });
   buttonRate_ = &theme::AddButton(panel, "buttonRate")
-                     .Size(484, theme::kButtonHeight)
-                     .At(ui::kBottom, 155, 172)
+                     .Size(414, theme::kButtonHeight)
+                     .At(ui::kBottom, 190, 172)
                      .Term(ScriptTerms::Settings::Rate)
                      .OnClick(this, [this] { Rate(); });
 }

@@ -148,11 +148,11 @@ class PageBuilder {
   void DrawPicture(ui::Box& box, const std::string& source) const {
     ui::Image& image = ui::AddFill(box, "picture").KeepAspect().Hide();
     if (!IsWebUrl(source)) {
-      ShowPicture(image, *Image::Load(LocalPath(source)));
+      ShowPicture(image, *Image::LoadDownloaded(LocalPath(source)));
       return;
     }
     platform::HttpClient::Current().Send(image, {.url = source}, [&image](const auto& response) {
-      if (Result<Image> picture = Image::Decode(response.body)) {
+      if (Result<Image> picture = Image::DecodeDownloaded(response.body)) {
         ShowPicture(image, std::move(*picture));
       }
     });

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "engine/render/texture.h"
+#include "support/false_pictures.h"
 #include "support/temporary_folder.h"
 #include "support/world_fixture.h"
 
@@ -30,6 +31,39 @@ TEST(ImageTest, APngKeepsItsPixelsAndADamagedOneIsNamed) {
   LogCapture log;
   EXPECT_EQ((*Texture::Load(path))->Pixels().Height(), 2);
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr(path)));
+}
+
+TEST(ImageTest, ADownloadIsDecodedOnlyAsAPngOrAJpegOfABelievableSize) {
+  for (const auto& [name, bytes] : test::FalsePictures()) {
+    EXPECT_FALSE(Image::CheckDownloaded(bytes)) << name;
+    EXPECT_FALSE(Image::DecodeDownloaded(bytes)) << name;
+  }
+  EXPECT_THAT(Image::DecodeDownloaded(test::PngDeclaring(16384, 16384)).GetError().message,
+              HasSubstr("16384 x 16384"));
+  for (const auto& [bytes, width, height] : {std::tuple(test::PngDeclaring(2048, 512), 2048, 512),
+                                             {test::PngDeclaring(512, 2048, 0), 512, 2048},
+                                             {test::JpegDeclaring(640, 256), 640, 256}}) {
+    const Result<PictureHeader> header = Image::CheckDownloaded(bytes);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(std::pair(header->width, header->height), std::pair(width, height));
+  }
+
+  Image image(3, 2);
+  image.At(2, 0) = {10, 20, 30, 40};
+  const std::string png = *image.EncodePng();
+  EXPECT_TRUE(std::ranges::equal(Image::DecodeDownloaded(png)->Pixels(), image.Pixels()));
+  EXPECT_FALSE(Image::DecodeDownloaded(png.substr(0, 40)));
+  const Result<Image> jpeg = Image::DecodeDownloaded(test::kSmallJpeg);
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(std::pair(jpeg->Width(), jpeg->Height()), std::pair(4, 2));
+
+  // Cut anywhere, neither is read past its end. Each piece has a block of its own size.
+  for (const std::string& whole : {png, test::kSmallJpeg}) {
+    for (size_t size = 0; size < whole.size(); ++size) {
+      const std::vector<char> piece(whole.begin(), whole.begin() + static_cast<long>(size));
+      (void)Image::DecodeDownloaded({piece.data(), piece.size()});
+    }
+  }
 }
 
 TEST(ImageTest, CroppingBeyondTheEdgeFillsIn) {

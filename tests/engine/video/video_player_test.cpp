@@ -44,7 +44,13 @@ TEST_F(VideoPlayerTest, ADamagedFileFailsOrEnds) {
   std::string bytes = *ReadFile(video);
   WriteFile(folder / "cut.mp4", bytes.substr(0, bytes.size() / 2)).OrThrow();
   WriteFile(folder / "list.m3u8", "#EXTM3U\n#EXTINF:4,\n" + video + "\n#EXT-X-ENDLIST\n").OrThrow();
-  for (const char* name : {"cut.mp4", "list.m3u8", "missing.mp4"}) {
+  // The stream's own header declares its width in 13 bits, here 512: make it 8191.
+  std::string large = bytes;
+  const size_t width = large.find(std::string("\0\0\x01\x20", 4)) + 10;
+  ASSERT_EQ(large.substr(width, 2), "\x10\x04");
+  large.replace(width, 2, "\xff\xfc");
+  WriteFile(folder / "large.mp4", large).OrThrow();
+  for (const char* name : {"cut.mp4", "list.m3u8", "missing.mp4", "large.mp4"}) {
     EXPECT_FALSE(player.Play(folder / name)) << name;
   }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <set>
 
 #include "framework/assets/assets_request_status_code.h"
@@ -143,6 +145,47 @@ TEST_F(AssetsTest, AStartRemovesWhatIsUnconfiguredOrLongUnused) {
   EXPECT_THAT(FilesIn("AssetBundles"), ElementsAre("sky/hd.meta", "sky/hd.png"));
   EXPECT_EQ(FilesIn("Temp").size(), 2u);
   EXPECT_TRUE(Service().IsTemporaryResourceUpToDate(kUrl, 1));
+}
+
+TEST_F(AssetsTest, TheCacheKeepsToItsBudgetByDroppingWhatWasUsedLongestAgo) {
+  const auto plant = [](const std::string& basePath, std::uintmax_t megabytes) {
+    Clock::ShiftWallClock(TimeSpan::FromHours(1));
+    WriteFile(Cache::FullPath(basePath), "").OrThrow();
+    std::filesystem::resize_file(Cache::FullPath(basePath), megabytes << 20);
+    ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
+  };
+  plant("Temp/older", 50);
+  plant("AssetBundles/logo", 10);
+  Serve(std::string(size_t{5} << 20, 'x'), "image/png");
+  Download(kUrl);
+  EXPECT_THAT(FilesIn("Temp"), ElementsAre(base.substr(5) + ".meta", base.substr(5) + ".png"));
+  EXPECT_TRUE(Service().IsResourceUpToDate("logo"));
+
+  // Drafts of writes cut short, and files that no entry owns, are gone at the next start.
+  for (const std::string& leftover :
+       {base + ".png.12.tmp", std::string("Temp/loose.png"), std::string("AssetBundles/a.9.tmp")}) {
+    WriteFile(Cache::FullPath(leftover), "part").OrThrow();
+  }
+  plant("Temp/newest", 60);
+  ASSERT_TRUE(RestartCore());
+  EXPECT_THAT(FilesIn("Temp"), ElementsAre("newest.meta", "newest.png"));
+  EXPECT_THAT(FilesIn("AssetBundles"), IsEmpty());
+}
+
+TEST_F(AssetsTest, AWriteThatTheDiskRefusesFailsTheDownloadAndLeavesNothing) {
+  Serve(std::string(size_t{2} << 20, 'x'), "image/png");
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit lowered{rlim_t{1} << 20, limit.rlim_max};
+  const auto formerHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &lowered);
+  const std::string outcome = Download(kUrl);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, formerHandler);
+
+  EXPECT_THAT(outcome, testing::HasSubstr("File too large"));
+  EXPECT_THAT(FilesIn("Temp"), IsEmpty());
+  EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
 }
 
 TEST_F(AssetsTest, ATextureIsDownloadedByOneRequestAndThenComesFromTheCache) {

@@ -97,6 +97,29 @@ TEST_F(JsonTest, RefusesMalformedText) {
   }
 }
 
+TEST_F(JsonTest, TextFromOutsideIsHeldToItsLimits) {
+  const Json::Limits limits{
+      .maxBytes = 64, .maxDepth = 3, .maxEntries = 7, .refuseDuplicateKeys = true};
+  const auto read = [&](std::string_view json) {
+    return Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromJson(json, limits));
+  };
+  EXPECT_EQ(read(R"({"a":{"b":[1,2]},"c":"x","d/e":1,"d":2})"),
+            R"({"c":"x","d/e":1,"d":2,"a":{"b":[1,2]}})");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"a":1,"b":2,"a":3})", "key 'a' is given twice"},
+      {R"({"a":{},"a":1})", "key 'a' is given twice"},
+      {R"({"a":1,"a":{"b":2}})", "key 'a' is given twice"},
+      {R"({"a":{"b":[{"c":1}]}})", "too deeply"},
+      {"[1,2,3,4,5,6,7,8]", "too many members"},
+      {R"({"a":[1,2],"b":{"c":1,"d":2,"e":3,"f":4}})", "too many members"},
+      {fmt::format(R"({{"a":"{}"}})", std::string(60, 'x')), "longer than the 64 bytes"},
+  };
+  for (const auto& [input, message] : cases) {
+    EXPECT_THAT([&] { read(input); },
+                ThrowsMessage<InvalidJsonFormatException>(HasSubstr(message)));
+  }
+}
+
 TEST_F(JsonTest, ScalarsHaveOneTextWhateverTheLocale) {
   ExpectText(1.0f / 3, "0.3333333");
   ExpectText(1e-6f, "1E-06");

@@ -13,8 +13,6 @@ namespace gb::platform {
 namespace {
 
 constexpr long kMaxRedirects = 20;
-// Answers are held in memory.
-constexpr size_t kMaxBodyBytes = size_t{256} << 20;
 
 /// Such a character would end the line or the text early, and let the rest pass for a header.
 bool BreaksLine(std::string_view text) {
@@ -88,6 +86,8 @@ void Transfer::SetDestination() {
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+  // Stops at once a body that declares itself too long; the rest is counted as it comes.
+  Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBodyBytes));
   Set(CURLOPT_SSL_VERIFYPEER, 1L);
   Set(CURLOPT_SSL_VERIFYHOST, 2L);
   // "localhost" covers its subdomains, and so the services host.
@@ -158,6 +158,11 @@ void Transfer::SetReceivers() {
 }
 
 void Transfer::Finish(CURLcode result) {
+  if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+    Fail(HttpFailure::TooLarge,
+         fmt::format("The answer is longer than the {} bytes allowed.", request_.maxBodyBytes));
+    return;
+  }
   if (result != CURLE_OK) {
     Fail(FailureOf(result), errorText_[0] ? errorText_.data() : curl_easy_strerror(result));
     return;
@@ -190,8 +195,12 @@ size_t Transfer::OnHeaderLine(char* data, size_t, size_t length, void* self) {
 }
 
 size_t Transfer::OnBody(char* data, size_t, size_t length, void* self) {
-  std::string& body = static_cast<Transfer*>(self)->response_.body;
-  if (body.size() + length > kMaxBodyBytes) {
+  auto& transfer = *static_cast<Transfer*>(self);
+  std::string& body = transfer.response_.body;
+  // The library hands over unpacked bytes, so this also stops a small body that unpacks to a huge
+  // one.
+  if (length > transfer.request_.maxBodyBytes - body.size()) {
+    transfer.tooLarge_ = true;
     return 0;
   }
   body.append(data, length);

@@ -56,6 +56,8 @@ class Transfer {
   List headerLines_{nullptr, &curl_slist_free_all};
   List connectTo_{nullptr, &curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{nullptr, &curl_easy_cleanup};
+  /// Set on the transfer thread only.
+  bool tooLarge_ = false;
   std::atomic<float> progress_ = 0;
   std::atomic<bool> aborted_ = false;
   std::atomic<bool> done_ = false;

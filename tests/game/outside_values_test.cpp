@@ -1,0 +1,150 @@
+#include "game/remote/remote_parameters.h"
+#include "game/slots/slot_machine_manager.h"
+#include "game/timers/auto_shredd_controller.h"
+#include "rules_fixture.h"
+
+namespace gb {
+namespace {
+
+using Slots::SlotMachineManager;
+using testing::Contains;
+using testing::HasSubstr;
+
+using OutsideValuesTest = RulesTest;
+
+TEST_F(OutsideValuesTest, APushOnlyGrants) {
+  struct Case {
+    const char* data;
+    std::int64_t gold;
+    int crystals;
+    int energy;
+  };
+  const Case cases[] = {
+      {R"("tessaro.GOLD": "-2147483648", "tessaro.CRYSTAL": "-2147483648",
+          "tessaro.SPINS": "-2147483648")",
+       100, 10, 20},
+      {R"("tessaro.GOLD": "250", "tessaro.CRYSTAL": "-1", "tessaro.SPINS": "x")", 350, 10, 20},
+      {R"("tessaro.GOLD": "1e3", "tessaro.CRYSTAL": " 5 ", "tessaro.SPINS": "0")", 350, 15, 20},
+  };
+  StartGame();
+  Progression().SetGold(100);
+  Progression().SetCrystals(10);
+  for (const Case& c : cases) {
+    const LogCapture log;
+    outside->Push(fmt::format(R"({{"data": {{{}}}}})", c.data));
+    RunFor(1);
+    EXPECT_EQ(Progression().Gold(), c.gold) << c.data;
+    EXPECT_EQ(Progression().Crystals(), c.crystals) << c.data;
+    EXPECT_EQ(SlotMachineManager::Energy(), c.energy) << c.data;
+    EXPECT_THAT(log.lines, Contains(HasSubstr("is dropped"))) << c.data;
+  }
+  RestartAfter(Minutes(1));
+  EXPECT_EQ(Progression().Gold(), 350);
+  EXPECT_EQ(Progression().Crystals(), 15);
+}
+
+TEST_F(OutsideValuesTest, RemoteDataThatCannotBeMeantFallsBack) {
+  // Each with the key whose value is refused; the packaged tables have 101 upgrade levels and
+  // four free objects.
+  const std::pair<const char*, const char*> tables[] = {
+      {"_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": -2000000000, "hp": 1}]})"},
+      {"_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 5, "hp": -1}]})"},
+      {"_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 5}, {"id": 4, "price": -2}]})"},
+      {"_GAME_DATA_SLOTS_JSON", R"({"objectsList": [{"id": 10000, "price": -30}]})"},
+      {"_GAME_UPGRADES_DATA_JSON",
+       R"({"upgradesList": [{"level": 0, "price": 1}, {"level": 1, "price": -2000000000}]})"},
+  };
+  for (const auto& [key, table] : tables) {
+    const LogCapture log;
+    SetRemote(key, table);
+    StartGame();
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) {
+                                      return line.find("cannot be meant") != std::string::npos;
+                                    }),
+              1)
+        << table;
+    EXPECT_THAT(Progression().UnlockedElements(), ElementsAre(0, 1, 2, 3)) << table;
+    EXPECT_GT(Catalogue().AvgQueueValue(), 0) << table;
+    EXPECT_GT(Catalogue().GetElementData(10000)->unlockPrice, 0) << table;
+    EXPECT_EQ(Game().UpgradesPrices().size(), 101) << table;
+    SetRemote(key, "");
+  }
+  // What -1 means is kept: an object that is never offered.
+  SetRemote("_GAME_DATA_JSON",
+            R"({"objectsList": [{"id": 0, "gold": 5}, {"id": 4, "price": -1}]})");
+  StartGame();
+  EXPECT_EQ(Catalogue().AvgQueueValue(), 5);
+}
+
+TEST_F(OutsideValuesTest, NegativeRemoteAmountsAndDurationsGiveTheDefault) {
+  using RemoteParameters::GetParameter;
+  struct Case {
+    const char* key;
+    const char* value;
+    int defaultValue;
+    int expected;
+  };
+  const Case cases[] = {
+      {"bonusDurationInSeconds", "-31536000", 60, 60},
+      {"goldBonusMultiplier", "-3", 3, 3},
+      {"slotsEnergyQuantity", "-5", 5, 5},
+      {"energyRefilledByTime", "-5", 5, 5},
+      {"autoShredTimeForVideo", "-60", 60, 60},
+      {"bonusDurationInSeconds", "0", 60, 0},
+      // Where a negative value means something, it is kept.
+      {"timeToEnableChallenge", "-1", 300, -1},
+  };
+  for (const Case& c : cases) {
+    SetRemote(c.key, c.value);
+    EXPECT_EQ(GetParameter(c.key, c.defaultValue), c.expected) << c.key << " " << c.value;
+  }
+  SetRemote("timeToUnlock", "-1440");
+  EXPECT_EQ(GetParameter("timeToUnlock", 1440.0f), 1440.0f);
+  SetRemote("_GAME_UPGRADE_GOLD_PERCENT", "-1");
+  EXPECT_FLOAT_EQ(ProgressionManager::GetGoldBonusUpgradeValue(), 0.02001f);
+}
+
+TEST_F(OutsideValuesTest, BalancesNeverGoBelowZeroAndSpendingNeverAdds) {
+  StartGame();
+  ProgressionManager& progression = Progression();
+  progression.SetGold(100);
+  progression.SetCrystals(10);
+  progression.SetKeys(1);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"spend a negative price", [&] { progression.SubtractGold(-2'000'000'000); }},
+      {"add negative gold", [&] { progression.AddGold(-50); }},
+      {"spend negative crystals", [&] { progression.SubtractCrystals(-5); }},
+      {"add negative crystals", [&] { progression.AddCrystals(-5); }},
+      {"add negative keys", [&] { progression.AddKeys(-5); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_EQ(progression.Gold(), 100) << what;
+    EXPECT_EQ(progression.Crystals(), 10) << what;
+    EXPECT_EQ(progression.Keys(), 1) << what;
+  }
+  progression.SubtractGold(150);
+  progression.SubtractCrystals(15);
+  progression.SubtractKeys(2);
+  SlotMachineManager::SetEnergy(-3);
+  EXPECT_EQ(progression.Gold(), 0);
+  EXPECT_EQ(progression.Crystals(), 0);
+  EXPECT_EQ(progression.Keys(), 0);
+  EXPECT_EQ(SlotMachineManager::Energy(), 0);
+  EXPECT_EQ(SaveDataManager::GetLong(SaveKeys::kGold), 0);
+
+  // As an older version left them.
+  SaveDataManager::SetLong(SaveKeys::kGold, -6'437'450'944);
+  SaveDataManager::SetInt(SaveKeys::kCrystals, -2'147'463'648);
+  SaveDataManager::SetInt(SaveKeys::kKeys, -1);
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, -2'147'483'628);
+  StartGame();
+  EXPECT_EQ(Progression().Gold(), 0);
+  EXPECT_EQ(Progression().Crystals(), 0);
+  EXPECT_EQ(Progression().Keys(), 0);
+  EXPECT_EQ(SlotMachineManager::Energy(), 0);
+}
+
+}  // namespace
+}  // namespace gb
