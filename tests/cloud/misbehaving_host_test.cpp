@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "cloud/cloud_fixture.h"
+#include "data/properties/property_data.h"
+#include "framework/serialization/binary_serializer.h"
 
 namespace gb::Vorlen::DataPoints {
 namespace {
@@ -194,11 +196,16 @@ TEST_F(MisbehavingHostTest, AnAnswerForANewDataPointThatNamesASavedOneIsAFailedA
 }
 
 TEST_F(MisbehavingHostTest, AnEmptyDownloadIsNeverASavedGame) {
+  // A chunk of the container's own form, as the device's empty "Local" stores it.
+  const std::string nothing = BinarySerializer::SerializeToString(Data::PropertyDataMap{});
   const Rewrite empties[] = {
       [](nlohmann::json& data) { data["Contents"] = nlohmann::json::object(); },
       [](nlohmann::json& data) { data["Contents"] = nlohmann::json::array(); },
       [](nlohmann::json& data) { data["Contents"] = {"AQUB"}; },
       [](nlohmann::json& data) { data["Contents"] = "AQUB"; },
+      [&](nlohmann::json& data) {
+        data["Contents"] = {{"chunk_1_0", nothing}};
+      },
   };
   for (const Rewrite& empty : empties) {
     // Another device that links to the account is not asked to take it.
@@ -271,48 +278,74 @@ TEST_F(MisbehavingHostTest, AnIdWithoutTheFormOfAnIdIsNeitherStoredNorSent) {
   EXPECT_THAT(AskedDataPoints(), testing::Not(testing::Contains("../../prefs")));
 }
 
-TEST_F(MisbehavingHostTest, AStoredDataPointThatTheHostRefusesIsLeftForANewOne) {
-  const Action refusals[] = {
-      [&] {
-        host.SetFault([this](const std::string& endpoint, const auto& run) {
+TEST_F(MisbehavingHostTest, TheHostsRefusalOfAStoredDataPointLosesNothing) {
+  struct Refusal {
+    int error;
+    int times;
+    bool leavesTheDataPoint;
+  };
+  const Refusal refusals[] = {
+      {802, 1, false}, {802, 1000, true}, {800, 1000, true}, {811, 1000, false}};
+  for (const auto& [error, times, leavesTheDataPoint] : refusals) {
+    SCOPED_TRACE(testing::Message() << error << " " << times);
+    StartOn("phone");
+    const std::string dataPoint = Provider().DataPointId();
+    host.SetFault(
+        [&, left = std::make_shared<int>(times)](const std::string& endpoint, const auto& run) {
           ServerResponse answer = run();
-          if (endpoint == "GetDatapoint" && Contains(answer.body, accountsDataPoint)) {
-            return ServerResponse::Json(R"({"Ss": false, "Err": 802, "Data": {}})");
+          if (endpoint == "GetDatapoint" && Contains(answer.body, dataPoint) && (*left)-- > 0) {
+            return ServerResponse::Json(
+                fmt::format(R"({{"Ss": false, "Err": {0}, "Data": {{}}}})", error));
           }
           return answer;
         });
-      },
-      [&] {  // As a host may once have given.
-        ContainerDataPointParametersProvider("1", Provider().ProfileIdentifier())
-            .SetAndSaveDataPointId("../../prefs");
-      },
-  };
-  for (const Action& refusal : refusals) {
     StartOn("phone");
-    const std::string oldDataPoint = Provider().DataPointId();
-    refusal();
-    StartOn("phone");
-    const std::string newDataPoint = Provider().DataPointId();
-    EXPECT_NE(newDataPoint, oldDataPoint);
-    EXPECT_THAT(newDataPoint, testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_FALSE(Provider().IsOffline());
-    EXPECT_EQ(HostedGold(), 10);
-    host.TakeRequests();
-    StartOn("phone");
-    EXPECT_THAT(AskedDataPoints(), ElementsAre(newDataPoint));
-    EXPECT_FALSE(conflict);
-
-    // Linking again asks once, and then never again.
+    const int gold = Gold() + 1;
+    EXPECT_EQ(SaveGold(gold), true);
     host.Heal();
-    Link();
-    ASSERT_TRUE(conflict);
-    conflict->UseCurrentData();
-    Settle();
-    EXPECT_EQ(linked, true);
     StartOn("phone");
+    EXPECT_EQ(Provider().DataPointId() != dataPoint, leavesTheDataPoint);
     EXPECT_FALSE(conflict);
+    EXPECT_FALSE(Provider().IsOffline());
+    EXPECT_EQ(HostedGold(), gold);
     EXPECT_TRUE(Service().HasAlias("Cloud"));
   }
+  // Another device of the account is offered the latest progress.
+  StartOn("tablet");
+  Link();
+  ASSERT_TRUE(conflict);
+  conflict->UseAlternativeData();
+  Settle();
+  StartOn("tablet");
+  EXPECT_EQ(Gold(), 14);
+}
+
+TEST_F(MisbehavingHostTest, AStoredIdThatCannotBeOneIsLeftForANewDataPoint) {
+  StartOn("phone");
+  const std::string oldDataPoint = Provider().DataPointId();
+  // As a host may once have given.
+  ContainerDataPointParametersProvider("1", Provider().ProfileIdentifier())
+      .SetAndSaveDataPointId("../../prefs");
+  StartOn("phone");
+  const std::string newDataPoint = Provider().DataPointId();
+  EXPECT_NE(newDataPoint, oldDataPoint);
+  EXPECT_THAT(newDataPoint, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_FALSE(Provider().IsOffline());
+  EXPECT_EQ(HostedGold(), 10);
+  host.TakeRequests();
+  StartOn("phone");
+  EXPECT_THAT(AskedDataPoints(), ElementsAre(newDataPoint));
+  EXPECT_FALSE(conflict);
+
+  // Linking again asks once, and then never again.
+  Link();
+  ASSERT_TRUE(conflict);
+  conflict->UseCurrentData();
+  Settle();
+  EXPECT_EQ(linked, true);
+  StartOn("phone");
+  EXPECT_FALSE(conflict);
+  EXPECT_TRUE(Service().HasAlias("Cloud"));
 }
 
 }  // namespace

@@ -207,17 +207,34 @@ void WriteRows(const std::vector<Row>& rows) {
   Prefs().Save();
 }
 
-TEST_F(StorageTest, ALostKeyListIsRebuiltFromChunksThatFormTheWhole) {
+/// A row as text: "gone", or its value, where NULL reads as "nan".
+std::string Describe(const platform::KeyValueStore::Value* value) {
+  if (value == nullptr) {
+    return "gone";
+  }
+  return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, *value);
+}
+
+TEST_F(StorageTest, ALostOrFalseKeyListIsRebuiltFromChunksThatFormTheWhole) {
   using Stored = platform::KeyValueStore::Value;
   const Stored null = std::nan("");  // Stored as NULL.
-  for (const Stored& list : std::vector<Stored>{std::string(), null, std::int64_t{7}}) {
+  // Gone, without text, or naming rows that are not there or not the data's.
+  const std::vector<Stored> lists = {
+      std::string(), null,        std::int64_t{7}, "chunk_0_0;chunk_0_1",
+      "chunk_0_0;",  "chunk_0_1", "chunk_0_O",     "chunk_0_0;dict_formatter_meta_0"};
+  const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
+  for (const Stored& list : lists) {
+    SCOPED_TRACE(Describe(&list));
     Start();
     Set("gold", 5);
     Service().SaveAll();
     WriteRows({{"dict_formatter_meta_0", list}});
+    log.lines.clear();
     Start();
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Local"));
     EXPECT_EQ(Value("gold"), 5);
     EXPECT_THAT(log.lines, Contains(HasSubstr("rebuilt")));
+    EXPECT_FALSE(std::filesystem::exists(dumps));
     Set("gold", 6);
     Service().SaveAll();
     Start();
@@ -227,14 +244,6 @@ TEST_F(StorageTest, ALostKeyListIsRebuiltFromChunksThatFormTheWhole) {
   WriteRows({{"dict_formatter_meta_0", std::nullopt}});
   Start();
   EXPECT_EQ(Value("gold"), 6);
-}
-
-/// A row as text: "gone", or its value, where NULL reads as "nan".
-std::string Describe(const platform::KeyValueStore::Value* value) {
-  if (value == nullptr) {
-    return "gone";
-  }
-  return std::visit([](const auto& stored) { return fmt::format("{}", stored); }, *value);
 }
 
 TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
@@ -250,7 +259,7 @@ TEST_F(StorageTest, ALostKeyListOrChunkLeavesTheDataDamagedAndAsItWas) {
       {{"chunk_0_0", std::string()}},
       {{"chunk_0_0", null}},
       {{"chunk_0_0", std::int64_t{7}}},
-      {{list, "chunk_0_0;chunk_0_1"}},
+      {{list, "chunk_0_1"}, {"chunk_0_0", gone}},
       {{list, gone}, {"chunk_0_0", gone}, {"chunk_0_1", saved}},
       {{list, null}, {"chunk_0_0", gone}},
   };

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "cloud/data_points/data_point_protocol.h"
+#include "cloud/data_points/download_verdict.h"
 #include "framework/core/exceptions.h"
 #include "framework/logging/log.h"
 #include "framework/serialization/json.h"
@@ -31,37 +32,17 @@ bool HasIdForm(const std::string& dataPointId, const DataPointCallback& callback
   return false;
 }
 
-/// Null when every id in the data is one that may be taken.
-using IdCheck = std::function<const std::string*(const DataPointResponseData&)>;
-
-/// A successful answer with an id that must not be taken is a failed answer: the host's ids name
-/// what the device stores, downloads and uploads.
-DataPointCallback CheckingIds(IdCheck findWrongId, DataPointCallback callback) {
-  return [findWrongId = std::move(findWrongId),
+/// A successful answer that the verdict refuses is a failed answer.
+DataPointCallback Checking(DownloadExpectation expected, DataPointCallback callback) {
+  return [expected = std::move(expected),
           callback = std::move(callback)](const DataPointResponse& answer) {
-    if (!answer.isSuccessful) {
+    const DownloadVerdict verdict = JudgeDownload(answer, expected);
+    if (!answer.isSuccessful || verdict.IsUsable()) {
       return CallIfSet(callback, answer);
     }
-    if (const std::string* wrongId = findWrongId(answer.data)) {
-      Log::ErrorFormat("The host's answer names the data point '{0}', which it cannot be.",
-                       *wrongId);
-      return CallIfSet(callback, DataPointResponse::Failure(kInvalidResponseFormat));
-    }
-    CallIfSet(callback, answer);
+    Log::Error(verdict.reason);
+    CallIfSet(callback, DataPointResponse::Failure(kInvalidResponseFormat));
   };
-}
-
-/// The answer names a data point of its own, in the form of an id.
-const std::string* WrongGivenId(const DataPointResponseData& data) {
-  return IsDataPointIdForm(data.dataPointId) ? nullptr : &data.dataPointId;
-}
-
-/// The answer to a request for a new data point names one that has never been saved: another
-/// would be somebody's progress.
-const std::string* WrongNewId(const DataPointResponseData& data) {
-  const bool isNew = data.lastUpdateTimestamp == 0 && data.contents->Properties().empty() &&
-                     data.contents->PropertyTrees().empty();
-  return isNew ? WrongGivenId(data) : &data.dataPointId;
 }
 
 }  // namespace
@@ -81,7 +62,7 @@ void DataPointClient::AbortRequest() {
 }
 
 void DataPointClient::GetDataPoint(bool useSeparateSession, DataPointCallback callback) {
-  SendRequest(Download(useSeparateSession), CheckingIds(WrongNewId, std::move(callback)));
+  SendRequest(Download(useSeparateSession), Checking({.isNew = true}, std::move(callback)));
 }
 
 void DataPointClient::GetDataPoint(const std::string& dataPointId, bool useSeparateSession,
@@ -91,10 +72,7 @@ void DataPointClient::GetDataPoint(const std::string& dataPointId, bool useSepar
   }
   Args args = Download(useSeparateSession);
   args.parameters.AddParameter(kDataPointIdParameter, dataPointId);
-  const auto findOtherId = [dataPointId](const DataPointResponseData& data) {
-    return data.dataPointId == dataPointId ? nullptr : &data.dataPointId;
-  };
-  SendRequest(std::move(args), CheckingIds(findOtherId, std::move(callback)));
+  SendRequest(std::move(args), Checking({.dataPointId = dataPointId}, std::move(callback)));
 }
 
 void DataPointClient::GetDataPointWithAlias(const AliasParameters& alias,
@@ -103,7 +81,7 @@ void DataPointClient::GetDataPointWithAlias(const AliasParameters& alias,
   args.parameters.AddParameter(kDataPointAliasTypeParameter, alias.aliasType)
       .AddParameter(kDataPointAliasIdParameter, alias.aliasId)
       .AddParameter(kReturnModeParameter, RequestReturnMode::kNone);
-  SendRequest(std::move(args), CheckingIds(WrongGivenId, std::move(callback)));
+  SendRequest(std::move(args), Checking({}, std::move(callback)));
 }
 
 void DataPointClient::UpdateDataPoint(const std::string& dataPointId,
@@ -130,18 +108,18 @@ void DataPointClient::GetDataPointsInfo(const std::vector<AliasParameters>& alia
                                         DataPointCallback callback) {
   Args args = Upload(configuration_.getDatapointsInfoEndpointConfiguration);
   args.parameters.AddParameter(kDataPointsAliasesParameter, Json::SerializeToString(aliases));
-  // An alias that is linked to no data point has an empty id.
-  const auto findWrongId = [](const DataPointResponseData& data) -> const std::string* {
-    if (!data.aliasParameters) {
-      return nullptr;
-    }
+  // An alias that is linked to no data point has an empty id; any other is one in id form.
+  SendRequest(std::move(args), [callback = std::move(callback)](const DataPointResponse& answer) {
     const auto isWrong = [](const DataPointAliasParameters& record) {
       return !record.dataPointId.empty() && !IsDataPointIdForm(record.dataPointId);
     };
-    const auto wrong = std::ranges::find_if(*data.aliasParameters, isWrong);
-    return wrong != data.aliasParameters->end() ? &wrong->dataPointId : nullptr;
-  };
-  SendRequest(std::move(args), CheckingIds(findWrongId, std::move(callback)));
+    if (answer.isSuccessful && answer.data.aliasParameters &&
+        std::ranges::any_of(*answer.data.aliasParameters, isWrong)) {
+      Log::Error("The host links an alias to a data point without the form of an id.");
+      return CallIfSet(callback, DataPointResponse::Failure(kInvalidResponseFormat));
+    }
+    CallIfSet(callback, answer);
+  });
 }
 
 void DataPointClient::GetAccessCode(const std::string& dataPointId, DataPointCallback callback) {

@@ -217,6 +217,53 @@ void DataPointService::CreateReadOnlyDataContainer(
   });
 }
 
+void DataPointService::MoveAliases(const ProviderPointer& provider,
+                                   const std::string& formerDataPointId, ResultCallback callback) {
+  std::vector<AliasingService*> services;
+  std::vector<AliasParameters> aliases;
+  for (const AliasingServiceDefinition& definition : configNode_->aliasingServices) {
+    AliasingService* service = aliasing_.TryGetAliasingService(definition.key);
+    if (service != nullptr && service->IsLoggedIn() && !service->UniqueIdentifier().empty()) {
+      services.push_back(service);
+      aliases.push_back(
+          aliasing_.NamesOf(*service).AliasOf(*provider, provider->ProfileIdentifier()));
+    }
+  }
+  if (aliases.empty()) {
+    return CallIfSet(callback, false);
+  }
+  client_.GetDataPointsInfo(aliases, [=, this](const DataPointResponse& answer) {
+    if (!answer.isSuccessful || !answer.data.aliasParameters) {
+      return CallIfSet(callback, false);
+    }
+    AliasRecords records;
+    AliasingService* authorizing = nullptr;
+    for (std::size_t index = 0; index < aliases.size(); ++index) {
+      const auto& links = *answer.data.aliasParameters;
+      const auto link = std::ranges::find(links, aliases[index], &DataPointAliasParameters::Alias);
+      if (link != links.end() && link->dataPointId == formerDataPointId) {
+        records.push_back(
+            aliasing_.NamesOf(*services[index]).RecordOf(*provider, provider->ProfileIdentifier()));
+        authorizing = services[index];
+      }
+    }
+    if (records.empty()) {
+      return CallIfSet(callback, true);
+    }
+    Log::InfoFormat("The account follows the device from the data point '{0}' to '{1}'.",
+                    formerDataPointId, provider->DataPointId());
+    aliasing_.SendRecords(&DataPointClient::ReplaceAliases, records, {{"", provider}}, authorizing,
+                          [provider, records, callback](bool moved) {
+                            if (moved && provider->ResponseData()) {
+                              for (const DataPointAliasParameters& record : records) {
+                                provider->ResponseData()->aliases.push_back(record.Alias());
+                              }
+                            }
+                            CallIfSet(callback, moved);
+                          });
+  });
+}
+
 void DataPointService::UpdateDataPoint(const DataPointResponseData& data,
                                        const std::string& profileIdentifier,
                                        const std::string& accessToken,

@@ -82,6 +82,11 @@ class DataPointService final : public CoreService {
 
   DataPointClient& Client() { return client_; }
   DataPointAuthorization& Authorization() { return authorization_; }
+  /// Moves each alias of the logged-in accounts that still leads to a data point that the provider
+  /// has left to the one it has now, as keeping the device's data does. Tells whether none is left
+  /// behind; false, with nothing asked, while no account is logged in.
+  void MoveAliases(const ProviderPointer& provider, const std::string& formerDataPointId,
+                   ResultCallback callback);
   /// Uploads the contents of `data`, authorizing once more if the host asks for that.
   void UpdateDataPoint(const DataPointResponseData& data, const std::string& profileIdentifier,
                        const std::string& accessToken,

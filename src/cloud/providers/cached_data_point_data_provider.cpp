@@ -60,9 +60,17 @@ std::vector<std::string> CachedDataPointDataProvider::Cache::KeysStartingWith(
   return Prefs().KeysStartingWith(prefix);
 }
 
-Data::TextMap CachedDataPointDataProvider::ReadCache() {
+const std::vector<std::string>* CachedDataPointDataProvider::CacheKeys() {
+  return providerKeysCache_.IsDamaged() ? nullptr : &providerKeysCache_.Keys();
+}
+
+std::optional<Data::TextMap> CachedDataPointDataProvider::ReadCache() {
+  const std::vector<std::string>* keys = CacheKeys();
+  if (keys == nullptr) {
+    return std::nullopt;
+  }
   Data::TextMap texts;
-  for (const std::string& key : providerKeysCache_.Keys()) {
+  for (const std::string& key : *keys) {
     texts.Add(CreateProfileString(key), cache_.GetString(CreateProfileString(key)));
   }
   return texts;
@@ -82,8 +90,12 @@ void CachedDataPointDataProvider::WriteCache(const Data::TextMap& texts) {
 }
 
 std::shared_ptr<PropertyTree> CachedDataPointDataProvider::TreeOfCache() {
+  const std::optional<Data::TextMap> texts = ReadCache();
+  if (!texts) {
+    return nullptr;
+  }
   auto tree = std::make_shared<PropertyTree>();
-  for (const auto& [storeKey, text] : ReadCache()) {
+  for (const auto& [storeKey, text] : *texts) {
     SetText(*tree, storeKey, text);
   }
   return tree;
@@ -95,10 +107,8 @@ std::optional<std::vector<std::string>> CachedDataPointDataProvider::GetAllDataK
   if (!isOffline_) {
     return Base::GetAllDataKeys();
   }
-  if (providerKeysCache_.IsDamaged()) {
-    return std::nullopt;
-  }
-  return providerKeysCache_.Keys();
+  const std::vector<std::string>* keys = CacheKeys();
+  return keys != nullptr ? std::optional(*keys) : std::nullopt;
 }
 
 std::string CachedDataPointDataProvider::GetString(const std::string& storeKey) {
@@ -233,7 +243,7 @@ void CachedDataPointDataProvider::InitializeInternal(bool readOnly,
 // Such a cache does not hold what the two sides last agreed on, and must not go up unasked.
 void CachedDataPointDataProvider::ForgetAgreementIfRowsAreMissing() {
   const auto isMissing = [](const Data::TextMap::Entry& row) { return row.second.empty(); };
-  if (providerKeysCache_.IsDamaged() || std::ranges::any_of(ReadCache(), isMissing)) {
+  if (const auto cached = ReadCache(); !cached || std::ranges::any_of(*cached, isMissing)) {
     Parameters().SetLastUpdateTimestamp(0);
     Parameters().SetStringParameter(RecentUploadsKey(), "");
     hasUnsavedParameters_ = true;
@@ -242,16 +252,41 @@ void CachedDataPointDataProvider::ForgetAgreementIfRowsAreMissing() {
 
 // The cache holds the data, and goes up to the new data point as to one that was never saved.
 bool CachedDataPointDataProvider::ForgetDataPoint() {
+  // An id that could never be sent is no account's.
+  if (IsDataPointIdForm(DataPointId())) {
+    Parameters().SetStringParameter(FormerDataPointKey(), DataPointId());
+  }
   Parameters().SetDataPointId("");
   Parameters().SetLastUpdateTimestamp(0);
   Parameters().SetStringParameter(RecentUploadsKey(), "");
   return true;
 }
 
+std::string CachedDataPointDataProvider::FormerDataPointKey() const {
+  return CreateProfileString("formerDataPointId_" + DataIdentifier());
+}
+
+void CachedDataPointDataProvider::TakeTheAccountAlong(Action then) {
+  const std::string formerId = Parameters().GetStringParameter(FormerDataPointKey());
+  if (formerId.empty() || Service() == nullptr || Parameters().LastUpdateTimestamp() == 0) {
+    return then();
+  }
+  Service()->MoveAliases(shared_from_this(), formerId,
+                         Guard(this, [this, then, attempt = Attempt()](bool moved) {
+                           if (moved) {
+                             Parameters().SetAndSaveStringParameter(FormerDataPointKey(), "");
+                           }
+                           if (attempt.IsAlive()) {
+                             then();
+                           }
+                         }));
+}
+
 void CachedDataPointDataProvider::OnInitializationFinished(bool result, int error) {
   if (result) {
     isOffline_ = false;
-    return Base::OnInitializationFinished(true, error);
+    // Before anyone hears of the data point, so that none finds the account on another.
+    return TakeTheAccountAlong([this, error] { Base::OnInitializationFinished(true, error); });
   }
   Log::InfoFormat("Online data point initialization failed with error '{0}'", error);
   const bool goesOnOffline = Settings().initializeOnFailedServerConnection;
@@ -370,23 +405,23 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
   if (!canApplyData || isOverwritten_) {
     return OnInitializationFinished(false, kFailedToApplyData);
   }
+  // What the device cannot read is never applied over a difference, and is never offered.
+  const DownloadVerdict host = Judge(*data);
   const bool cacheEqualsHost = CacheEquals(*data->contents);
   const bool hostHasNotMoved =
       data->lastUpdateTimestamp == Parameters().LastUpdateTimestamp() ||
       Contains(Parameters().GetStringParameter(RecentUploadsKey()), Digest(*data->contents));
-  const bool hostWasNeverSaved = data->lastUpdateTimestamp == 0 && TextsOf(*data->contents).empty();
-  // What the device cannot read is never applied, and never offered to the player.
-  const bool isReadable = !data->lacksItsContents && IsReadable(*data);
 
-  if (hostHasNotMoved && cacheEqualsHost && isReadable) {
+  if (hostHasNotMoved && cacheEqualsHost && host.IsUsable()) {
     Base::UpdateData(std::move(data), true, false);
-  } else if ((hostWasNeverSaved || hostHasNotMoved) && IsCacheReadable(*data)) {
+  } else if ((host.isNeverSaved || hostHasNotMoved) && JudgeCache(*data).IsUsable()) {
     UploadCache(std::move(data), invokeDataUpdateEvent, nullptr);
-  } else if (cacheEqualsHost && isReadable) {
+  } else if (cacheEqualsHost && host.IsUsable()) {
     Base::UpdateData(std::move(data), true, invokeDataUpdateEvent && !IsInitialized());
-  } else if (!isReadable || TextsOf(*data->contents).empty()) {
+  } else if (!host.holdsData) {
     // Nothing that could be offered in place of the device's own.
-    Log::Error("The host's data cannot be read. The device keeps its own, offline.");
+    Log::ErrorFormat("The host's data {0}. The device keeps its own, offline.",
+                     host.IsUsable() ? "holds nothing" : "cannot be read: " + host.reason);
     OnInitializationFinished(false, kFailedToApplyData);
   } else {
     OnInitializationFinished(false, kFailedToApplyData);
@@ -395,21 +430,22 @@ void CachedDataPointDataProvider::UpdateData(ResponsePointer data, bool canApply
 }
 
 // A cache that cannot be read never goes up: the host's copy is offered in its place.
-bool CachedDataPointDataProvider::IsCacheReadable(const DataPointResponseData& download) {
-  if (providerKeysCache_.IsDamaged()) {
-    return false;
-  }
-  DataPointResponseData cached = download;
+DownloadVerdict CachedDataPointDataProvider::JudgeCache(const DataPointResponseData& download) {
+  DataPointResponseData cached{.dataPointId = download.dataPointId};
   cached.contents = TreeOfCache();
-  return IsReadable(cached);
+  if (!cached.contents) {
+    return {.fault = DownloadFault::kUnreadable, .reason = "The cache's list of rows is damaged."};
+  }
+  return Judge(cached);
 }
 
 // Keys that only the host has do not count, unless the cache is empty.
 bool CachedDataPointDataProvider::CacheEquals(const PropertyTree& contents) {
-  if (providerKeysCache_.IsDamaged()) {
+  const std::shared_ptr<PropertyTree> tree = TreeOfCache();
+  if (!tree) {
     return false;
   }
-  const Data::TextMap cached = TextsOf(*TreeOfCache());
+  const Data::TextMap cached = TextsOf(*tree);
   const Data::TextMap hosted = TextsOf(contents);
   const auto isHosted = [&hosted](const Data::TextMap::Entry& entry) {
     return hosted.Contains(entry.first) && *hosted.Find(entry.first) == entry.second;
@@ -423,15 +459,18 @@ void CachedDataPointDataProvider::UploadCache(ResponsePointer data, bool invokeD
   // cache is read again, since saves have gone on meanwhile.
   const auto apply = [=, this, attempt = Attempt()](bool success) {
     if (attempt.IsAlive()) {
-      data->contents = TreeOfCache();
+      if (auto tree = TreeOfCache()) {
+        data->contents = std::move(tree);
+      }
       Base::UpdateData(data, success, invokeDataUpdateEvent && !IsInitialized());
     }
     CallIfSet(callback, success);
   };
-  data->contents = TreeOfCache();
-  if (providerKeysCache_.IsDamaged() || !IsReadable(*data)) {
+  if (const DownloadVerdict cache = JudgeCache(*data); !cache.IsUsable()) {
+    Log::ErrorFormat("The device's data does not go up: {0}", cache.reason);
     return apply(false);
   }
+  data->contents = TreeOfCache();
   UpdateDataPoint(*data, [=, this, attempt = Attempt()](const DataPointResponse& answer) {
     if (!answer.isSuccessful || !attempt.IsAlive()) {
       return apply(false);
@@ -502,8 +541,8 @@ void CachedDataPointDataProvider::OverrideCacheWithDataPointDataProviderContent(
 
 void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& data,
                                                 ResultCallback callback) {
-  if (!HoldsData(data) || !IsDataPointIdForm(data.dataPointId)) {
-    Log::Error("The host's data cannot be read, and does not replace the device's.");
+  if (const DownloadVerdict host = Judge(data, {.mustHoldData = true}); !host.IsUsable()) {
+    Log::ErrorFormat("The host's data does not replace the device's: {0}", host.reason);
     return CallIfSet(callback, false);
   }
   const auto replaceWith = [this](const Data::TextMap& texts, const std::string& dataPointId,
@@ -512,8 +551,8 @@ void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& dat
     Parameters().SetDataPointId(dataPointId);
     Parameters().SetLastUpdateTimestamp(timestamp);
   };
-  const auto undo =
-      std::bind(replaceWith, ReadCache(), DataPointId(), Parameters().LastUpdateTimestamp());
+  const auto undo = std::bind(replaceWith, ReadCache().value_or(Data::TextMap{}), DataPointId(),
+                              Parameters().LastUpdateTimestamp());
   isOverwritten_ = true;
   replaceWith(TextsOf(*data.contents), data.dataPointId, data.lastUpdateTimestamp);
   Parameters().SetStringParameter(RecentUploadsKey(), "");

@@ -78,10 +78,15 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;
   void ForgetAgreementIfRowsAreMissing();
   bool ForgetDataPoint() override;
+  /// Moves the account's alias from a data point that the device has left, once the new one holds
+  /// the device's data, and then goes on. What is left to move is kept until it has been done.
+  void TakeTheAccountAlong(Action then);
+  std::string FormerDataPointKey() const;
   void OnInitializationFinished(bool result, int error) override;
   void UpdateData(ResponsePointer data, bool canApplyData, bool invokeDataUpdateEvent) override;
   bool CacheEquals(const PropertyTree& contents);
-  bool IsCacheReadable(const DataPointResponseData& download);
+  /// The verdict on the cache as the data of that download, as if the host held it.
+  DownloadVerdict JudgeCache(const DataPointResponseData& download);
   std::string RecentUploadsKey() const;
   static std::string Digest(const PropertyTree& contents);
   void UploadCache(ResponsePointer data, bool invokeDataUpdateEvent, ResultCallback callback);
@@ -91,9 +96,12 @@ class CachedDataPointDataProvider final : public DataPointDataProvider {
   void FinishCacheConflict(bool coreRestartRequired, const std::string& error);
   void OverrideCache(const DataPointResponseData& data, ResultCallback callback);
 
-  /// By store key. Empty while the cache's key list is damaged.
-  Data::TextMap ReadCache();
+  /// The plain keys of the cache; null while its key list is damaged.
+  const std::vector<std::string>* CacheKeys();
+  /// By store key; null while the cache's key list is damaged.
+  std::optional<Data::TextMap> ReadCache();
   void WriteCache(const Data::TextMap& texts);
+  /// Null while the cache's key list is damaged.
   std::shared_ptr<PropertyTree> TreeOfCache();
 
   Cache cache_;

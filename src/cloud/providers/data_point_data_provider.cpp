@@ -44,10 +44,9 @@ void RemoveText(PropertyTree& contents, const std::string& storeKey) {
   }
 }
 
-/// The host's word that the data point is not one it would give this device.
+/// The host's word that it has no such data point. 811 speaks of the application's id.
 bool IsRefusedDataPoint(int error) {
-  return error == kWrontDataPointIdStructure || error == kDataPointNotFound ||
-         error == kInvalidDataPointAppId;
+  return error == kWrontDataPointIdStructure || error == kDataPointNotFound;
 }
 
 }  // namespace
@@ -130,9 +129,9 @@ Task<> DataPointDataProvider::RunInitialization() {
 
   std::string knownId = DataPointId();
   DataPointResponse download = co_await Download(knownId, useSeparateSession_);
-  if (!download.isSuccessful && !knownId.empty() && IsRefusedDataPoint(download.error) &&
+  if (!download.isSuccessful && !knownId.empty() && co_await IsSurelyGone(knownId, download) &&
       ForgetDataPoint()) {
-    Log::ErrorFormat("The host refuses the data point '{0}'. The data goes to a new one.", knownId);
+    Log::ErrorFormat("The data point '{0}' is gone. The data goes to a new one.", knownId);
     knownId.clear();
     download = co_await Download(knownId, useSeparateSession_);
   }
@@ -143,14 +142,13 @@ Task<> DataPointDataProvider::RunInitialization() {
   // Kept only in the device's store, where it lists the rows.
   RemoveText(*data->contents,
              CreateProfileString(Data::ProviderKeysCache::ListKey(DataIdentifier())));
-  if (isAlternative_ && !HoldsData(*data)) {
-    Log::ErrorFormat("The data point '{0}' holds no data of this container.", data->dataPointId);
-    co_return OnInitializationFinished(false, kFailedToApplyData);
-  }
-  if (!IsReachedThrough(*data)) {
-    Log::ErrorFormat(
-        "The data point '{0}' carries other aliases than '{1}': it is not the account's.",
-        data->dataPointId, reachedThrough_->aliasId);
+  // An alternative is to be shown or taken; the rows of a provider's own download are weighed
+  // against what the device has.
+  if (const DownloadVerdict verdict =
+          isAlternative_ ? Judge(*data, {.reachedThrough = reachedThrough_, .mustHoldData = true})
+                         : JudgeDownload(*data, {.reachedThrough = reachedThrough_});
+      !verdict.IsUsable()) {
+    Log::Error(verdict.reason);
     co_return OnInitializationFinished(false, kFailedToApplyData);
   }
   bool canApplyData = !data->dataPointId.empty();
@@ -167,6 +165,24 @@ Task<> DataPointDataProvider::RunInitialization() {
     accessToken_ = authorization.data.AccessTokenOf(data->dataPointId);
   }
   UpdateData(data, canApplyData, true);
+}
+
+// A refusal in the provider's session may be a slip of that session or of the way to the host; one
+// that a session of its own meets again is the host's word.
+Task<bool> DataPointDataProvider::IsSurelyGone(std::string dataPointId, DataPointResponse refusal) {
+  if (!IsDataPointIdForm(dataPointId)) {
+    co_return true;
+  }
+  if (!IsRefusedDataPoint(refusal.error)) {
+    co_return false;
+  }
+  const DataPointResponse again = co_await Download(dataPointId, true);
+  const bool isGone = !again.isSuccessful && IsRefusedDataPoint(again.error);
+  if (!isGone) {
+    Log::ErrorFormat("The host refused the data point '{0}' once ({1}). The device keeps it.",
+                     dataPointId, refusal.errorMessage);
+  }
+  co_return isGone;
 }
 
 Task<bool> DataPointDataProvider::AwaitHostClient() {
@@ -263,51 +279,28 @@ void DataPointDataProvider::SetText(PropertyTree& contents, const std::string& s
   }
 }
 
-bool DataPointDataProvider::IsRowKey(const std::string& storeKey) const {
-  const std::string prefix = CreateProfileString("");
-  if (!storeKey.starts_with(prefix)) {
-    return false;
-  }
-  const std::string_view key = std::string_view(storeKey).substr(prefix.size());
-  // Another profile's row, or one that the list of rows could not hold.
-  if (key.empty() || key.find(';') != key.npos || (prefix.empty() && key.find('#') != key.npos) ||
-      key == Data::ProviderKeysCache::ListKey(DataIdentifier())) {
-    return false;
-  }
-  return !FormatterObject() || Formatter().IsOwnKey(DataIdentifier(), key);
+DownloadVerdict DataPointDataProvider::Judge(const DataPointResponseData& data,
+                                             const DownloadExpectation& expected) const {
+  const ContainerRows rows{
+      .isRowKey =
+          [this](const std::string& storeKey) {
+            return Data::ProviderKeysCache::IsRowKey(*this, storeKey);
+          },
+      .read = [this](const DataPointResponseData& read) { return ReadRows(read); }};
+  return JudgeDownload(data, expected, &rows);
 }
 
-// A host that lists no aliases at all tells nothing either way.
-bool DataPointDataProvider::IsReachedThrough(const DataPointResponseData& data) const {
-  return !reachedThrough_ || data.aliases.empty() ||
-         std::ranges::count(data.aliases, *reachedThrough_) > 0;
-}
-
-bool DataPointDataProvider::HoldsData(const DataPointResponseData& data) const {
-  return !data.lacksItsContents && !TextsOf(*data.contents).empty() && IsReadable(data);
-}
-
-bool DataPointDataProvider::IsReadable(const DataPointResponseData& data) const {
-  const Data::TextMap rows = TextsOf(*data.contents);
-  if (data.contents->HasSequentialLayout() && !rows.empty()) {
-    return false;
-  }
-  for (const auto& [storeKey, text] : rows) {
-    if (!IsRowKey(storeKey)) {
-      Log::ErrorFormat("The data point '{0}' holds '{1}', which is no row of this container.",
-                       data.dataPointId, storeKey);
-      return false;
-    }
-  }
+std::optional<bool> DataPointDataProvider::ReadRows(const DataPointResponseData& data) const {
   if (!FormatterObject()) {
-    return true;
+    return !TextsOf(*data.contents).empty();
   }
   const auto source = CreateAlternative(ProfileIdentifier(), data.dataPointId);
   source->dataPointResponse_ = std::make_shared<DataPointResponseData>(data);
   const std::string formatterTypeName = FormatterObject().type->fullName;
   const auto reader = Data::DataContainerUtility::CreateDataContainer(formatterTypeName);
   reader->SetupProvider(source, formatterTypeName, Format());
-  return !reader->TryLoadAll().unreadable;
+  const Data::LoadedData loaded = reader->TryLoadAll();
+  return loaded.unreadable ? std::nullopt : std::optional(!loaded.records.empty());
 }
 
 PropertyTree* DataPointDataProvider::WorkingTree(const char* verb) const {

@@ -2,6 +2,7 @@
 
 #include "base/handle.h"
 #include "cloud/data_points/data_point_response.h"
+#include "cloud/data_points/download_verdict.h"
 #include "cloud/providers/data_point_parameters.h"
 #include "data/providers/dictionary_data_provider.h"
 
@@ -74,13 +75,12 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
   /// The texts of a contents tree by store key, sorted.
   static Data::TextMap TextsOf(const PropertyTree& contents);
   void SetText(PropertyTree& contents, const std::string& storeKey, const std::string& text) const;
-  /// Whether the contents hold only rows of this container, and a container of this provider's
-  /// kind could load them. Changes nothing.
-  bool IsReadable(const DataPointResponseData& data) const;
-  /// Readable, with at least one row and all of its contents: a saved game.
-  bool HoldsData(const DataPointResponseData& data) const;
-  /// For a data point that the host refuses: lets the provider go to a new one, which its data
-  /// then fills. Tells whether it has let go of the old one.
+  /// The verdict on a download for this container and profile, its rows read as a container of
+  /// this provider's kind would read them. Changes nothing.
+  DownloadVerdict Judge(const DataPointResponseData& data,
+                        const DownloadExpectation& expected = {}) const;
+  /// For a stored data point that is surely gone: lets the provider go to a new one, which its
+  /// data then fills, and the account after it. Tells whether it has let go of the old one.
   virtual bool ForgetDataPoint() { return false; }
 
   IDataPointParametersProvider& Parameters();
@@ -109,15 +109,16 @@ class DataPointDataProvider : public Data::DictionaryDataProvider,
  private:
   Task<> RunInitialization();
   Task<bool> AwaitHostClient();
+  /// Whether a stored data point that the host has refused is gone for sure.
+  Task<bool> IsSurelyGone(std::string dataPointId, DataPointResponse refusal);
   Task<DataPointResponse> Download(std::string dataPointId, bool useSeparateSession);
   Task<DataPointResponse> Authorize(const DataPointResponseData& data,
                                     std::string profileIdentifier);
   Task<> ClearDataPoint(std::string profileIdentifier, std::string dataPointId,
                         ResultCallback callback);
-  /// Whether a download carries the alias that led to it, if any did.
-  bool IsReachedThrough(const DataPointResponseData& data) const;
-  /// Whether a key of a download can be a row of this container, for this profile.
-  bool IsRowKey(const std::string& storeKey) const;
+  /// Null when a container of this provider's kind cannot read the rows; else whether they make
+  /// one that holds anything.
+  std::optional<bool> ReadRows(const DataPointResponseData& data) const;
   /// Null, with a warning, until a download has been applied.
   PropertyTree* WorkingTree(const char* verb) const;
 

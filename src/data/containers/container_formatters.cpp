@@ -26,12 +26,29 @@ std::size_t PrefixSize(std::string_view text, std::size_t characters) {
   return size;
 }
 
+constexpr std::string_view kChunkKeyStart = "chunk_";
+
 std::string ChunkKeyPrefix(const std::string& dataIdentifier) {
-  return fmt::format("chunk_{0}_", dataIdentifier);
+  return fmt::format("{0}{1}_", kChunkKeyStart, dataIdentifier);
 }
 
-std::optional<int> ChunkNumber(std::string_view key) {
-  return ParseNumber<int>(key.substr(key.rfind('_') + 1));
+/// The one reading of a chunk key: the number in digits after its last "_". When a data
+/// identifier is given, the key must be "chunk_", that identifier, "_" and the number.
+std::optional<std::size_t> ChunkNumber(std::string_view key,
+                                       std::optional<std::string_view> dataIdentifier = {}) {
+  const std::size_t end = key.rfind('_');
+  if (end == key.npos ||
+      (dataIdentifier &&
+       (!key.starts_with(kChunkKeyStart) || end < kChunkKeyStart.size() ||
+        key.substr(kChunkKeyStart.size(), end - kChunkKeyStart.size()) != *dataIdentifier))) {
+    return std::nullopt;
+  }
+  const std::string_view digits = key.substr(end + 1);
+  if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const std::optional<std::uint32_t> number = ParseNumber<std::uint32_t>(digits);
+  return number ? std::optional<std::size_t>(*number) : std::nullopt;
 }
 
 }  // namespace
@@ -57,11 +74,11 @@ void StringContainerToDictionaryProviderFormatter::PushData(std::string_view dat
 std::string StringContainerToDictionaryProviderFormatter::PullData() const {
   std::vector<bool> numbered(GetAllData().size());
   for (const auto& [key, chunk] : GetAllData()) {
-    const std::optional<int> number = ChunkNumber(key);
+    const std::optional<std::size_t> number = ChunkNumber(key);
     if (!number) {
       throw std::runtime_error("The stored key '" + key + "' has no chunk number.");
     }
-    if (*number < 0 || static_cast<std::size_t>(*number) >= numbered.size() || numbered[*number]) {
+    if (*number >= numbered.size() || numbered[*number]) {
       throw std::runtime_error("The stored chunks are not numbered from 0 without a gap.");
     }
     if (chunk.empty()) {
@@ -74,13 +91,7 @@ std::string StringContainerToDictionaryProviderFormatter::PullData() const {
 
 bool StringContainerToDictionaryProviderFormatter::IsOwnKey(const std::string& dataIdentifier,
                                                             std::string_view key) const {
-  const std::string prefix = ChunkKeyPrefix(dataIdentifier);
-  if (!key.starts_with(prefix)) {
-    return false;
-  }
-  const std::string_view number = key.substr(prefix.size());
-  return !number.empty() &&
-         std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+  return ChunkNumber(key, dataIdentifier).has_value();
 }
 
 std::optional<std::vector<std::string>> StringContainerToDictionaryProviderFormatter::FindKeys(
@@ -97,7 +108,7 @@ std::optional<std::vector<std::string>> StringContainerToDictionaryProviderForma
 }
 
 std::string StringContainerToDictionaryProviderFormatter::JoinChunks() const {
-  std::multimap<std::optional<int>, std::string_view> chunks;
+  std::multimap<std::optional<std::size_t>, std::string_view> chunks;
   for (const auto& [key, chunk] : GetAllData()) {
     chunks.emplace(ChunkNumber(key), chunk);
   }

@@ -23,6 +23,24 @@ bool AddUnique(std::vector<std::string>& keys, const std::string& key) {
   return isNew;
 }
 
+std::string Joined(const KeyList& keys) {
+  return Join(keys, {&kSeparator, 1});
+}
+
+/// Whether a plain key of that profile can be a row of the provider's data.
+bool IsPlainRowKey(const IDataProvider& provider, const std::string& profileIdentifier,
+                   std::string_view key) {
+  // In the default profile, a key with the profile separator is another profile's row.
+  if (key.empty() || key.find(kSeparator) != key.npos ||
+      (profileIdentifier.empty() &&
+       key.find(DictionaryDataProvider::kProfileStringSeparator) != key.npos) ||
+      key == ProviderKeysCache::ListKey(provider.DataIdentifier())) {
+    return false;
+  }
+  const auto* formatter = Cast<DictionaryProviderFormatter>(provider.FormatterObject().Ref());
+  return formatter == nullptr || formatter->IsOwnKey(provider.DataIdentifier(), key);
+}
+
 }  // namespace
 
 void ProviderKeysCache::AddNewKey(const std::string& key) {
@@ -53,12 +71,19 @@ void ProviderKeysCache::SetKeys() {
   if (Keys().empty()) {
     store_.DeleteKey(listKey);
   } else {
-    store_.SetString(listKey, Join(Keys(), {&kSeparator, 1}));
+    store_.SetString(listKey, Joined(Keys()));
   }
 }
 
 std::string ProviderKeysCache::ListKey(const std::string& dataIdentifier) {
   return kMetadataKeyPrefix + dataIdentifier;
+}
+
+bool ProviderKeysCache::IsRowKey(const IDataProvider& provider, std::string_view storeKey) {
+  const std::string prefix =
+      DictionaryDataProvider::CreateProfileString("", provider.ProfileIdentifier());
+  return storeKey.starts_with(prefix) &&
+         IsPlainRowKey(provider, provider.ProfileIdentifier(), storeKey.substr(prefix.size()));
 }
 
 std::string ProviderKeysCache::GetProfileMetadataKey(const std::string& profileIdentifier) const {
@@ -88,8 +113,8 @@ std::vector<std::string>& ProviderKeysCache::LoadedKeys() {
     isDamaged_ = !stored;
     keys_ = stored.value_or(KeyList{});
     // A rebuilt list is stored with the next save.
-    isKeysDirty_ =
-        !keys_->empty() && store_.GetString(GetProfileMetadataKey(profileIdentifier)).empty();
+    isKeysDirty_ = !keys_->empty() &&
+                   store_.GetString(GetProfileMetadataKey(profileIdentifier)) != Joined(*keys_);
   }
   return *keys_;
 }
@@ -102,7 +127,23 @@ ProviderKeysCache::FoundKeys ProviderKeysCache::LoadProfileKeys(
     for (const std::string& key : Split(list, kSeparator)) {
       AddUnique(keys, key);
     }
-    return keys;
+    if (NamesOnlyStoredRows(keys, profileIdentifier)) {
+      return keys;
+    }
+    // The slip may be the list's alone: the rows that are there tell what the data is.
+    const FoundKeys rebuilt = RebuildProfileKeys(profileIdentifier);
+    if (!rebuilt || rebuilt->empty()) {
+      Log::ErrorFormat(
+          "The key list '{0}' names rows that are not there, and the stored rows do not form the "
+          "whole of the data.",
+          listKey);
+      return keys;
+    }
+    Log::WarningFormat(
+        "The key list '{0}' names rows that are not there, and is rebuilt from the stored rows "
+        "{1}.",
+        listKey, Join(*rebuilt, ", "));
+    return rebuilt;
   }
   // A list is stored only while there are keys, so one that is there names data that is lost.
   const bool isUnreadable = store_.HasKey(listKey);
@@ -120,6 +161,14 @@ ProviderKeysCache::FoundKeys ProviderKeysCache::LoadProfileKeys(
                        state, Join(*found, ", "));
   }
   return found;
+}
+
+bool ProviderKeysCache::NamesOnlyStoredRows(const KeyList& keys,
+                                            const std::string& profileIdentifier) {
+  return std::ranges::all_of(keys, [&](const std::string& key) {
+    return IsPlainRowKey(provider_, profileIdentifier, key) &&
+           store_.HasKey(DictionaryDataProvider::CreateProfileString(key, profileIdentifier));
+  });
 }
 
 ProviderKeysCache::FoundKeys ProviderKeysCache::RebuildProfileKeys(

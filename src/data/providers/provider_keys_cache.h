@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gb::Vorlen::Data {
@@ -25,9 +26,11 @@ class IProviderKeysCacheDataProvider {
 /// The list of a provider's plain keys, for a store that cannot list its own. It is kept in that
 /// store, joined with ";" (which no key may hold), read once, and written only when it has changed.
 ///
-/// A list that is gone, or holds no text, is rebuilt from the rows that the provider's formatter
-/// recognizes as its own, when they form the whole of its data. Otherwise the list is damaged: the
-/// keys of the data are unknown until a list is written again.
+/// A list that is gone, holds no text, or names a row that is not there or not the data's, is
+/// rebuilt from the rows that the provider's formatter recognizes as its own, when they form the
+/// whole of its data. One that is gone or holds no text and cannot be rebuilt is damaged: the keys
+/// of the data are unknown until a list is written again. One that names missing rows and cannot
+/// be rebuilt stands as it is, and its data reads as a missing row makes it read.
 class ProviderKeysCache {
  public:
   ProviderKeysCache(const IDataProvider& provider, IProviderKeysCacheDataProvider& store)
@@ -49,6 +52,10 @@ class ProviderKeysCache {
 
   /// The plain key of the row that lists the keys of that data.
   static std::string ListKey(const std::string& dataIdentifier);
+  /// Whether a store key can be a row of the provider's data, for its profile: a key of the
+  /// default profile holds no "#", none holds the list's separator, the list's own row is none, and
+  /// the formatter takes the plain key for one of the data's.
+  static bool IsRowKey(const IDataProvider& provider, std::string_view storeKey);
   std::string GetProfileMetadataKey(const std::string& profileIdentifier) const;
   bool ProfileMetadataKeyExists(const std::string& profileIdentifier);
   /// Deletes the profile's values and its list.
@@ -57,6 +64,10 @@ class ProviderKeysCache {
  private:
   /// Null when the list is damaged.
   using FoundKeys = std::optional<std::vector<std::string>>;
+
+  /// Whether the stored list may stand: every key it names is a stored row of the data.
+  bool NamesOnlyStoredRows(const std::vector<std::string>& keys,
+                           const std::string& profileIdentifier);
 
   std::vector<std::string>& LoadedKeys();
   FoundKeys LoadProfileKeys(const std::string& profileIdentifier);
