@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/scenes.h"
+#include "app/start_refusal.h"
 #include "base/clock.h"
 #include "base/diagnostics.h"
 #include "base/files.h"
@@ -25,11 +26,19 @@ void StartClock(const Options& options) {
   }
 }
 
+std::unique_ptr<platform::Device> OpenDevice(const Options& options) {
+  auto device = platform::Device::Open({.paths = options.paths});
+  if (!device) {
+    throw StartRefusal(device.GetError());
+  }
+  return std::move(*device);
+}
+
 }  // namespace
 
 Application::Application(const Options& options)
     : headless_(options.window.headless),
-      device_(*platform::Device::Open({.paths = options.paths})),
+      device_(OpenDevice(options)),
       window_(*Window::Open(options.window)),
       standIns_(*standins::StandIns::Install(options.outside)) {
   SetDisplaySeparators(platform::Locale::FromEnvironment("LC_NUMERIC").Separators());

@@ -9,6 +9,7 @@
 #include "app/driver/script_driver.h"
 #include "app/driver/script_source.h"
 #include "app/serve.h"
+#include "app/start_refusal.h"
 #include "base/diagnostics.h"
 #include "platform/device/device.h"
 
@@ -25,7 +26,7 @@ void KeepFreedMemory() {
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
 }
 
-int Play(const Options& options) {
+int Play(const Options& options) try {
   KeepFreedMemory();
   std::optional<ScriptSource> script;
   if (options.script) {
@@ -45,6 +46,10 @@ int Play(const Options& options) {
     succeeded = false;
   }
   return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const StartRefusal& refusal) {
+  // Started from a desktop, the player sees no standard error. A script waits for no button.
+  ShowRefusal(refusal, options.paths.persistentData, !options.window.headless && !options.script);
+  return kCannotRun;
 }
 
 int Main(const Options& options) {

@@ -12,19 +12,20 @@ struct Error {
   std::string message;
 };
 
-/// A value or an `Error`; `Result<>` carries no value and is made with `return {};`.
-template <class T = void>
+/// A value or an `Error`; `Result<>` carries no value and is made with `return {};`. An error type
+/// of its own, `E`, holds more than the line; it has a `message` too.
+template <class T = void, class E = Error>
 class Result;
 
-template <>
-class [[nodiscard]] Result<void> {
+template <class E>
+class [[nodiscard]] Result<void, E> {
  public:
   Result() = default;
-  Result(Error error) : error_(std::move(error)) {}
+  Result(E error) : error_(std::move(error)) {}
 
   explicit operator bool() const { return !error_; }
   /// Only for a failed result.
-  const Error& GetError() const { return error_.value(); }
+  const E& GetError() const { return error_.value(); }
   /// Throws the error, if there is one.
   void OrThrow() const {
     if (error_) {
@@ -33,27 +34,27 @@ class [[nodiscard]] Result<void> {
   }
 
  private:
-  std::optional<Error> error_;
+  std::optional<E> error_;
 };
 
 /// Reading the value of a failed result throws its error.
-template <class T>
-class [[nodiscard]] Result : public Result<void> {
+template <class T, class E>
+class [[nodiscard]] Result : public Result<void, E> {
  public:
   Result(T value) : value_(std::move(value)) {}
-  Result(Error error) : Result<void>(std::move(error)) {}
+  Result(E error) : Result<void, E>(std::move(error)) {}
 
   T& operator*() & { return *operator->(); }
   const T& operator*() const& { return *operator->(); }
   T operator*() && { return std::move(*operator->()); }
 
   T* operator->() {
-    OrThrow();
+    this->OrThrow();
     return &*value_;
   }
 
   const T* operator->() const {
-    OrThrow();
+    this->OrThrow();
     return &*value_;
   }
 
@@ -62,5 +63,8 @@ class [[nodiscard]] Result : public Result<void> {
  private:
   std::optional<T> value_;
 };
+
+template <class T>
+Result(T) -> Result<T>;
 
 }  // namespace gb

@@ -45,6 +45,20 @@ TEST(CommandLine, ADamagedStoreIsNamedAndLeftAlone) {
   EXPECT_EQ(*ReadFile(data / "prefs.db"), garbage);
 }
 
+TEST(CommandLine, ARefusedStartNamesItsCause) {
+  const TemporaryFolder data;
+  std::filesystem::create_directory(data / "prefs.db");
+  const std::string deep = data / (std::string(250, 'a') + "/" + std::string(250, 'b'));
+  const std::pair<std::string, std::string> cases[] = {
+      {data.Path(), "prefs.db is not a file"},
+      {deep, "data folder is too long"},
+  };
+  for (const auto& [folder, cause] : cases) {
+    RunningGame game(folder);
+    ExpectRefusal(game, cause);
+  }
+}
+
 TEST(CommandLine, ASecondGameOnTheSameFolderIsRefused) {
   const TemporaryFolder data;
   RunningGame first(data.Path());

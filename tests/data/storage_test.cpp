@@ -5,10 +5,13 @@
 #include "data/properties/property_data.h"
 #include "data/properties/smart_property_converter.h"
 #include "framework/serialization/binary_serializer.h"
+#include "framework/utility/cryptography_utility.h"
 #include "support/full_disk.h"
 
 namespace gb::Vorlen::Data {
 namespace {
+
+using namespace std::string_literals;
 
 using Chunker = StringContainerToDictionaryProviderFormatter;
 
@@ -133,7 +136,7 @@ TEST(Chunks, AreCutBetweenCharactersAndJoinedByNumber) {
 TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
   Chunker formatter;
   formatter.SetAllData({{"chunk_0_1", "b"}, {"chunk_0_0", "a"}});
-  EXPECT_EQ(formatter.PullData(), "ab");
+  EXPECT_EQ(*formatter.PullData(), "ab");
   const TextMap unreadable[] = {
       {{"chunk_0_1", "b"}},
       {{"chunk_0_0", "a"}, {"chunk_0_2", "c"}},
@@ -143,7 +146,9 @@ TEST(Chunks, AreReadOnlyWhenNumberedFromZeroWithoutAGapAndNoneIsEmpty) {
   };
   for (const TextMap& chunks : unreadable) {
     formatter.SetAllData(chunks);
-    EXPECT_THROW(formatter.PullData(), std::runtime_error) << chunks.Keys().back();
+    const auto pulled = formatter.PullData();
+    ASSERT_FALSE(pulled) << chunks.Keys().back();
+    EXPECT_EQ(pulled.GetError().cause, platform::StoreCause::Damaged);
   }
 }
 
@@ -153,7 +158,22 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
   };
   const std::string sound =
       binary(std::make_shared<PropertyData>(std::make_shared<SmartProperty<float>>(1.0f)));
+  // The stream's end and its count of entries, damaged.
+  const auto integer = [](int value) {
+    return std::make_shared<PropertyData>(std::make_shared<SmartProperty<int>>(value));
+  };
+  const std::string whole =
+      BinarySerializer::Serialize(PropertyDataMap{{"gold", integer(1)}, {"gems", integer(2)}});
+  const std::size_t count = whole.find("\0\1\2"s) + 1;
+  ASSERT_EQ(count, whole.rfind("\0\1\2"s) + 1);
+  std::string fewer = whole;
+  fewer[count + 1] = 1;
+  std::string none = whole;
+  none[count] = 0;
   const std::pair<std::string, std::string> cases[] = {
+      {"chunk_0_0", CryptographyUtility::ToBase64(whole + "\0"s)},
+      {"chunk_0_0", CryptographyUtility::ToBase64(fewer)},
+      {"chunk_0_0", CryptographyUtility::ToBase64(none)},
       {"chunk_0_0", "not Base64!"},
       {"chunk_0_0", sound.substr(0, sound.size() - 8)},
       {"chunk_0_0", binary(nullptr)},

@@ -1,5 +1,6 @@
 #include "platform/device/key_value_store.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -17,7 +19,9 @@
 namespace gb::platform {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 class KeyValueStoreTest : public testing::Test {
  protected:
@@ -34,7 +38,8 @@ class KeyValueStoreTest : public testing::Test {
     const std::string before = *ReadFile(path);
     const auto store = KeyValueStore::Open(path);
     ASSERT_FALSE(store);
-    EXPECT_THAT(store.GetError().message, AllOf(HasSubstr(path), HasSubstr("start over")));
+    EXPECT_THAT(store.GetError().message, HasSubstr(path));
+    EXPECT_EQ(store.GetError().cause, StoreCause::Damaged);
     EXPECT_TRUE(*ReadFile(path) == before);
   }
 
@@ -101,12 +106,171 @@ TEST_F(KeyValueStoreTest, RefusesWhatIsNotASoundStore) {
   ExpectRefusedAndUntouched();
 }
 
+// A table of another make, as a hand or another program may leave it.
+TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyIsRebuiltWithTheNewestRowOfEachKey) {
+  Execute(
+      "CREATE TABLE prefs(key TEXT, value);"
+      "INSERT INTO prefs VALUES('gold', 1), ('level', 4), ('gold', 2), ('gold', 3)");
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("gold"), 3);
+  store->SetInt("gold", 9);
+  ASSERT_TRUE(store->Save());
+  store = Open();
+  EXPECT_EQ(store->GetInt("gold"), 9);
+  EXPECT_EQ(store->GetInt("level"), 4);
+
+  sqlite3* connection = nullptr;
+  sqlite3_open(path.c_str(), &connection);
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(connection, "SELECT count(*) FROM prefs", -1, &rows, nullptr);
+  sqlite3_step(rows);
+  EXPECT_EQ(sqlite3_column_int(rows, 0), 2);
+  sqlite3_finalize(rows);
+  sqlite3_close(connection);
+}
+
+TEST_F(KeyValueStoreTest, ReadsOnlyATableOfItsOwnMake) {
+  struct Case {
+    const char* sql;
+    bool readable;
+  };
+  const Case cases[] = {
+      {"CREATE TABLE prefs(key TEXT, value, UNIQUE(key)); INSERT INTO prefs VALUES('gold', 3)",
+       true},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('gold', 3)",
+       true},
+      {"CREATE TABLE real(key TEXT, value); CREATE VIEW prefs AS SELECT * FROM real", false},
+      {"CREATE TABLE prefs(name TEXT PRIMARY KEY, value)", false},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID", false},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.sql);
+    fs::remove(path);
+    Execute(tried.sql);
+    if (tried.readable) {
+      EXPECT_EQ(Open()->GetInt("gold"), 3);
+    } else {
+      ExpectRefusedAndUntouched();
+    }
+  }
+}
+
+// No build writes a BLOB. A setting that holds one falls back to its default; the rest is read.
+TEST_F(KeyValueStoreTest, ABlobReadsAsTheTextOfItsBytes) {
+  Execute(
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+      "INSERT INTO prefs VALUES('sfx', x'0102'), ('text', CAST('abc' AS BLOB)), ('gold', 5)");
+  const auto store = Open();
+  EXPECT_EQ(store->GetInt("sfx", 1), 1);
+  EXPECT_EQ(store->GetFloat("sfx", 0.5f), 0.5f);
+  EXPECT_EQ(store->GetString("text"), "abc");
+  EXPECT_EQ(store->GetInt("gold"), 5);
+}
+
+/// Opens the store as a user who owns the folder but no file in it, and tells the cause and the
+/// files of the refusal, or "opened".
+std::string OpenAsAnotherUser(const std::string& path) {
+  constexpr uid_t kNobody = 65534;
+  int answer[2];
+  EXPECT_EQ(pipe(answer), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(answer[0]);
+    std::string told = "cannot change user";
+    if (setresgid(kNobody, kNobody, kNobody) == 0 && setresuid(kNobody, kNobody, kNobody) == 0) {
+      const auto store = KeyValueStore::Open(path);
+      told = store ? "opened"
+                   : fmt::format("{} {}", static_cast<int>(store.GetError().cause),
+                                 fmt::join(store.GetError().files, " "));
+    }
+    EXPECT_EQ(write(answer[1], told.data(), told.size()), std::ssize(told));
+    _exit(0);
+  }
+  close(answer[1]);
+  std::string told;
+  char buffer[4096];
+  for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;) {
+    told.append(buffer, got);
+  }
+  close(answer[0]);
+  waitpid(child, nullptr, 0);
+  return told;
+}
+
+// Every file that the store writes is checked before a start, where each save of the session
+// would fail otherwise.
+TEST_F(KeyValueStoreTest, FilesThatCannotBeWrittenAreAllNamedAtTheStart) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "the rights are tried as another user";
+  }
+  const std::string data = folder / "data";
+  fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);
+  struct Case {
+    std::vector<std::string> lockedFiles;
+    bool lockedFolder;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"prefs.db-wal"}, false},
+      {{"prefs.db-shm", "prefs.db"}, false},
+      {{}, true},
+  };
+  for (const Case& tried : cases) {
+    fs::remove_all(data);
+    fs::create_directory(data);
+    ASSERT_TRUE(KeyValueStore::Open(data + "/prefs.db"));
+    std::vector<std::string> locked;
+    if (tried.lockedFolder) {
+      locked.push_back(data);
+    }
+    for (const std::string name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+      const std::string file = data + "/" + name;
+      std::ofstream(file, std::ios::app).flush();
+      if (std::ranges::count(tried.lockedFiles, name) > 0) {
+        locked.push_back(file);
+      } else {
+        ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+      }
+    }
+    ASSERT_EQ(chown(data.c_str(), tried.lockedFolder ? 0 : kNobody, 0), 0);
+    const std::string expected =
+        locked.empty() ? "opened"
+                       : fmt::format("{} {}", static_cast<int>(StoreCause::NotWritable),
+                                     fmt::join(locked, " "));
+    EXPECT_EQ(OpenAsAnotherUser(data + "/prefs.db"), expected);
+  }
+}
+
+TEST_F(KeyValueStoreTest, APathOrAFolderInTheWayIsNamed) {
+  const std::string longFolder = folder / (std::string(250, 'a') + "/" + std::string(250, 'b'));
+  fs::create_directories(longFolder);
+  const std::pair<std::string, StoreCause> cases[] = {
+      {longFolder + "/prefs.db", StoreCause::PathTooLong},
+      {path, StoreCause::NotAFile},
+      {path + "-wal", StoreCause::NotAFile},
+  };
+  for (const auto& [inTheWay, cause] : cases) {
+    SCOPED_TRACE(inTheWay);
+    fs::remove_all(path);
+    fs::remove_all(path + "-wal");
+    if (cause == StoreCause::NotAFile) {
+      fs::create_directory(inTheWay);
+    }
+    const auto store = KeyValueStore::Open(cause == StoreCause::PathTooLong ? inTheWay : path);
+    ASSERT_FALSE(store);
+    EXPECT_EQ(store.GetError().cause, cause);
+    EXPECT_THAT(store.GetError().files, ElementsAre(inTheWay));
+    EXPECT_TRUE(fs::is_directory(fs::path(inTheWay).parent_path()));
+  }
+}
+
 TEST_F(KeyValueStoreTest, AFullDiskAtTheStartIsNotCalledDamage) {
   const test::FullDisk fullDisk;
   const auto store = KeyValueStore::Open(path);
   ASSERT_FALSE(store);
-  EXPECT_THAT(store.GetError().message, AllOf(HasSubstr(path), HasSubstr("make room")));
-  EXPECT_THAT(store.GetError().message, testing::Not(HasSubstr("start over")));
+  EXPECT_THAT(store.GetError().message, HasSubstr(path));
+  EXPECT_EQ(store.GetError().cause, StoreCause::DiskFull);
 }
 
 TEST_F(KeyValueStoreTest, AFailedSaveKeepsItsChangesForTheNext) {
@@ -127,11 +291,11 @@ TEST_F(KeyValueStoreTest, AFailedSaveKeepsItsChangesForTheNext) {
 // Each way of losing the file's writes is told, is tried again at every save, and lets go once a
 // save works; nothing of the session is lost in between.
 TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
-  using enum SaveFailure::Cause;
+  using enum StoreCause;
   namespace fs = std::filesystem;
   struct Case {
     const char* name;
-    SaveFailure::Cause cause;
+    StoreCause cause;
     std::function<void(const std::string& folder)> spoil;
     std::function<void(const std::string& folder)> mend;
   };
@@ -145,7 +309,7 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
   const Case cases[] = {
       {"a full disk", DiskFull, [&](auto&) { fullDisk.emplace(); },
        [&](auto&) { fullDisk.reset(); }},
-      {"a refusing row", Other,
+      {"a refusing row", Damaged,
        [&](auto& folder) {
          runSql(folder,
                 "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN new.key LIKE 'chunk_%' "
@@ -154,7 +318,7 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
        [&](auto& folder) { runSql(folder, "DROP TRIGGER full"); }},
       {"a deleted folder", FolderGone, [](auto& folder) { fs::remove_all(folder); },
        [](auto& folder) { fs::create_directory(folder); }},
-      {"a file moved away", FileGone,
+      {"a file moved away", Gone,
        [](auto& folder) { fs::rename(folder + "/prefs.db", folder + "/../moved.db"); },
        [](auto& folder) { fs::rename(folder + "/../moved.db", folder + "/prefs.db"); }},
   };
@@ -174,7 +338,7 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
     EXPECT_FALSE(store->Save());
     ASSERT_TRUE(store->LastSaveFailure());
     EXPECT_EQ(store->LastSaveFailure()->cause, test.cause);
-    EXPECT_EQ(store->LastSaveFailure()->folder, folder);
+    EXPECT_EQ(store->LastSaveFailure()->files, std::vector<std::string>{folder + "/prefs.db"});
     store->SetInt("chunk_later", 3);
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(changes, 1);
@@ -209,7 +373,7 @@ TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   }
   store->SetInt("second", 2);
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(store->LastSaveFailure()->cause, SaveFailure::Cause::FileGone);
+  EXPECT_EQ(store->LastSaveFailure()->cause, StoreCause::Gone);
   store.reset();
   store = *KeyValueStore::Open(folder + "/prefs.db");
   EXPECT_TRUE(store->HasKey("other"));

@@ -37,7 +37,9 @@ void HoldStill(bool still) {
 
 void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
   UIPopupInfo* popup = UIPopupInfo::FindInstance();
-  if (popup == nullptr) {
+  // Every read of the damaged data reports it again. Only the offer of the account's copy takes
+  // the place of a message that is up already.
+  if (popup == nullptr || (popup->IsShowing(Terms::DataError) && !takeAccountsCopy)) {
     return;
   }
   const Vorlen::Data::IDataService* data = Vorlen::Core::Data();

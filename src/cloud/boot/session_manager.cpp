@@ -34,10 +34,7 @@ void OnSessionExpired(const std::string& /*endpointName*/) {
 // A restart would meet the same data again, so the player is told where it lies instead.
 void OnDataFormatError(const std::string& containerKey) {
   Log::Info("MERIDOX: Data Error. Data error occured. Please contact us.");
-  UIPopupInfo* popup = UIPopupInfo::FindInstance();
-  if (popup != nullptr && !popup->IsShowing(Terms::DataError)) {
-    ShowDamagedSave(containerKey);
-  }
+  ShowDamagedSave(containerKey);
 }
 
 void OnWebRequestError(const std::string& /*endpointName*/) {

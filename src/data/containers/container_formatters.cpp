@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "base/number.h"
 
@@ -71,18 +70,21 @@ void StringContainerToDictionaryProviderFormatter::PushData(std::string_view dat
 
 // A chunk that is missing from the store reads as empty. Read without it, what is left of the text
 // could pass for other data, even for none at all.
-std::string StringContainerToDictionaryProviderFormatter::PullData() const {
+platform::StoreResult<std::string> StringContainerToDictionaryProviderFormatter::PullData() const {
+  const auto damaged = [this](std::string reason) {
+    return platform::StoreFailure::Damaged(std::move(reason), JoinChunks());
+  };
   std::vector<bool> numbered(GetAllData().size());
   for (const auto& [key, chunk] : GetAllData()) {
     const std::optional<std::size_t> number = ChunkNumber(key);
     if (!number) {
-      throw std::runtime_error("The stored key '" + key + "' has no chunk number.");
+      return damaged("The stored key '" + key + "' has no chunk number.");
     }
     if (*number >= numbered.size() || numbered[*number]) {
-      throw std::runtime_error("The stored chunks are not numbered from 0 without a gap.");
+      return damaged("The stored chunks are not numbered from 0 without a gap.");
     }
     if (chunk.empty()) {
-      throw std::runtime_error("The stored chunk '" + key + "' is missing or holds no text.");
+      return damaged("The stored chunk '" + key + "' is missing or holds no text.");
     }
     numbered[*number] = true;
   }

@@ -5,6 +5,7 @@
 
 #include "data/providers/dictionary_provider_formatter.h"
 #include "framework/types/type_builder.h"
+#include "platform/database/store_failure.h"
 
 namespace gb::Vorlen::Data {
 
@@ -33,8 +34,9 @@ class StringContainerToDictionaryProviderFormatter : public DictionaryProviderFo
   static std::string ChunkKey(const std::string& dataIdentifier, std::size_t number);
 
   void PushData(std::string_view data, const std::string& dataIdentifier);
-  /// The text. Throws unless the chunks are numbered from 0 without a gap, and none is empty.
-  std::string PullData() const;
+  /// The text. Damaged unless the chunks are numbered from 0 without a gap, and none is empty; the
+  /// failure then holds what chunks there are.
+  platform::StoreResult<std::string> PullData() const;
   /// Whatever chunks there are, in the order of their numbers.
   std::string JoinChunks() const;
 

@@ -198,10 +198,10 @@ PropertyDataMap DataContainer::DeserializeMap(const std::string& text) const {
   return std::move(*records);
 }
 
-void DataContainer::SignalSerialziationError(const UnreadableData& unreadable) {
-  if (!unreadable.text.empty()) {
-    Log::Error(unreadable.reason);
-    DumpInvalidData(unreadable.text);
+void DataContainer::SignalSerialziationError(const StoreFailure& unreadable) {
+  if (!unreadable.unreadableText.empty()) {
+    Log::Error(unreadable.message);
+    DumpInvalidData(unreadable.unreadableText);
   }
 }
 

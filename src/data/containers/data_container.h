@@ -7,6 +7,7 @@
 #include "data/containers/readonly_data_container.h"
 #include "data/properties/property_data.h"
 #include "data/providers/data_provider.h"
+#include "platform/database/store_failure.h"
 
 namespace gb::Vorlen::Data {
 
@@ -24,16 +25,12 @@ struct ConflictingDataContainers {
 /// By profile identifier.
 using ContainerConflicts = OrderedMap<std::string, ConflictingDataContainers>;
 
-/// Stored text that could not be read, and why.
-struct UnreadableData {
-  std::string reason;
-  std::string text;
-};
+using platform::StoreFailure;
 
 struct LoadedData {
   PropertyDataMap records;
   /// Set when not everything could be read. Nothing has been logged or dumped yet.
-  std::optional<UnreadableData> unreadable;
+  std::optional<StoreFailure> unreadable;
 
   bool HasData() const { return !unreadable && !records.empty(); }
 };
@@ -47,7 +44,6 @@ class DataContainer : public IReadonlyDataContainer,
                       public std::enable_shared_from_this<DataContainer> {
  public:
   static constexpr const char* kProviderSaveError = "Save failed becase of provider error.";
-  static constexpr const char* kUnknownKeys = "The keys of the stored data are unknown.";
 
   /// The provider's conflict, with a container around each side.
   Event<const ContainerConflicts&, const ConflictChoices&> DataConflict;
@@ -74,9 +70,9 @@ class DataContainer : public IReadonlyDataContainer,
   virtual PropertyRecord TryLoad(const std::string& key) = 0;
   /// The loaded text that holds the key's record.
   virtual std::string StoredText(const std::string& key) const = 0;
-  /// Logs the reason, and dumps the text into the folder "DataContainerDump", unless a dump of
-  /// this kind of container holds that text already.
-  void SignalSerialziationError(const UnreadableData& unreadable);
+  /// Logs the failure, and dumps its unreadable text into the folder "DataContainerDump", unless a
+  /// dump of this kind of container holds that text already.
+  void SignalSerialziationError(const StoreFailure& unreadable);
   /// The dump that holds the last unreadable text, or empty.
   const std::string& DumpPath() const { return dumpPath_; }
 

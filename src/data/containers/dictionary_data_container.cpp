@@ -20,19 +20,20 @@ bool DictionaryDataContainer::AdoptFormatter(const Any& formatter, const std::st
 
 LoadedData DictionaryDataContainer::TryLoadAll() {
   LoadedData loaded;
-  if (!Provider()->LoadAll()) {
-    loaded.unreadable = UnreadableData{kUnknownKeys, ""};
+  if (const auto keys = Provider()->LoadAll(); !keys) {
+    loaded.unreadable = keys.GetError();
     return loaded;
   }
   for (const auto& [key, text] : formatter_->GetAllData()) {
     if (text.empty()) {
-      loaded.unreadable = loaded.unreadable.value_or(UnreadableData{});
+      loaded.unreadable = loaded.unreadable.value_or(
+          StoreFailure::Damaged("The stored row '" + key + "' is missing or holds no text."));
       continue;
     }
     try {
       loaded.records.Add(key, DeserializeRecord(text));
     } catch (const std::exception& exception) {
-      loaded.unreadable = {exception.what(), text};
+      loaded.unreadable = StoreFailure::Damaged(exception.what(), text);
     }
   }
   return loaded;
@@ -44,7 +45,7 @@ PropertyRecord DictionaryDataContainer::TryLoad(const std::string& key) {
   try {
     return text.empty() ? nullptr : DeserializeRecord(text);
   } catch (const std::exception& exception) {
-    SignalSerialziationError({exception.what(), text});
+    SignalSerialziationError(StoreFailure::Damaged(exception.what(), text));
     return nullptr;
   }
 }

@@ -18,19 +18,22 @@ bool StringSerializedDataContainer::AdoptFormatter(const Any& formatter,
 }
 
 LoadedData StringSerializedDataContainer::TryLoadAll() {
-  if (!Provider()->LoadAll()) {
-    cache_.Clear();
-    return {.unreadable = UnreadableData{kUnknownKeys, ""}};
+  cache_.Clear();
+  if (const auto keys = Provider()->LoadAll(); !keys) {
+    return {.unreadable = keys.GetError()};
+  }
+  const auto text = formatter_->PullData();
+  if (!text) {
+    return {.unreadable = text.GetError()};
   }
   try {
-    const std::string text = formatter_->PullData();
-    if (!text.empty()) {
-      cache_ = DeserializeMap(text);
+    if (!text->empty()) {
+      cache_ = DeserializeMap(*text);
     }
     return {cache_};
   } catch (const std::exception& exception) {
     cache_.Clear();
-    return {.unreadable = UnreadableData{exception.what(), StoredText({})}};
+    return {.unreadable = StoreFailure::Damaged(exception.what(), *text)};
   }
 }
 

@@ -144,7 +144,7 @@ void DataContainerController::Deinitialize() {
 void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallback callback) {
   isLoadingProperties_ = true;
   const auto apply = [this, providerSucceeded, callback](const LoadedData& loaded, bool migrated) {
-    std::optional<UnreadableData> unreadable;
+    std::optional<StoreFailure> unreadable;
     if (whenUnreadable_ == UnreadableDataPolicy::Discard) {
       KeepReadableRows(loaded);
     } else {
@@ -229,7 +229,8 @@ void DataContainerController::OnDataUpdated() {
 }
 
 void DataContainerController::OnPropertyDataUpdated(const std::string& propertyKey) {
-  std::optional<UnreadableData> unreadable = UnreadableData{};
+  std::optional<StoreFailure> unreadable =
+      StoreFailure::Damaged("The stored row of property '" + propertyKey + "' cannot be read.");
   if (const PropertyRecord record = dataContainer_->TryLoad(propertyKey)) {
     Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", propertyKey, key_);
     unreadable = SetProperties({{propertyKey, record}});
@@ -241,14 +242,14 @@ void DataContainerController::OnPropertyDataUpdated(const std::string& propertyK
   }
 }
 
-std::optional<UnreadableData> DataContainerController::SetProperties(
-    const PropertyDataMap& records) {
+std::optional<StoreFailure> DataContainerController::SetProperties(const PropertyDataMap& records) {
   Log::Info([&] { return DescribeLoad(key_, records); });
   for (const auto& [key, record] : records) {
     PrepareLoadedRecord(key, *record);
     if (!properties_.Accepts(*record)) {
-      return UnreadableData{"The stored property '" + key + "' has a value of the wrong type.",
-                            dataContainer_->StoredText(key)};
+      return StoreFailure::Damaged(
+          "The stored property '" + key + "' has a value of the wrong type.",
+          dataContainer_->StoredText(key));
     }
   }
   isSettingProperties_ = true;
@@ -279,7 +280,7 @@ void DataContainerController::PrepareLoadedRecord(const std::string& propertyKey
   UpdatePropertyFormat(pin->definition->converters, record);
 }
 
-void DataContainerController::MarkCorrupted(const UnreadableData& unreadable,
+void DataContainerController::MarkCorrupted(const StoreFailure& unreadable,
                                             const std::string& message) {
   dataContainer_->SignalSerialziationError(unreadable);
   dataContainer_->AbandonPendingWrites();
@@ -292,14 +293,14 @@ void DataContainerController::MarkCorrupted(const UnreadableData& unreadable,
 // the rest of the container stays in force.
 void DataContainerController::KeepReadableRows(const LoadedData& loaded) {
   PropertyDataMap readable = loaded.records;
-  std::optional<UnreadableData> unreadable = loaded.unreadable;
+  std::optional<StoreFailure> unreadable = loaded.unreadable;
   for (const auto& [key, record] : loaded.records) {
     PropertyData prepared = *record;
     PrepareLoadedRecord(key, prepared);
     if (!properties_.Accepts(prepared)) {
       unreadable =
-          UnreadableData{"The stored property '" + key + "' has a value of the wrong type.",
-                         dataContainer_->StoredText(key)};
+          StoreFailure::Damaged("The stored property '" + key + "' has a value of the wrong type.",
+                                dataContainer_->StoredText(key));
       readable.Remove(key);
     }
   }

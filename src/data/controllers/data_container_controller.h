@@ -110,9 +110,9 @@ class DataContainerController final : public IDataContainerController, public vi
   void OnPropertyDataUpdated(const std::string& propertyKey);
 
   /// Sets all the records, or none and tells why not.
-  std::optional<UnreadableData> SetProperties(const PropertyDataMap& records);
+  std::optional<StoreFailure> SetProperties(const PropertyDataMap& records);
   void PrepareLoadedRecord(const std::string& propertyKey, PropertyData& record) const;
-  void MarkCorrupted(const UnreadableData& unreadable, const std::string& message);
+  void MarkCorrupted(const StoreFailure& unreadable, const std::string& message);
   void KeepReadableRows(const LoadedData& loaded);
 
   /// Answers the callback when saving is not possible.

@@ -10,6 +10,7 @@
 #include "data/async_steps.h"
 #include "data/providers/serialization_format.h"
 #include "framework/types/type.h"
+#include "platform/database/store_failure.h"
 
 namespace gb::Vorlen::Data {
 
@@ -74,8 +75,8 @@ class IDataProvider : public virtual Trackable {
   virtual void DeleteProfileData(const std::string& profileIdentifier, ResultCallback callback) = 0;
 
   // Loading fills the formatter from the store, and saving writes what the formatter holds.
-  /// False, leaving the formatter as it was, when the store cannot tell which keys the data has.
-  virtual bool LoadAll() = 0;
+  /// Fails, leaving the formatter as it was, when the store cannot tell which keys the data has.
+  virtual platform::StoreResult<> LoadAll() = 0;
   virtual void Load(const std::string& key) = 0;
   virtual void CanSave(ResultCallback callback) = 0;
   virtual void SaveAll(ResultCallback callback) = 0;

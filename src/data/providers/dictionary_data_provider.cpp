@@ -43,17 +43,17 @@ void DictionaryDataProvider::Initialize(bool /*readOnly*/, ResultCallback callba
   CallIfSet(callback, true);
 }
 
-bool DictionaryDataProvider::LoadAll() {
+platform::StoreResult<> DictionaryDataProvider::LoadAll() {
   const std::optional<std::vector<std::string>> keys = GetAllDataKeys();
   if (!keys) {
-    return false;
+    return platform::StoreFailure::Damaged("The keys of the stored data are unknown.");
   }
   TextMap data;
   for (const std::string& key : *keys) {
     data.Set(key, GetString(CreateProfileString(key)));
   }
   Formatter().SetAllData(std::move(data));
-  return true;
+  return {};
 }
 
 void DictionaryDataProvider::Load(const std::string& key) {

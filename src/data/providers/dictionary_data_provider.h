@@ -26,7 +26,7 @@ class DictionaryDataProvider : public IDataProvider {
   void Initialize(bool readOnly, ResultCallback callback) override;
   void Deinitialize() override { isInitialized_ = false; }
 
-  bool LoadAll() override;
+  platform::StoreResult<> LoadAll() override;
   void Load(const std::string& key) override;
   void SaveAll(ResultCallback callback) override;
   void SaveProperties(const std::vector<std::string>& keys, ResultCallback callback) override;

@@ -328,4 +328,16 @@ Result<Image> Window::Screenshot() {
   return whole;
 }
 
+bool ShowMessageBox(const std::string& title, const std::string& text) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  ChooseVideoDriver(false);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return false;
+  }
+  const bool shown =
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shown;
+}
+
 }  // namespace gb

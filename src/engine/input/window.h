@@ -62,4 +62,8 @@ class Window {
   std::unique_ptr<State> state_;
 };
 
+/// Shows a plain message with an OK button, outside any window, until it is closed. False at once
+/// when there is no display.
+bool ShowMessageBox(const std::string& title, const std::string& text);
+
 }  // namespace gb

@@ -1,5 +1,6 @@
 #include "game/save/save_data_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "base/number.h"
 #include "data/data_service_interface.h"
 #include "framework/core/core.h"
+#include "game/save/save_keys.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -98,12 +100,33 @@ bool MoveIntoContainer(std::string_view key, const T& value) {
 
 /// Leaves the container's value as it is. The leftover goes once the container could have taken it.
 void DropUnreadableLeftover(std::string_view key) {
-  LogWarning("The device's value of '{}' cannot be read as the type of that key, and is ignored.",
-             key);
+  LogWarning(
+      "The device's value of '{}' cannot be read as the type of that key, or is out of its "
+      "range, and is ignored.",
+      key);
   IDataService* data = ServiceWithProgress();
   if (data != nullptr && data->IsContainerInitialized(data->DefaultCloudContainerKey())) {
     Prefs().DeleteKey(key);
   }
+}
+
+bool IsNegative(int value) {
+  return value < 0;
+}
+
+bool IsNegative(float value) {
+  return value < 0;
+}
+
+bool IsNegative(const NullableString& text) {
+  return text && ParseNumber<std::int64_t>(*text).value_or(0) < 0;
+}
+
+/// A leftover that no build could have written is as unreadable as one of another type.
+template <class T>
+bool IsPossible(std::string_view key, const T& value) {
+  return !IsNegative(value) ||
+         std::ranges::find(SaveKeys::kNeverNegative, key) == SaveKeys::kNeverNegative.end();
 }
 
 /// A leftover of the device wins if it can be read as T, and as a value that `isReadable` accepts.
@@ -111,7 +134,7 @@ template <class T>
 T Get(std::string_view key, const T& defaultValue, bool (*isReadable)(const T&) = nullptr) {
   if (const StoredValue* stored = Prefs().Find(key)) {
     const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
-    if (value && (isReadable == nullptr || isReadable(*value))) {
+    if (value && (isReadable == nullptr || isReadable(*value)) && IsPossible(key, *value)) {
       MoveIntoContainer(key, *value);
       return *value;
     }

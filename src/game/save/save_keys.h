@@ -79,6 +79,21 @@ inline constexpr std::string_view kLastUpgradePower = "lastUpgradePower";
 inline constexpr std::string_view kFirstItemSpawned = "firstItemSpawned";
 inline constexpr std::string_view kFirstItemShred = "firstItemShred";
 
+/// Amounts and levels, which no build has ever stored below zero.
+inline constexpr std::array kNeverNegative = {kLegacyGold,
+                                              kGold,
+                                              kCrystals,
+                                              kKeys,
+                                              kLevel,
+                                              kShreddedItemsCurrentLevel,
+                                              kUpgradeDamage,
+                                              kUpgradeSpeed,
+                                              kUpgradeGold,
+                                              kUpgradeMultipleShred,
+                                              kUnlockedItemsCountForRateMe,
+                                              kTotalUnlockedItems,
+                                              kSessionCount};
+
 }  // namespace gb::SaveKeys
 
 /// Keys of the device's key-value store: what stays on this device.

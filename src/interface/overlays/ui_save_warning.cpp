@@ -9,7 +9,7 @@
 namespace gb {
 namespace {
 
-using Cause = platform::SaveFailure::Cause;
+using platform::StoreCause;
 
 constexpr float kIconSide = 130;
 constexpr float kTextLeft = 200;
@@ -23,18 +23,22 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
 const TextStyle kReasonText = theme::Lettering(38);
 
-std::string ReasonTerm(Cause cause) {
+std::string ReasonTerm(StoreCause cause) {
   namespace Terms = ScriptTerms::Saving;
   switch (cause) {
-    case Cause::DiskFull:
+    case StoreCause::DiskFull:
       return Terms::NotSavingDiskFull;
-    case Cause::NotWritable:
+    case StoreCause::NotWritable:
       return Terms::NotSavingNotWritable;
-    case Cause::FolderGone:
+    case StoreCause::FolderGone:
       return Terms::NotSavingFolderGone;
-    case Cause::FileGone:
+    case StoreCause::Gone:
       return Terms::NotSavingFileGone;
-    case Cause::Other:
+    case StoreCause::Damaged:
+    case StoreCause::NotAFile:
+    case StoreCause::PathTooLong:
+    case StoreCause::InUse:
+    case StoreCause::DiskError:
       break;
   }
   return Terms::NotSavingOther;
@@ -72,8 +76,9 @@ void UISaveWarning::Refresh() {
   }
   textReason_.Term(ReasonTerm(failure->cause));
   // Isolated, so that a right-to-left sentence keeps the path's slashes where they belong.
-  textReason_.SetParameter("DATA_FOLDER", "\u2066" + failure->folder + "\u2069");
-  textReason_.SetParameter("REASON", failure->detail);
+  const std::string& folder = platform::Device::Current().Paths().persistentData;
+  textReason_.SetParameter("DATA_FOLDER", "\u2066" + folder + "\u2069");
+  textReason_.SetParameter("REASON", failure->message);
   Fit();
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);

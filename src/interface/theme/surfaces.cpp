@@ -27,18 +27,23 @@ ui::Label& AddTitle(ui::Image& ribbon, std::string name) {
       .Inset(kTitleSide, 18, kTitleSide, 54);
 }
 
-/// Widens the ribbon for a title that would otherwise shrink far below the size of the others.
-class HeaderFit : public ui::Widget {
+/// Widens its box, from `least` to `most`, for a title that would otherwise shrink far below the
+/// size of the others. `margin` lies between the box's edges and the title's ends.
+class TitleFit : public ui::Widget {
  public:
-  explicit HeaderFit(ui::Label& title) : title_(title) {}
+  TitleFit(ui::Label& title, float least, float most, float margin)
+      : title_(title), least_(least), most_(most), margin_(margin) {}
 
  private:
   void OnLateUpdate() override {
-    const float wanted = title_.PreferredSize().x + 2 * kTitleSide;
-    GetBox().SetWidth(std::clamp(wanted, kHeaderWidth, kWidestHeader));
+    const float wanted = title_.PreferredSize().x + margin_;
+    GetBox().SetWidth(std::clamp(wanted, least_, most_));
   }
 
   ui::Label& title_;
+  float least_;
+  float most_;
+  float margin_;
 };
 
 }  // namespace
@@ -59,7 +64,7 @@ ScreenHeader AddScreenHeader(ui::NodeRef screen, std::string titleTerm) {
   auto& ribbon = ui::AddImage(screen, "ribbon", "ribbon").Size(kHeaderWidth, kRibbonHeight);
   ribbon.At(ui::kTop, 0, -282).Scaled(0.88f);
   ui::Label& title = AddTitle(ribbon, "textHeader").Term(std::move(titleTerm));
-  ribbon.With<HeaderFit>(title);
+  ribbon.With<TitleFit>(title, kHeaderWidth, kWidestHeader, 2 * kTitleSide);
   return {AddBackButton(screen), title};
 }
 
@@ -83,6 +88,11 @@ ui::Box& AddPanel(ui::NodeRef parent, std::string name, float width, float heigh
 ui::Label& AddRibbon(ui::NodeRef panel, std::string name) {
   auto& ribbon = ui::AddImage(panel, "ribbon", "ribbon").Size(kPanelWidth, kRibbonHeight);
   return AddTitle(ribbon.At(ui::kTop, 0, 4).StretchX(-24), std::move(name));
+}
+
+void WidenForTitle(ui::Box& holder, ui::Label& title, float widest) {
+  const float least = holder.Width();
+  holder.With<TitleFit>(title, least, std::max(least, widest), 2 * kTitleSide + 24);
 }
 
 ui::Image& AddWell(ui::NodeRef parent, std::string name, float width, float height) {

@@ -36,6 +36,8 @@ ui::Image& AddDimmer(ui::NodeRef parent, std::string name = "imageBackgroundDimm
 ui::Box& AddPanel(ui::NodeRef parent, std::string name, float width, float height);
 /// A red ribbon astride the panel's top edge, reaching 80 units into it. Returns its title.
 ui::Label& AddRibbon(ui::NodeRef panel, std::string name = "textHeader");
+/// Lets the box that holds a ribbon widen, up to `widest`, for a title that would otherwise shrink.
+void WidenForTitle(ui::Box& holder, ui::Label& title, float widest);
 /// A dark hollow in a panel or a backdrop.
 ui::Image& AddWell(ui::NodeRef parent, std::string name, float width, float height);
 

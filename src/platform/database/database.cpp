@@ -19,16 +19,65 @@ int SystemError(sqlite3* connection, int primary) {
                                                                                   : errno;
 }
 
+// SQLite's code tells what failed; for a failure of the disk or of opening, the system's error
+// tells why.
+StoreCause CauseOf(sqlite3* connection, int status) {
+  if (connection != nullptr) {
+    status = sqlite3_extended_errcode(connection);
+  }
+  const int primary = status & 0xff;
+  if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
+    switch (SystemError(connection, primary)) {
+      case ENOSPC:
+      case EDQUOT:
+      case EFBIG:
+        return StoreCause::DiskFull;
+      case EACCES:
+      case EPERM:
+      case EROFS:
+        return StoreCause::NotWritable;
+      case EISDIR:
+        return StoreCause::NotAFile;
+      case ENAMETOOLONG:
+        return StoreCause::PathTooLong;
+      case ENOENT:
+        return StoreCause::Gone;
+      default:
+        break;
+    }
+  }
+  switch (status) {
+    case SQLITE_READONLY_DBMOVED:
+      return StoreCause::Gone;
+    case SQLITE_CANTOPEN_ISDIR:
+      return StoreCause::NotAFile;
+    case SQLITE_CANTOPEN_FULLPATH:
+      return StoreCause::PathTooLong;
+    default:
+      break;
+  }
+  switch (primary) {
+    case SQLITE_FULL:
+      return StoreCause::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      return StoreCause::NotWritable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreCause::InUse;
+    case SQLITE_IOERR:
+      return StoreCause::DiskError;
+    default:
+      return StoreCause::Damaged;
+  }
+}
+
 void Check(sqlite3* connection, int status) {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-    const int primary = status & 0xff;
-    const int systemError = SystemError(connection, primary);
-    throw DatabaseError(sqlite3_errmsg(connection),
-                        primary == SQLITE_FULL || primary == SQLITE_IOERR ||
-                            primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
-                            primary == SQLITE_PERM || primary == SQLITE_BUSY ||
-                            primary == SQLITE_LOCKED,
-                        status, systemError);
+    // Worked out first, while `errno` is still that of the failed call.
+    const StoreCause cause = CauseOf(connection, status);
+    throw DatabaseError(sqlite3_errmsg(connection), cause);
   }
 }
 
@@ -85,13 +134,12 @@ SqlValue Statement::Value(int column) const {
       return Integer(column);
     case SQLITE_FLOAT:
       return sqlite3_column_double(statement_.get(), column);
-    case SQLITE_TEXT:
-      return Text(column);
     case SQLITE_NULL:
       // This is how SQLite stores a NaN.
       return std::numeric_limits<double>::quiet_NaN();
     default:
-      throw DatabaseError("a value is neither a number nor a text");
+      // No build writes a BLOB; its bytes are taken as a text, which a number is not.
+      return Text(column);
   }
 }
 
@@ -100,9 +148,10 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
   const int status = sqlite3_open_v2(path.c_str(), &connection,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(connection);
+  sqlite3_extended_result_codes(connection, 1);
   Check(connection, status);
   if (sqlite3_db_readonly(connection, "main") != 0) {
-    throw DatabaseError("the file is read-only", true);
+    throw DatabaseError("the file is read-only", StoreCause::NotWritable);
   }
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   SetCheckpointOnClose(false);

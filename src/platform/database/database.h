@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "base/callback.h"
+#include "platform/database/store_failure.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,20 +19,12 @@ namespace gb::platform {
 
 using SqlValue = std::variant<std::int64_t, double, std::string>;
 
-/// Carries SQLite's own description of what failed, and whether the disk, the folder's rights or
-/// another program is to blame rather than what the file holds.
+/// Carries SQLite's own description of what failed, and what is to blame.
 struct DatabaseError : std::runtime_error {
-  explicit DatabaseError(const std::string& what, bool environmental = false, int code = 0,
-                         int systemError = 0)
-      : std::runtime_error(what),
-        environmental(environmental),
-        code(code),
-        systemError(systemError) {}
+  explicit DatabaseError(const std::string& what, StoreCause cause = StoreCause::Damaged)
+      : std::runtime_error(what), cause(cause) {}
 
-  bool environmental;
-  /// SQLite's extended result code, and the `errno` of the system call that failed, or 0.
-  int code;
-  int systemError;
+  StoreCause cause;
 };
 
 /// A prepared statement. It must not outlive its database.
@@ -48,6 +41,7 @@ class Statement {
   /// Columns count from 0.
   std::string Text(int column) const;
   std::int64_t Integer(int column) const;
+  /// A BLOB as its bytes, in a text.
   SqlValue Value(int column) const;
 
  private:

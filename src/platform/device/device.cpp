@@ -28,17 +28,27 @@ std::optional<fs::path> FindIgnoringExtension(const fs::path& path) {
 
 }  // namespace
 
-Result<std::unique_ptr<Device>> Device::Open(DeviceOptions options) {
+StoreResult<std::unique_ptr<Device>> Device::Open(DeviceOptions options) {
   for (const std::string& folder : {options.paths.persistentData, options.paths.cache}) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-      return Error{fmt::format("The folder {} cannot be created: {}.", folder, error.message())};
+      const StoreCause cause =
+          error == std::errc::no_space_on_device  ? StoreCause::DiskFull
+          : error == std::errc::filename_too_long ? StoreCause::PathTooLong
+          : error == std::errc::not_a_directory || error == std::errc::file_exists
+              ? StoreCause::NotAFile
+              : StoreCause::NotWritable;
+      return StoreFailure{
+          {fmt::format("The folder {} cannot be created: {}.", folder, error.message())},
+          cause,
+          {folder}};
     }
   }
   auto lock = FolderLock::Acquire(options.paths.persistentData);
   if (!lock) {
-    return lock.GetError();
+    return StoreFailure{
+        {lock.GetError().message}, StoreCause::InUse, {options.paths.persistentData}};
   }
   auto prefs = KeyValueStore::Open(options.paths.StoreFile());
   if (!prefs) {

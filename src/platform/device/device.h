@@ -27,9 +27,9 @@ struct DeviceOptions {
 /// `Prefs` belongs to the main thread; the rest may be read from any.
 class Device {
  public:
-  /// Creates the folders, claims the data folder and reads the key-value store. The error is one
-  /// line, ready to be shown to the player.
-  static Result<std::unique_ptr<Device>> Open(DeviceOptions options);
+  /// Creates the folders, claims the data folder and reads the key-value store. The failure's
+  /// message is one line for the log; another game on the folder is `StoreCause::InUse`.
+  static StoreResult<std::unique_ptr<Device>> Open(DeviceOptions options);
   /// The open device. It is an error to ask while there is none.
   static Device& Current();
 

@@ -1,40 +1,88 @@
 #include "platform/device/key_value_store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
 
 #include "base/diagnostics.h"
+#include "base/text.h"
 #include "platform/database/database.h"
 
 namespace gb::platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kSchema = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
-/// What SQLite keeps beside the file while it is open.
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+/// The longest path, in bytes, that SQLite opens.
+constexpr std::size_t kMaxPath = 512;
+/// The longest of the names that SQLite gives the files beside the store.
+constexpr std::string_view kLongestSuffix = "-journal";
+
+/// What the store writes: the file, and those that SQLite keeps beside it.
+std::vector<std::string> FilesOf(const std::string& path) {
+  return {path, path + "-wal", path + "-shm", path + "-journal"};
+}
+
+StoreFailure Refusal(StoreCause cause, std::string message, std::vector<std::string> files) {
+  return {{std::move(message)}, cause, std::move(files)};
+}
+
+// Refused before anything is written, rather than at the first save of a session.
+std::optional<StoreFailure> CheckFiles(const std::string& path) {
+  if (path.size() + kLongestSuffix.size() > kMaxPath) {
+    return Refusal(StoreCause::PathTooLong,
+                   fmt::format("its path has {} characters, and may have at most {}", path.size(),
+                               kMaxPath - kLongestSuffix.size()),
+                   {path});
+  }
+  const std::string folder = fs::path(path).parent_path().string();
+  std::vector<std::string> notWritable;
+  if (faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    notWritable.push_back(folder);
+  }
+  for (const std::string& file : FilesOf(path)) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) {
+      continue;
+    }
+    if (!fs::is_regular_file(fs::status(file, error))) {
+      return Refusal(StoreCause::NotAFile, file + " is not a file", {file});
+    }
+    if (faccessat(AT_FDCWD, file.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+      notWritable.push_back(file);
+    }
+  }
+  if (!notWritable.empty()) {
+    const std::string names = Join(notWritable, ", ");
+    return Refusal(StoreCause::NotWritable, "the game may not write to " + names,
+                   std::move(notWritable));
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
-Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& path) {
-  try {
-    std::unique_ptr<KeyValueStore> store(new KeyValueStore(path, std::make_unique<Database>(path)));
-    store->Load();
-    store->identity_ = IdentityOf(path);
-    return store;
-  } catch (const DatabaseError& error) {
-    if (error.environmental) {
-      return Error{fmt::format(
-          "The saved game {0} cannot be opened ({1}). It is left as it is: make room on the disk, "
-          "or let the game write to its folder, and start again.",
-          path, error.what())};
+StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& path) {
+  std::optional<StoreFailure> failure = CheckFiles(path);
+  if (!failure) {
+    try {
+      std::unique_ptr<KeyValueStore> store(
+          new KeyValueStore(path, std::make_unique<Database>(path)));
+      store->Load();
+      store->identity_ = IdentityOf(path);
+      return store;
+    } catch (const DatabaseError& error) {
+      failure = Refusal(error.cause, error.what(), {path});
     }
-    return Error{fmt::format(
-        "The saved game {0} cannot be used ({1}). To start over, move {0}* out of its folder.",
-        path, error.what())};
   }
+  failure->message = fmt::format("The saved game {} cannot be opened: {}.", path, failure->message);
+  return *std::move(failure);
 }
 
 KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> database)
@@ -42,7 +90,8 @@ KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> databas
 
 KeyValueStore::~KeyValueStore() = default;
 
-// Nothing is written to an existing file until all of it has been read.
+// Nothing is written to an existing file until all of it has been read. Of a key that is stored
+// more than once, the row written last is read.
 void KeyValueStore::Load() {
   if (database_->Run("PRAGMA quick_check(1)") != "ok") {
     throw DatabaseError("the file is damaged");
@@ -50,10 +99,37 @@ void KeyValueStore::Load() {
   if (database_->Run("SELECT count(*) FROM sqlite_master") == "0") {
     database_->Run(kSchema);
   }
-  for (Statement rows = database_->Prepare("SELECT key, value FROM prefs"); rows.Step();) {
-    values_.emplace(rows.Text(0), rows.Value(1));
+  if (database_->Run("SELECT type FROM sqlite_master WHERE name = 'prefs'") != "table") {
+    throw DatabaseError("it holds no table prefs");
   }
+  for (Statement rows = database_->Prepare("SELECT key, value FROM prefs ORDER BY rowid");
+       rows.Step();) {
+    values_.insert_or_assign(rows.Text(0), rows.Value(1));
+  }
+  RequireUniqueKeys();
   database_->MakeDurable();
+}
+
+// Without a unique key every save would add rows, and the next start would read the oldest.
+void KeyValueStore::RequireUniqueKeys() {
+  const char* uniqueKey =
+      "SELECT count(*) FROM pragma_index_list('prefs') AS list WHERE list.\"unique\" AND "
+      "(SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
+  if (database_->Run(uniqueKey) != "0") {
+    return;
+  }
+  LogError(
+      "The table prefs of {} has no unique key. It is made again with the newest row of each "
+      "key.",
+      path_);
+  database_->InTransaction([this] {
+    database_->Run("CREATE TABLE prefs_rebuilt(key TEXT PRIMARY KEY, value)");
+    database_->Run(
+        "INSERT INTO prefs_rebuilt SELECT key, value FROM prefs AS row WHERE row.rowid = "
+        "(SELECT max(rowid) FROM prefs WHERE key IS row.key) AND key IS NOT NULL");
+    database_->Run("DROP TABLE prefs");
+    database_->Run("ALTER TABLE prefs_rebuilt RENAME TO prefs");
+  });
 }
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
@@ -116,30 +192,36 @@ bool KeyValueStore::Save() {
     return true;
   }
   if (auto misplaced = CheckFileInPlace(); misplaced && !Recreate()) {
-    LogError("Saving {} failed: {}", path_, misplaced->detail);
-    Report(std::move(misplaced));
-    return false;
+    return Fail(*std::move(misplaced));
   }
   try {
     database_->InTransaction([this] { WriteChanges(); });
   } catch (const DatabaseError& error) {
-    LogError("Saving {} failed: {}", path_, error.what());
-    Report(SaveFailureOf(error, Folder()));
-    return false;
+    std::error_code ignored;
+    const bool folderGone = error.cause == StoreCause::Gone && !fs::is_directory(Folder(), ignored);
+    return Fail(SaveFailure(folderGone ? StoreCause::FolderGone : error.cause, error.what()));
   }
   // A file that left the folder meanwhile takes the transaction with it.
   if (auto misplaced = CheckFileInPlace()) {
-    LogError("Saving {} failed: {}", path_, misplaced->detail);
-    Report(std::move(misplaced));
-    return false;
+    return Fail(*std::move(misplaced));
   }
   changedKeys_.clear();
   Report(std::nullopt);
   return true;
 }
 
+StoreFailure KeyValueStore::SaveFailure(StoreCause cause, std::string message) const {
+  return Refusal(cause, std::move(message), {path_});
+}
+
+bool KeyValueStore::Fail(StoreFailure failure) {
+  LogError("Saving {} failed: {}", path_, failure.message);
+  Report(std::move(failure));
+  return false;
+}
+
 std::string KeyValueStore::Folder() const {
-  return std::filesystem::path(path_).parent_path().string();
+  return fs::path(path_).parent_path().string();
 }
 
 std::optional<KeyValueStore::FileIdentity> KeyValueStore::IdentityOf(const std::string& path) {
@@ -151,28 +233,26 @@ std::optional<KeyValueStore::FileIdentity> KeyValueStore::IdentityOf(const std::
                       static_cast<std::uint64_t>(facts.st_ino)};
 }
 
-std::optional<SaveFailure> KeyValueStore::CheckFileInPlace() const {
-  using enum SaveFailure::Cause;
+std::optional<StoreFailure> KeyValueStore::CheckFileInPlace() const {
   const std::optional<FileIdentity> found = IdentityOf(path_);
   if (found && found == identity_) {
     return std::nullopt;
   }
   std::error_code ignored;
-  if (!std::filesystem::is_directory(Folder(), ignored)) {
-    return SaveFailure{FolderGone, Folder(), "the folder is gone"};
+  if (!fs::is_directory(Folder(), ignored)) {
+    return SaveFailure(StoreCause::FolderGone, "the folder is gone");
   }
-  return SaveFailure{FileGone, Folder(),
-                     found ? "another file has taken its place" : "the file is gone"};
+  return SaveFailure(StoreCause::Gone,
+                     found ? "another file has taken its place" : "the file is gone");
 }
 
 bool KeyValueStore::Recreate() {
   std::error_code ignored;
-  if (!std::filesystem::is_directory(Folder(), ignored) ||
-      std::filesystem::exists(path_, ignored)) {
+  if (!fs::is_directory(Folder(), ignored)) {
     return false;
   }
-  for (const char* companion : kCompanions) {
-    if (std::filesystem::exists(path_ + companion, ignored)) {
+  for (const std::string& file : FilesOf(path_)) {
+    if (fs::exists(fs::symlink_status(file, ignored))) {
       return false;
     }
   }
@@ -189,8 +269,8 @@ bool KeyValueStore::Recreate() {
     database_ = std::move(database);
   } catch (const DatabaseError& error) {
     LogError("Making {} anew failed: {}", path_, error.what());
-    for (const std::string& file : {path_, path_ + kCompanions[0], path_ + kCompanions[1]}) {
-      std::filesystem::remove(file, ignored);
+    for (const std::string& file : FilesOf(path_)) {
+      fs::remove(file, ignored);
     }
     return false;
   }
@@ -202,8 +282,12 @@ bool KeyValueStore::Recreate() {
   return true;
 }
 
-void KeyValueStore::Report(std::optional<SaveFailure> failure) {
-  if (failure == lastSaveFailure_) {
+void KeyValueStore::Report(std::optional<StoreFailure> failure) {
+  const auto same = [](const StoreFailure& one, const StoreFailure& other) {
+    return one.cause == other.cause && one.message == other.message;
+  };
+  if (failure.has_value() == lastSaveFailure_.has_value() &&
+      (!failure || same(*failure, *lastSaveFailure_))) {
     return;
   }
   lastSaveFailure_ = std::move(failure);

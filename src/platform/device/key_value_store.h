@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "base/result.h"
-#include "platform/device/save_failure.h"
+#include "platform/database/store_failure.h"
 
 namespace gb::platform {
 
@@ -27,8 +26,9 @@ class KeyValueStore {
  public:
   using Value = std::variant<std::int64_t, double, std::string>;
 
-  /// Reads the file, or creates it. A file that is not a sound store is refused and left as it is.
-  static Result<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
+  /// Reads the file, or creates it. A file that is not a sound store is refused and left as it is,
+  /// and so is one beside which a file that the store writes could not be written.
+  static StoreResult<std::unique_ptr<KeyValueStore>> Open(const std::string& path);
   ~KeyValueStore();
 
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -57,8 +57,9 @@ class KeyValueStore {
   bool Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
-  /// Why the latest save failed; empty once one has worked.
-  const std::optional<SaveFailure>& LastSaveFailure() const { return lastSaveFailure_; }
+  /// Why the latest save failed, with the store's file and the words of SQLite or the system in
+  /// `message`; empty once one has worked.
+  const std::optional<StoreFailure>& LastSaveFailure() const { return lastSaveFailure_; }
   /// Raised whenever `LastSaveFailure` changes.
   Event<> SaveFailureChanged;
 
@@ -75,21 +76,26 @@ class KeyValueStore {
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
   void Load();
+  /// Makes a table that holds a key more than once hold only its newest row.
+  void RequireUniqueKeys();
   void WriteChanges();
   void Set(std::string_view key, Value value);
   static std::optional<FileIdentity> IdentityOf(const std::string& path);
   std::string Folder() const;
   /// Why the file at `path_` is not the one being written, if it is not.
-  std::optional<SaveFailure> CheckFileInPlace() const;
+  std::optional<StoreFailure> CheckFileInPlace() const;
+  StoreFailure SaveFailure(StoreCause cause, std::string message) const;
+  /// Logs and reports the failure of a save; answers false.
+  bool Fail(StoreFailure failure);
   /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way.
   bool Recreate();
-  void Report(std::optional<SaveFailure> failure);
+  void Report(std::optional<StoreFailure> failure);
 
   std::string path_;
   std::unique_ptr<Database> database_;
   std::optional<FileIdentity> identity_;
   std::function<bool()> claimFolder_;
-  std::optional<SaveFailure> lastSaveFailure_;
+  std::optional<StoreFailure> lastSaveFailure_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;

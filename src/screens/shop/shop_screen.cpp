@@ -64,12 +64,15 @@ void ShopScreen::OnUnlockPopupGone() {
 
 ui::Box& ShopScreen::AddTray(std::string name, float top, std::string titleTerm) {
   constexpr Color kTrayColor = Color::Hex(0x3A3AAE);
+  // Short of the screen's edges at the holder's scale.
+  constexpr float kWidestTrayHeader = 1400;
   // Without a GPU, even what lies hidden under the tray would cost time.
   backdrop_->Size(0, top + 1).Dock(ui::kTop).StretchX();
   auto& tray = ui::AddFill(this, std::move(name), kTrayColor).Inset(0, top, 0, 0).Blocking();
   ui::AddImage(tray, "edge", "tray_edge").Dock(ui::kTop).StretchX();
   auto& holder = ui::AddBox(tray, "header").Size(900, 0).At(ui::kTop, 0, -14).Scaled(0.72f);
-  theme::AddRibbon(holder, "textTrayHeader").Term(std::move(titleTerm));
+  ui::Label& title = theme::AddRibbon(holder, "textTrayHeader").Term(std::move(titleTerm));
+  theme::WidenForTitle(holder, title, kWidestTrayHeader);
   return tray.GetBox();
 }
 

@@ -120,6 +120,26 @@ TEST_F(BinarySerializerTest, DamagedDataIsAnErrorNeverACrash) {
               ThrowsMessage<DeserializingException>(HasSubstr("type of member 'removed'")));
 }
 
+// A count that is damaged to less cuts entries off; what follows them must not pass for the end.
+TEST_F(BinarySerializerTest, AStreamEndsWhereItsCountsSayItDoes) {
+  const Records two = {{"coins", Holding(5)}, {"gems", Holding(2)}};
+  const std::string bytes = BinarySerializer::Serialize(two);
+  ASSERT_EQ(BinarySerializer::Deserialize<Records>(bytes).size(), 2u);
+  for (const std::string& junk : {"\0"s, "x"s, bytes}) {
+    EXPECT_THROW(BinarySerializer::Deserialize<Records>(bytes + junk), DeserializingException);
+  }
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    for (const char byte : {0, 1}) {
+      std::string damaged = bytes;
+      damaged[at] = byte;
+      try {
+        EXPECT_EQ(BinarySerializer::Deserialize<Records>(damaged).size(), 2u) << "byte " << at;
+      } catch (const DeserializingException&) {
+      }
+    }
+  }
+}
+
 TEST_F(BinarySerializerTest, AnAsynchronousWriteHasTheValuesOfItsCall) {
   ASSERT_TRUE(StartCore());
   const std::string expected = BinarySerializer::SerializeToString(coins);

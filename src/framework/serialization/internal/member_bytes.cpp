@@ -156,10 +156,16 @@ class Reader {
  public:
   explicit Reader(std::string_view bytes) : input_(bytes) {}
 
+  // Bytes after the end would be entries that a damaged count has cut off.
   Member ReadStream(const Type& requested) {
     names_ = ReadTable();
     typeNames_ = ReadTable();
-    return ReadElement(nullptr, &requested, 0);
+    Member root = ReadElement(nullptr, &requested, 0);
+    if (input_.Remaining() != 0) {
+      throw std::runtime_error(
+          fmt::format("The data goes on for {} bytes after its end.", input_.Remaining()));
+    }
+    return root;
   }
 
  private:
