@@ -11,6 +11,7 @@
 #include "app/serve.h"
 #include "app/start_refusal.h"
 #include "base/diagnostics.h"
+#include "platform/device/device.h"
 
 namespace gb::app {
 namespace {
@@ -39,6 +40,11 @@ int Play(const Options& options) try {
     application.Run();
   }
   application.Quit();
+  // Quitting saves last; what that save could not write is lost, and the exit must not say success.
+  if (platform::Prefs().HasUnsavedChanges()) {
+    LogError("The game quits with progress that could not be saved.");
+    succeeded = false;
+  }
   return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const StartRefusal& refusal) {
   // Started from a desktop, the player sees no standard error. A script waits for no button.

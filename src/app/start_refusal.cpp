@@ -32,6 +32,7 @@ std::string TermOf(StoreCause cause) {
     case StoreCause::PathTooLong:
       return Terms::PathTooLong;
     case StoreCause::Gone:
+    case StoreCause::FolderGone:
       return Terms::Gone;
     case StoreCause::InUse:
       return Terms::InUse;

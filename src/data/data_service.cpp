@@ -1,5 +1,7 @@
 #include "data/data_service.h"
 
+#include "data/configuration/storage_compatibility.h"
+#include "framework/config/config_tools.h"
 #include "framework/core/core.h"
 #include "framework/logging/log.h"
 #include "framework/logging/logger_configurator.h"
@@ -31,6 +33,9 @@ void DataService::Describe(TypeBuilder<DataService>& type) {
 void DataService::Initialize(ResultCallback callback) {
   dataConfigNode_ =
       Core::Config().GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
+  if (RefusesPatchedStorage()) {
+    return callback(false);
+  }
   RegisterFormerTypeNames();
   properties_.PropertyCreated.Subscribe(
       running_, [this](const PropertyRecord& record) { PropertyCreated.Raise(record->key); });
@@ -47,6 +52,23 @@ void DataService::Initialize(ResultCallback callback) {
   saves_.Initialize(InternalContainerKey(), dataConfigNode_->saveRequestBatcherTypeName);
   automaticSaves_.AttachSaveEvents();
   callback(true);
+}
+
+// A patch that renamed the containers would start an empty game over the stored one, and would do
+// so at every start for as long as it is kept.
+bool DataService::RefusesPatchedStorage() const {
+  if (!ConfigTools::IsConfigPatched()) {
+    return false;
+  }
+  const auto packaged = ConfigTools::LoadPackagedConfig();
+  const auto original = packaged->GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
+  const auto unread = original ? FindUnreadStorage(*original, *dataConfigNode_) : std::nullopt;
+  if (!unread) {
+    return false;
+  }
+  Log::ErrorFormat("The patched configuration would leave the stored data unread: {0}.", *unread);
+  ConfigTools::RefuseStoredPatch();
+  return true;
 }
 
 void DataService::RegisterFormerTypeNames() const {
@@ -186,8 +208,29 @@ void DataService::DeinitializeDataContainer(const std::string& containerKey,
 std::shared_ptr<ISmartProperty> DataService::RequestProperty(
     const std::string& key, const std::optional<std::string>& containerKey,
     const PropertyFactory& create) {
+  if (containerKey && *containerKey == InternalContainerKey()) {
+    DropMistypedBookkeeping(key, create);
+  }
   return containerKey ? properties_.GetProperty(key, *containerKey, create)
                       : properties_.GetTemporaryProperty(key, create);
+}
+
+// A row of the framework's bookkeeping whose value is of another type is lost alone, as one that
+// cannot be read: otherwise its property could never be set again.
+void DataService::DropMistypedBookkeeping(const std::string& key, const PropertyFactory& create) {
+  const PropertyRecord record = properties_.GetPropertyData(key);
+  if (!record || record->CurrentDataContainerKey() != InternalContainerKey()) {
+    return;
+  }
+  const std::shared_ptr<ISmartProperty> wanted = create();
+  if (!wanted || &wanted->ValueType() == &record->property->ValueType()) {
+    return;
+  }
+  Log::ErrorFormat(
+      "The stored property '{0}' of container '{1}' has a value of another type. It "
+      "starts anew.",
+      key, InternalContainerKey());
+  properties_.RemoveProperty(key);
 }
 
 std::shared_ptr<ISmartProperty> DataService::FindProperty(const std::string& key) const {

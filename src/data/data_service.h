@@ -59,6 +59,8 @@ class DataService final : public AsyncCoreService, public IDataService {
  private:
   void Initialize(ResultCallback callback) override;
   void Deinitialize(Action callback) override;
+  void DropMistypedBookkeeping(const std::string& key, const PropertyFactory& create);
+  bool RefusesPatchedStorage() const;
   void RegisterFormerTypeNames() const;
   void CreateControllers();
 

@@ -17,6 +17,7 @@
 #include "interface/navigation/panels_manager.h"
 #include "interface/overlays/ui_notification_controller.h"
 #include "interface/overlays/ui_overlay_loading.h"
+#include "interface/overlays/ui_save_warning.h"
 #include "interface/overlays/ui_touch_blocker.h"
 #include "interface/settings/ui_screen_languages.h"
 #include "interface/settings/ui_screen_settings.h"
@@ -84,6 +85,7 @@ void AddCurrencies() {
 void AddOverlays() {
   Panels::notificationController =
       Panels::Add<UINotificationController>(Effects, "notificationController");
+  Panels::Add<UISaveWarning>(Effects, "saveWarning");
   Panels::touchBlocker = Panels::Add<UITouchBlocker>(Overlays, "touchBlocker");
   Panels::overlayLoading = Panels::Add<UIOverlayLoading>(Overlays, "overlayLoading");
   Panels::intro = Panels::Add<UIScreenIntro>(Overlays, "intro");

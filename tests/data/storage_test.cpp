@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "data/data_fixture.h"
 #include "data/properties/property_data.h"
@@ -362,6 +363,51 @@ TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress
   EXPECT_TRUE(Service().IsDataFormatCorrect("Internal"));
   EXPECT_EQ(Value("gold"), 7);
   EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
+}
+
+// The link to an account and the rest of the bookkeeping outlive a row that is damaged or gone.
+TEST_F(StorageTest, ABookkeepingRowThatCannotBeReadIsLostAlone) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* dumped;
+  };
+  const Case cases[] = {
+      {"a row gone", [] { Prefs().DeleteKey("second"); }, nullptr},
+      {"a row that is no text of a property", [] { Prefs().SetString("second", "{garbage"); },
+       "{garbage"},
+      {"a row of another type",
+       [] {
+         std::string text = Prefs().GetString("second");
+         text.replace(text.find("Int32"), 5, "String");
+         Prefs().SetString("second", text);
+       },
+       nullptr},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Start();
+    for (const char* key : {"first", "second", "third"}) {
+      Set(key, 5, "Internal");
+    }
+    Service().SaveImmediately("Internal");
+    test.spoil();
+    Prefs().Save();
+
+    Start();
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Internal"));
+    EXPECT_EQ(Value("first"), 5);
+    EXPECT_EQ(Value("third"), 5);
+    EXPECT_NE(Value("second"), 5);
+    if (test.dumped != nullptr) {
+      EXPECT_THAT(*ReadFile(Service().DataDumpPath("Internal")), HasSubstr(test.dumped));
+    }
+    Set("second", 6, "Internal");
+    Service().SaveImmediately("Internal");
+    Start();
+    EXPECT_EQ(Value("first"), 5);
+    EXPECT_EQ(Value("second"), 6);
+  }
 }
 
 TEST_F(StorageTest, ReadingAMissingKeyLeavesNothingToBeSaved) {

@@ -8,7 +8,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "harness/running_game.h"
-#include "platform/database/database.h"
 
 namespace gb::test {
 namespace {
@@ -86,8 +85,11 @@ class Player {
       const auto [key, value] = SplitOffWord(rest);
       PrepareSave(data_.Path(), key, value);
     } else if (word == "sql") {
-      Stop();
-      platform::Database(data_.Path() + "/prefs.db").Run(rest.c_str());
+      RunOnStore(data_.Path(), rest);
+    } else if (word == "unlink") {
+      std::filesystem::remove_all(data_.Path());
+    } else if (word == "relink") {
+      std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {
       ExpectGone();
     } else if (word == "include") {

@@ -85,6 +85,11 @@ void PrepareSave(const std::string& dataFolder, std::string_view key, std::strin
   store.Run("INSERT OR REPLACE INTO prefs VALUES(?, ?)", {std::string(key), StoredFormOf(value)});
 }
 
+void RunOnStore(const std::string& dataFolder, const std::string& sql) {
+  platform::Database store(dataFolder + "/prefs.db");
+  store.Run(sql.c_str());
+}
+
 void PrepareLateGameSave(const std::string& dataFolder) {
   const std::pair<const char*, const char*> rows[] = {{"_game_gold_new", "\"5000000\""},
                                                       {"_game_crystals", "20000"},

@@ -44,4 +44,7 @@ void PrepareSave(const std::string& dataFolder, std::string_view key, std::strin
 /// enough for every feature to be open.
 void PrepareLateGameSave(const std::string& dataFolder);
 
+/// Runs SQL on the store of a game that may be running, as another program would.
+void RunOnStore(const std::string& dataFolder, const std::string& sql);
+
 }  // namespace gb::test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "base/files.h"
 #include "support/full_disk.h"
@@ -284,6 +286,98 @@ TEST_F(KeyValueStoreTest, AFailedSaveKeepsItsChangesForTheNext) {
   store = Open();
   EXPECT_EQ(store->GetInt("first"), 1);
   EXPECT_EQ(store->GetInt("second"), 2);
+}
+
+// Each way of losing the file's writes is told, is tried again at every save, and lets go once a
+// save works; nothing of the session is lost in between.
+TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
+  using enum StoreCause;
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    StoreCause cause;
+    std::function<void(const std::string& folder)> spoil;
+    std::function<void(const std::string& folder)> mend;
+  };
+  std::optional<test::FullDisk> fullDisk;
+  const auto runSql = [](const std::string& folder, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open((folder + "/prefs.db").c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+  };
+  const Case cases[] = {
+      {"a full disk", DiskFull, [&](auto&) { fullDisk.emplace(); },
+       [&](auto&) { fullDisk.reset(); }},
+      {"a refusing row", Damaged,
+       [&](auto& folder) {
+         runSql(folder,
+                "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN new.key LIKE 'chunk_%' "
+                "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+       },
+       [&](auto& folder) { runSql(folder, "DROP TRIGGER full"); }},
+      {"a deleted folder", FolderGone, [](auto& folder) { fs::remove_all(folder); },
+       [](auto& folder) { fs::create_directory(folder); }},
+      {"a file moved away", Gone,
+       [](auto& folder) { fs::rename(folder + "/prefs.db", folder + "/../moved.db"); },
+       [](auto& folder) { fs::rename(folder + "/../moved.db", folder + "/prefs.db"); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const test::TemporaryFolder top;
+    const std::string folder = top / "data";
+    fs::create_directory(folder);
+    auto store = *KeyValueStore::Open(folder + "/prefs.db");
+    int changes = 0;
+    const Connection counting = store->SaveFailureChanged.Connect([&] { ++changes; });
+    store->SetInt("chunk_before", 1);
+    ASSERT_TRUE(store->Save());
+
+    test.spoil(folder);
+    store->SetInt("chunk_during", 2);
+    EXPECT_FALSE(store->Save());
+    ASSERT_TRUE(store->LastSaveFailure());
+    EXPECT_EQ(store->LastSaveFailure()->cause, test.cause);
+    EXPECT_EQ(store->LastSaveFailure()->files, std::vector<std::string>{folder + "/prefs.db"});
+    store->SetInt("chunk_later", 3);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(changes, 1);
+
+    test.mend(folder);
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->LastSaveFailure());
+    EXPECT_EQ(changes, 2);
+    store.reset();
+    store = *KeyValueStore::Open(folder + "/prefs.db");
+    EXPECT_EQ(store->GetInt("chunk_before"), 1);
+    EXPECT_EQ(store->GetInt("chunk_during"), 2);
+    EXPECT_EQ(store->GetInt("chunk_later"), 3);
+  }
+}
+
+// A second game that has taken the folder made in place of a deleted one keeps its own save.
+TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
+  namespace fs = std::filesystem;
+  const test::TemporaryFolder top;
+  const std::string folder = top / "data";
+  fs::create_directory(folder);
+  auto store = *KeyValueStore::Open(folder + "/prefs.db");
+  store->SetInt("first", 1);
+  ASSERT_TRUE(store->Save());
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  {
+    auto other = *KeyValueStore::Open(folder + "/prefs.db");
+    other->SetInt("other", 1);
+    ASSERT_TRUE(other->Save());
+  }
+  store->SetInt("second", 2);
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(store->LastSaveFailure()->cause, StoreCause::Gone);
+  store.reset();
+  store = *KeyValueStore::Open(folder + "/prefs.db");
+  EXPECT_TRUE(store->HasKey("other"));
+  EXPECT_FALSE(store->HasKey("first"));
 }
 
 TEST_F(KeyValueStoreTest, IsWholeAfterAKillInMidSave) {

@@ -105,6 +105,14 @@ void AliasesManager::DataOnContainerInitializationSucceeded(const std::string& d
   loginEvents_.Reset();
   facebook->LoginSuccess.Subscribe(
       loginEvents_, [this](const auto& /*result*/) { GameServicesOnLoginSuccess(); });
+  // A login that the SDK remembers from an earlier launch raises no event of its own. A link that
+  // was lost with a damaged bookkeeping row is then made again through the account's alias.
+  facebook->Initialized().Subscribe(loginEvents_, [this, facebook] {
+    if (facebook->IsLoggedIn() && !IsLinkStored()) {
+      Log::Info("MERIDOX: the login is remembered, but the link is not; linking again");
+      GameServicesOnLoginSuccess();
+    }
+  });
   facebook->LogoutSuccess.Subscribe(loginEvents_,
                                     [] { Log::Info("MERIDOX: GameServicesOnLoggedOut"); });
 }
@@ -209,8 +217,10 @@ void AliasesManager::HandleDataConflict(const Conflict& conflict) {
     }
     ConfirmKeepingDeviceData(conflict);
   };
-  Ask(Terms::OtherAccountAlert, Terms::OtherAccountAlertMessage, "cloud", closed,
-      [conflict] { conflict->UseAlternativeData(); });
+  const bool damaged = !Core::Data()->IsDataFormatCorrect(CloudKey());
+  Ask(Terms::OtherAccountAlert,
+      damaged ? Terms::OtherAccountAlertDamagedMessage : Terms::OtherAccountAlertMessage,
+      damaged ? "warning" : "cloud", closed, [conflict] { conflict->UseAlternativeData(); });
 }
 
 void AliasesManager::ConfirmKeepingDeviceData(const Conflict& conflict) {

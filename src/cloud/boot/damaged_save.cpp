@@ -1,7 +1,9 @@
 #include "cloud/boot/damaged_save.h"
 
+#include "cloud/data_points/data_point_service.h"
 #include "cloud/popups/ui_popup_info.h"
 #include "cloud/popups/ui_popup_loading.h"
+#include "cloud/providers/cached_data_point_data_provider.h"
 #include "data/data_service_interface.h"
 #include "engine/scene/world.h"
 #include "framework/core/core.h"
@@ -15,6 +17,13 @@ namespace {
 
 namespace Terms = ScriptTerms::Popups;
 namespace Labels = ScriptTerms::Labels;
+
+/// Whether the container is linked to an account, whose copy can be had once the host is reached.
+bool IsLinked(const std::string& containerKey) {
+  const auto provider = Vorlen::DataPoints::DataPointService::TryGetValidDataProvider<
+      Vorlen::DataPoints::CachedDataPointDataProvider>(containerKey);
+  return provider && provider->SaveToServer();
+}
 
 // Nothing moves behind a message that stops the game: neither the loading label nor what turns.
 void HoldStill(bool still) {
@@ -46,6 +55,10 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
       .bodyParameters = {{"DATA_FOLDER", platform::Device::Current().Paths().persistentData}},
       .okTerm = Labels::Quit,
       .confirmation = [] { World::Current().RequestQuit(); }};
+  if (!takeAccountsCopy && IsLinked(containerKey)) {
+    content.bodyTerm = copied ? Terms::DataErrorOfflineAccountMessage
+                              : Terms::DataErrorOfflineAccountMessageNoCopy;
+  }
   if (takeAccountsCopy) {
     content.bodyTerm =
         copied ? Terms::DataErrorAccountMessage : Terms::DataErrorAccountMessageNoCopy;

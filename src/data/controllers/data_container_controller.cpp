@@ -144,9 +144,11 @@ void DataContainerController::Deinitialize() {
 void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallback callback) {
   isLoadingProperties_ = true;
   const auto apply = [this, providerSucceeded, callback](const LoadedData& loaded, bool migrated) {
-    auto unreadable = loaded.unreadable ? loaded.unreadable : SetProperties(loaded.records);
-    if (unreadable && whenUnreadable_ == UnreadableDataPolicy::Discard) {
-      Discard(*std::exchange(unreadable, std::nullopt));
+    std::optional<StoreFailure> unreadable;
+    if (whenUnreadable_ == UnreadableDataPolicy::Discard) {
+      KeepReadableRows(loaded);
+    } else {
+      unreadable = loaded.unreadable ? loaded.unreadable : SetProperties(loaded.records);
     }
     if (unreadable) {
       MarkCorrupted(*unreadable,
@@ -287,14 +289,32 @@ void DataContainerController::MarkCorrupted(const StoreFailure& unreadable,
   DataFormatError.Raise();
 }
 
-void DataContainerController::Discard(const StoreFailure& unreadable) {
-  dataContainer_->SignalSerialziationError(unreadable);
-  Log::ErrorFormat(
-      "Unable to load data from container '{0}'. It holds only what is made again, and starts "
-      "empty.",
-      key_);
-  // A damaged list may name rows of other containers, so none is deleted.
-  dataContainer_->ForgetAll(nullptr);
+// Such a container holds only what is made again, so a row that cannot be read is lost alone, and
+// the rest of the container stays in force.
+void DataContainerController::KeepReadableRows(const LoadedData& loaded) {
+  PropertyDataMap readable = loaded.records;
+  std::optional<StoreFailure> unreadable = loaded.unreadable;
+  for (const auto& [key, record] : loaded.records) {
+    PropertyData prepared = *record;
+    PrepareLoadedRecord(key, prepared);
+    if (!properties_.Accepts(prepared)) {
+      unreadable =
+          StoreFailure::Damaged("The stored property '" + key + "' has a value of the wrong type.",
+                                dataContainer_->StoredText(key));
+      readable.Remove(key);
+    }
+  }
+  if (unreadable) {
+    dataContainer_->SignalSerialziationError(*unreadable);
+    Log::ErrorFormat(
+        "Rows of container '{0}' cannot be read. They are dropped; the others are kept.", key_);
+  }
+  if (readable.empty()) {
+    // A damaged list may name rows of other containers, so none is deleted.
+    dataContainer_->ForgetAll(nullptr);
+    return;
+  }
+  SetProperties(readable);
 }
 
 // Profiles

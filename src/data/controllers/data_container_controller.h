@@ -34,7 +34,8 @@ class IDataContainerControllerPropertiesLoadedCallback {
 enum class UnreadableDataPolicy {
   /// It is marked corrupted: left as it is, and never saved again.
   Keep,
-  /// It starts empty, for data that the framework makes again by itself. No stored row is deleted.
+  /// Each row that cannot be read is dropped alone, and the container starts with the others; for
+  /// data that the framework makes again by itself. No stored row is deleted.
   Discard,
 };
 
@@ -112,7 +113,7 @@ class DataContainerController final : public IDataContainerController, public vi
   std::optional<StoreFailure> SetProperties(const PropertyDataMap& records);
   void PrepareLoadedRecord(const std::string& propertyKey, PropertyData& record) const;
   void MarkCorrupted(const StoreFailure& unreadable, const std::string& message);
-  void Discard(const StoreFailure& unreadable);
+  void KeepReadableRows(const LoadedData& loaded);
 
   /// Answers the callback when saving is not possible.
   bool RefuseSave(const SaveCallback& callback) const;

@@ -164,6 +164,12 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(const NullableString& configText
   }
 }
 
+std::shared_ptr<Config> ConfigTools::LoadPackagedConfig() {
+  const NullableString text = LoadConfigText();
+  return text ? std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*text))
+              : std::make_shared<Config>();
+}
+
 void ConfigTools::ResetConfigCache() {
   lastLoadedConfig.reset();
   isLastLoadedConfigPatched = false;
@@ -193,9 +199,13 @@ bool ConfigTools::IsConfigFileUnchanged() {
 
 void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
   Config& config = LoadConfig();
-  if (HasStoredPatch() &&
-      Prefs().GetString(kLastPatchIdKey) == CryptographyUtility::MD5(patchText)) {
+  const std::string patchId = CryptographyUtility::MD5(patchText);
+  if (HasStoredPatch() && Prefs().GetString(kLastPatchIdKey) == patchId) {
     Log::Info("New patch is identical to currently applied one");
+    return;
+  }
+  if (Prefs().GetString(kRefusedPatchIdKey) == patchId) {
+    Log::Warning("New patch is one that a start has refused. It is not applied.");
     return;
   }
   const auto patch = ParsePatch(patchText);
@@ -232,6 +242,13 @@ void ConfigTools::DropStoredPatch() {
 
 bool ConfigTools::IsConfigPatched() {
   return isLastLoadedConfigPatched;
+}
+
+void ConfigTools::RefuseStoredPatch() {
+  if (HasStoredPatch()) {
+    Prefs().SetString(kRefusedPatchIdKey, Prefs().GetString(kLastPatchIdKey));
+    Prefs().Save();
+  }
 }
 
 Config& ConfigTools::ReloadConfigWithoutPatch() {

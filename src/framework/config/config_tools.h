@@ -18,12 +18,16 @@ class ConfigTools {
   static constexpr const char* kLastCounterPatchFilename = "lastCounterPatch.json";
   static constexpr const char* kPatchedConfigHashKey = "Core_PatchedConfigHash";
   static constexpr const char* kLastPatchIdKey = "Core_LastPatchId";
+  /// The MD5 of the last patch that a start could not live with.
+  static constexpr const char* kRefusedPatchIdKey = "Core_RefusedPatchId";
 
   /// The process's configuration, loaded on the first call.
   /// @throws InvalidJsonFormatException if the packaged text is corrupted.
   static Config& LoadConfig();
   /// A configuration of that text, with the stored patch applied. Not kept.
   static std::shared_ptr<Config> LoadConfig(const NullableString& configText);
+  /// The packaged configuration without any patch, loaded anew. Not kept.
+  static std::shared_ptr<Config> LoadPackagedConfig();
   static void ResetConfigCache();
 
   /// The text of the resource "Core/config", or else of the gzip "Core/compressed_config".
@@ -35,10 +39,14 @@ class ConfigTools {
   static bool IsConfigFileUnchanged();
 
   /// Patches the process's configuration and its live nodes. A permanent patch is also stored, and
-  /// is in force from the start of later launches. A patch that cannot be applied is logged.
+  /// is in force from the start of later launches. A patch that cannot be applied is logged, and
+  /// one that has been refused is not applied again.
   static void ApplyPatch(std::string_view patchText, bool permanent);
   /// Later launches begin without a patch. The running configuration stays as it is.
   static void DropStoredPatch();
+  /// Marks the stored patch as one that this device must never apply again, such as one that would
+  /// leave what is stored unread. It stays in force until the start fails and drops it.
+  static void RefuseStoredPatch();
   /// Whether a patch has changed the process's configuration since it was loaded.
   static bool IsConfigPatched();
   /// Drops the stored patch and loads the process's configuration anew, with the packaged values

@@ -11,6 +11,14 @@ namespace {
 // Long enough for a tool that looks into the file to let go, short enough not to freeze a frame.
 constexpr int kBusyTimeoutMs = 100;
 
+/// The system's error behind an I/O failure. SQLite records it only for some calls; for the others
+/// the failed call was its last one that could set `errno`.
+int SystemError(sqlite3* connection, int primary) {
+  const int recorded = sqlite3_system_errno(connection);
+  return recorded != 0 || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) ? recorded
+                                                                                  : errno;
+}
+
 // SQLite's code tells what failed; for a failure of the disk or of opening, the system's error
 // tells why.
 StoreCause CauseOf(sqlite3* connection, int status) {
@@ -19,7 +27,7 @@ StoreCause CauseOf(sqlite3* connection, int status) {
   }
   const int primary = status & 0xff;
   if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
-    switch (sqlite3_system_errno(connection)) {
+    switch (SystemError(connection, primary)) {
       case ENOSPC:
       case EDQUOT:
       case EFBIG:
@@ -67,7 +75,9 @@ StoreCause CauseOf(sqlite3* connection, int status) {
 
 void Check(sqlite3* connection, int status) {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-    throw DatabaseError(sqlite3_errmsg(connection), CauseOf(connection, status));
+    // Worked out first, while `errno` is still that of the failed call.
+    const StoreCause cause = CauseOf(connection, status);
+    throw DatabaseError(sqlite3_errmsg(connection), cause);
   }
 }
 

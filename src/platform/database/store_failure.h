@@ -18,8 +18,10 @@ enum class StoreCause {
   NotAFile,
   /// The path is longer than the store can take.
   PathTooLong,
-  /// The folder, or a file of the store, has gone from the disk.
+  /// A file of the store has gone from the disk, or another has taken its place.
   Gone,
+  /// The folder of the store has gone from the disk.
+  FolderGone,
   /// Another program holds the file.
   InUse,
   /// The disk answered a read or a write with an error.

@@ -68,6 +68,16 @@ Device::Device(DeviceOptions options, std::unique_ptr<FolderLock> lock,
     : options_(std::move(options)), lock_(std::move(lock)), prefs_(std::move(prefs)) {
   assert(current == nullptr && "only one device can be open");
   current = this;
+  // A lock on a folder that has been deleted keeps nobody out of the one made in its place.
+  prefs_->SetFolderClaim([this] {
+    auto lock = FolderLock::Acquire(options_.paths.persistentData);
+    if (!lock) {
+      LogError("{}", lock.GetError().message);
+      return false;
+    }
+    lock_ = std::move(*lock);
+    return true;
+  });
 }
 
 Device::~Device() {

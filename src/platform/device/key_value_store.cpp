@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,10 +13,11 @@
 #include "platform/database/database.h"
 
 namespace gb::platform {
-
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kSchema = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
 
 /// The longest path, in bytes, that SQLite opens.
 constexpr std::size_t kMaxPath = 512;
@@ -73,6 +75,7 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
       std::unique_ptr<KeyValueStore> store(
           new KeyValueStore(path, std::make_unique<Database>(path)));
       store->Load();
+      store->identity_ = IdentityOf(path);
       return store;
     } catch (const DatabaseError& error) {
       failure = Refusal(error.cause, error.what(), {path});
@@ -94,7 +97,7 @@ void KeyValueStore::Load() {
     throw DatabaseError("the file is damaged");
   }
   if (database_->Run("SELECT count(*) FROM sqlite_master") == "0") {
-    database_->Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    database_->Run(kSchema);
   }
   if (database_->Run("SELECT type FROM sqlite_master WHERE name = 'prefs'") != "table") {
     throw DatabaseError("it holds no table prefs");
@@ -188,14 +191,107 @@ bool KeyValueStore::Save() {
   if (!HasUnsavedChanges()) {
     return true;
   }
+  if (auto misplaced = CheckFileInPlace(); misplaced && !Recreate()) {
+    return Fail(*std::move(misplaced));
+  }
   try {
     database_->InTransaction([this] { WriteChanges(); });
   } catch (const DatabaseError& error) {
-    LogError("Saving {} failed: {}", path_, error.what());
-    return false;
+    std::error_code ignored;
+    const bool folderGone = error.cause == StoreCause::Gone && !fs::is_directory(Folder(), ignored);
+    return Fail(SaveFailure(folderGone ? StoreCause::FolderGone : error.cause, error.what()));
+  }
+  // A file that left the folder meanwhile takes the transaction with it.
+  if (auto misplaced = CheckFileInPlace()) {
+    return Fail(*std::move(misplaced));
   }
   changedKeys_.clear();
+  Report(std::nullopt);
   return true;
+}
+
+StoreFailure KeyValueStore::SaveFailure(StoreCause cause, std::string message) const {
+  return Refusal(cause, std::move(message), {path_});
+}
+
+bool KeyValueStore::Fail(StoreFailure failure) {
+  LogError("Saving {} failed: {}", path_, failure.message);
+  Report(std::move(failure));
+  return false;
+}
+
+std::string KeyValueStore::Folder() const {
+  return fs::path(path_).parent_path().string();
+}
+
+std::optional<KeyValueStore::FileIdentity> KeyValueStore::IdentityOf(const std::string& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0) {
+    return std::nullopt;
+  }
+  return FileIdentity{static_cast<std::uint64_t>(facts.st_dev),
+                      static_cast<std::uint64_t>(facts.st_ino)};
+}
+
+std::optional<StoreFailure> KeyValueStore::CheckFileInPlace() const {
+  const std::optional<FileIdentity> found = IdentityOf(path_);
+  if (found && found == identity_) {
+    return std::nullopt;
+  }
+  std::error_code ignored;
+  if (!fs::is_directory(Folder(), ignored)) {
+    return SaveFailure(StoreCause::FolderGone, "the folder is gone");
+  }
+  return SaveFailure(StoreCause::Gone,
+                     found ? "another file has taken its place" : "the file is gone");
+}
+
+bool KeyValueStore::Recreate() {
+  std::error_code ignored;
+  if (!fs::is_directory(Folder(), ignored)) {
+    return false;
+  }
+  for (const std::string& file : FilesOf(path_)) {
+    if (fs::exists(fs::symlink_status(file, ignored))) {
+      return false;
+    }
+  }
+  if (claimFolder_ && !claimFolder_()) {
+    return false;
+  }
+  // The old connection goes first: closing it removes its companions by their names.
+  database_.reset();
+  identity_.reset();
+  try {
+    auto database = std::make_unique<Database>(path_);
+    database->Run(kSchema);
+    database->MakeDurable();
+    database_ = std::move(database);
+  } catch (const DatabaseError& error) {
+    LogError("Making {} anew failed: {}", path_, error.what());
+    for (const std::string& file : FilesOf(path_)) {
+      fs::remove(file, ignored);
+    }
+    return false;
+  }
+  identity_ = IdentityOf(path_);
+  for (const auto& [key, value] : values_) {
+    changedKeys_.insert(key);
+  }
+  LogInfo("{} is made anew with everything of this session", path_);
+  return true;
+}
+
+void KeyValueStore::Report(std::optional<StoreFailure> failure) {
+  const auto same = [](const StoreFailure& one, const StoreFailure& other) {
+    return one.cause == other.cause && one.message == other.message;
+  };
+  if (failure.has_value() == lastSaveFailure_.has_value() &&
+      (!failure || same(*failure, *lastSaveFailure_))) {
+    return;
+  }
+  lastSaveFailure_ = std::move(failure);
+  SaveFailureChanged.Raise();
 }
 
 void KeyValueStore::WriteChanges() {

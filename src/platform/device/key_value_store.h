@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "base/event.h"
 #include "platform/database/store_failure.h"
 
 namespace gb::platform {
@@ -48,11 +50,29 @@ class KeyValueStore {
   void DeleteAll();
 
   /// Writes the changed keys in one durable transaction, and costs nothing when there are none.
-  /// A failure is logged, and the changes are kept for the next save.
+  /// A failure is logged, and the changes are kept for the next save. A save whose file is no
+  /// longer the one at `path` has failed too. When nothing is at `path` and its folder holds none
+  /// of the store's files, the next save writes every key to a new file there, once `claimFolder`
+  /// has let it.
   bool Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
+  /// Why the latest save failed, with the store's file and the words of SQLite or the system in
+  /// `message`; empty once one has worked.
+  const std::optional<StoreFailure>& LastSaveFailure() const { return lastSaveFailure_; }
+  /// Raised whenever `LastSaveFailure` changes.
+  Event<> SaveFailureChanged;
+
+  /// Asked before the store makes its file anew; answers whether the folder is this game's again.
+  void SetFolderClaim(std::function<bool()> claimFolder) { claimFolder_ = std::move(claimFolder); }
+
  private:
+  struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+  };
+
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
   void Load();
@@ -60,9 +80,22 @@ class KeyValueStore {
   void RequireUniqueKeys();
   void WriteChanges();
   void Set(std::string_view key, Value value);
+  static std::optional<FileIdentity> IdentityOf(const std::string& path);
+  std::string Folder() const;
+  /// Why the file at `path_` is not the one being written, if it is not.
+  std::optional<StoreFailure> CheckFileInPlace() const;
+  StoreFailure SaveFailure(StoreCause cause, std::string message) const;
+  /// Logs and reports the failure of a save; answers false.
+  bool Fail(StoreFailure failure);
+  /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way.
+  bool Recreate();
+  void Report(std::optional<StoreFailure> failure);
 
   std::string path_;
   std::unique_ptr<Database> database_;
+  std::optional<FileIdentity> identity_;
+  std::function<bool()> claimFolder_;
+  std::optional<StoreFailure> lastSaveFailure_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;
