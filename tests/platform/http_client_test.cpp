@@ -218,7 +218,7 @@ TEST_F(HttpClientTest, FollowsRedirectsUnlessToldNotTo) {
 TEST_F(HttpClientTest, ABodyPastItsLimitStopsTheTransferAlsoWhenItUnpacksOrNeverEnds) {
   constexpr size_t kLimit = 1 << 20;
   const std::string zeros(4 * kLimit, '0');
-  Server().Get("/zeros", [&](const ServerRequest&) { return ServerResponse{.body = zeros}; });
+  Server().Get("/zeros", [zeros](const ServerRequest&) { return ServerResponse{.body = zeros}; });
   const EndlessServer endless;
 
   for (const HttpRequest& request :
