@@ -52,14 +52,15 @@ UISaveWarning::UISaveWarning()
                              kLowestHeight)
                  .Dock(ui::kBottom, 0, theme::kBannerHeight + theme::kGap)),
       textTitle_(ui::AddLabel(plate_, "textSaveWarningTitle",
-                              theme::Lettering(54, ProjectConstants::colorGold))
-                     .Term(ScriptTerms::Saving::NotSaving)
-                     .SingleLine()),
+                              theme::Lettering(48, ProjectConstants::colorGold))
+                     .Term(ScriptTerms::Saving::NotSaving)),
       textReason_(ui::AddLabel(plate_, "textSaveWarning", kReasonText)) {
   plate_.SetTakesPointer(false);
   ui::AddImage(plate_, "icon", "warning")
       .Size(kIconSide)
       .At(ui::kMiddleLeft, kTextLeft / 2 + 10, 0);
+  // A title too long for one line takes two at its own size rather than shrinking.
+  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top);
   textReason_.Align(TextAlign::Center, TextVerticalAlign::Top);
   platform::Prefs().SaveFailureChanged.Subscribe(this, [this] { Refresh(); });
   Refresh();
@@ -75,10 +76,11 @@ void UISaveWarning::Refresh() {
     return;
   }
   textReason_.Term(ReasonTerm(failure->cause));
-  // Isolated, so that a right-to-left sentence keeps the path's slashes where they belong.
+  // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
+  // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + folder + "\u2069");
-  textReason_.SetParameter("REASON", failure->message);
+  textReason_.SetParameter("REASON", "\u2066" + failure->message + "\u2069");
   Fit();
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
@@ -89,13 +91,13 @@ void UISaveWarning::Refresh() {
 
 void UISaveWarning::Fit() {
   const float textWidth = theme::kPanelWidth - kTextLeft - kTextRight;
+  const float title = std::max(textTitle_.PreferredSize(textWidth).y, kTitleHeight);
   const float reason = textReason_.PreferredSize(textWidth).y;
-  const float height =
-      std::max(kTextTop + kTitleHeight + kTitleGap + reason + kTextBottom, kLowestHeight);
+  const float height = std::max(kTextTop + title + kTitleGap + reason + kTextBottom, kLowestHeight);
   plate_.Size(theme::kPanelWidth, height);
-  textTitle_.Size(textWidth, kTitleHeight).Dock(ui::kTopLeft, kTextLeft, -kTextTop);
+  textTitle_.Size(textWidth, title).Dock(ui::kTopLeft, kTextLeft, -kTextTop);
   textReason_.Size(textWidth, reason)
-      .Dock(ui::kTopLeft, kTextLeft, -(kTextTop + kTitleHeight + kTitleGap));
+      .Dock(ui::kTopLeft, kTextLeft, -(kTextTop + title + kTitleGap));
 }
 
 }  // namespace gb
