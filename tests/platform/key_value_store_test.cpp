@@ -167,10 +167,12 @@ TEST_F(KeyValueStoreTest, ABlobReadsAsTheTextOfItsBytes) {
   EXPECT_EQ(store->GetInt("gold"), 5);
 }
 
+/// The user whose rights the start checks are tried with.
+constexpr uid_t kNobody = 65534;
+
 /// Opens the store as a user who owns the folder but no file in it, and tells the cause and the
 /// files of the refusal, or "opened".
 std::string OpenAsAnotherUser(const std::string& path) {
-  constexpr uid_t kNobody = 65534;
   int answer[2];
   EXPECT_EQ(pipe(answer), 0);
   const pid_t child = fork();
@@ -200,7 +202,6 @@ std::string OpenAsAnotherUser(const std::string& path) {
 // Every file that the store writes is checked before a start, where each save of the session
 // would fail otherwise.
 TEST_F(KeyValueStoreTest, FilesThatCannotBeWrittenAreAllNamedAtTheStart) {
-  constexpr uid_t kNobody = 65534;
   if (geteuid() != 0) {
     GTEST_SKIP() << "the rights are tried as another user";
   }
