@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 namespace gb {
 namespace {
@@ -22,11 +23,20 @@ FrameTimes times;
 std::atomic<bool> wallIsSimulated = false;
 /// The simulated date, or else the distance from the system's.
 std::atomic<std::int64_t> wallTicks = 0;
+/// The simulated uptime, or else the distance from the system's.
+std::atomic<std::int64_t> uptimeTicks = 0;
 
 DateTime SystemNow() {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
   return {DateTime::kUnixEpochTicks + std::chrono::duration_cast<Ticks>(sinceEpoch).count()};
+}
+
+/// The system's own uptime, which goes on while the machine sleeps.
+std::int64_t SystemUptimeTicks() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return now.tv_sec * TimeSpan::kTicksPerSecond + now.tv_nsec / 100;
 }
 
 }  // namespace
@@ -72,10 +82,15 @@ DateTime Clock::UtcNow() {
   return (wallIsSimulated ? DateTime{} : SystemNow()) + TimeSpan{wallTicks};
 }
 
+TimeSpan Clock::Uptime() {
+  return TimeSpan{(wallIsSimulated ? 0 : SystemUptimeTicks()) + uptimeTicks};
+}
+
 void Clock::Reset(std::optional<DateTime> simulatedStart) {
   times = {};
   wallIsSimulated = simulatedStart.has_value();
   wallTicks = simulatedStart.value_or(DateTime{}).ticks;
+  uptimeTicks = wallIsSimulated ? 0 : -SystemUptimeTicks();
 }
 
 void Clock::BeginFrame(double realSeconds) {
@@ -86,7 +101,7 @@ void Clock::BeginFrame(double realSeconds) {
   times.realTime += realSeconds;
   ++times.frame;
   if (wallIsSimulated) {
-    ShiftWallClock(TimeSpan::FromSeconds(realSeconds));
+    PassTime(TimeSpan::FromSeconds(realSeconds));
   }
 }
 
@@ -96,6 +111,11 @@ void Clock::SetInFixedStep(bool inFixedStep) {
 
 void Clock::ShiftWallClock(TimeSpan span) {
   wallTicks = SaturatingAdd(wallTicks.load(), span.ticks);
+}
+
+void Clock::PassTime(TimeSpan span) {
+  ShiftWallClock(span);
+  uptimeTicks = SaturatingAdd(uptimeTicks.load(), span.ticks);
 }
 
 }  // namespace gb

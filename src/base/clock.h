@@ -29,6 +29,9 @@ class Clock {
 
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocal(); }
+  /// Time since the start on a clock that nobody sets: it moves with real time, while the game is
+  /// paused or the machine sleeps too, and no change of the wall clock or of the zone moves it.
+  static TimeSpan Uptime();
 
   // For whoever runs the frames.
 
@@ -37,8 +40,11 @@ class Clock {
   static void Reset(std::optional<DateTime> simulatedStart = std::nullopt);
   static void BeginFrame(double realSeconds);
   static void SetInFixedStep(bool inFixedStep);
-  /// Moves the wall clock alone.
+  /// Moves the wall clock alone, as a player setting it does.
   static void ShiftWallClock(TimeSpan span);
+  /// Real time that went by without frames, as while the game was paused: moves the wall clock
+  /// and the uptime alike.
+  static void PassTime(TimeSpan span);
 };
 
 }  // namespace gb

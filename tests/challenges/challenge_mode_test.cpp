@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <variant>
+
 #include "challenges/build_challenges.h"
 #include "challenges/rules/challenge_keys.h"
 #include "challenges/rules/challenge_manager.h"
@@ -47,7 +51,7 @@ class ChallengeModeTest : public InterfaceTest {
   }
 
   void SkipTime(double hours) {
-    Clock::ShiftWallClock(TimeSpan::FromHours(hours));
+    Clock::PassTime(TimeSpan::FromHours(hours));
     RunFor(1.5);
   }
 
@@ -108,19 +112,85 @@ TEST_F(ChallengeModeTest, PrizesGoRoundAndAreForfeitedOnceTheBreakIsOver) {
   EXPECT_EQ(Progression().Gold(), 0);
 }
 
-TEST_F(ChallengeModeTest, AClockSetBackLeavesNoCountdownLongerThanItsWholeLength) {
+/// Sets the zone of the local clock while it lives.
+class Zone {
+ public:
+  explicit Zone(const char* zone) { Set(zone); }
+  ~Zone() { Set("UTC"); }
+  static void Set(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+};
+
+// The day's entries are spent and a challenge runs; the clock or the zone changes, in play or at a
+// restart, and comes right again.
+TEST_F(ChallengeModeTest, NoClockOrZonePathMovesTheFinishOrGivesTheDayAgain) {
+  using Change = std::variant<TimeSpan, const char*>;
+  const struct {
+    const char* name;
+    std::vector<Change> changes;
+  } kPaths[] = {
+      {"an hour back and right again", {TimeSpan::FromHours(-1), TimeSpan::FromHours(1)}},
+      {"a day back and right again", {TimeSpan::FromDays(-1), TimeSpan::FromDays(1)}},
+      {"40 days back and right again", {TimeSpan::FromDays(-40), TimeSpan::FromDays(40)}},
+      {"back and forth",
+       {TimeSpan::FromDays(-1), TimeSpan::FromDays(1), TimeSpan::FromDays(-40),
+        TimeSpan::FromDays(40)}},
+      {"a zone twelve hours behind and back", {"Etc/GMT+12", "UTC"}},
+  };
+  const Zone utc("UTC");
+  for (const auto& path : kPaths) {
+    for (const bool restart : {false, true}) {
+      const std::string name = std::string(path.name) + (restart ? ", restarted" : "");
+      world.UnloadScene();
+      SaveDataManager::SetString(kFinishTime, "");
+      SaveDataManager::SetString(kLastRefresh, "");
+      SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
+      SaveDataManager::SetInt(kFreeEntries, 0);
+      SaveDataManager::SetInt(kAdsEntries, 0);
+      PlayIntro();
+      Manager().OnChallengeStarted();
+      const std::string finish = SaveDataManager::GetString(kFinishTime);
+      TimeSpan realLeft = Manager().TimeToChallengeFinish();
+      for (const Change& change : path.changes) {
+        if (restart) {
+          world.UnloadScene();
+        }
+        if (const auto* shift = std::get_if<TimeSpan>(&change)) {
+          Clock::ShiftWallClock(*shift);
+        } else {
+          Zone::Set(std::get<const char*>(change));
+        }
+        const double start = Clock::RealTime();
+        if (restart) {
+          PlayIntro();
+        }
+        RunFor(1.5);
+        realLeft = realLeft - TimeSpan::FromSeconds(Clock::RealTime() - start);
+        EXPECT_LE(Manager().TimeToChallengeFinish(), TimeSpan::FromDays(3)) << name;
+        EXPECT_GE(Manager().TimeToChallengeFinish(), realLeft - TimeSpan::FromSeconds(1.1)) << name;
+        EXPECT_EQ(Manager().State(), State::InProgress) << name;
+      }
+      EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(), realLeft.TotalSeconds(), 1.1)
+          << name;
+      EXPECT_EQ(SaveDataManager::GetString(kFinishTime), finish) << name;
+      EXPECT_EQ(SaveDataManager::GetInt(kFreeEntries), 0) << name;
+      EXPECT_EQ(SaveDataManager::GetInt(kAdsEntries), 0) << name;
+      EXPECT_EQ(Manager().CurrentFreeEntries(), 0) << name;
+    }
+  }
+}
+
+TEST_F(ChallengeModeTest, AClockSetBackLeavesNoBreakLongerThanItsLength) {
   PlayIntro();
   Open();
-  ASSERT_EQ(Manager().State(), State::InProgress);
   PressBack();
-  for (const double days : {-40, -365}) {
-    SkipTime(days * 24);
-    EXPECT_LE(Manager().TimeToChallengeFinish(), TimeSpan::FromDays(3)) << days;
-    EXPECT_EQ(Manager().State(), State::InProgress) << days;
-  }
   SkipTime(96);
   ASSERT_EQ(Manager().State(), State::RewardCollect);
-  SkipTime(-40 * 24);
+  world.UnloadScene();
+  Clock::ShiftWallClock(TimeSpan::FromDays(-40));
+  PlayIntro();
   Manager().OnRewardCollected();
   EXPECT_EQ(Manager().State(), State::Waiting);
   EXPECT_LE(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(720));

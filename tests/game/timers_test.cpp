@@ -110,79 +110,163 @@ constexpr TimeSpan Days(double days) {
   return TimeSpan::FromDays(days);
 }
 
-/// The clock going back, forward, or back and then forward again: in play, or between two runs.
-struct ClockJump {
+/// Changes of the clock, in play or each at a restart, with a second and a half of play after each.
+struct ClockPath {
   const char* name;
   std::vector<TimeSpan> shifts;
+  /// The wall clock goes ahead of real time, which across a restart is time away.
+  bool goesAhead = false;
 };
 
-const ClockJump kJumps[] = {
-    {"40 days back", {Days(-40)}},
+const ClockPath kPaths[] = {
+    {"an hour back and right again", {Minutes(-60), Minutes(60)}},
+    {"a day back and right again", {Days(-1), Days(1)}},
+    {"40 days back and right again", {Days(-40), Days(40)}},
     {"a year back", {Days(-365)}},
-    {"40 days forward", {Days(40)}},
-    {"back and forth", {Days(-40), Days(40)}},
+    {"back and forth", {Days(-40), Days(40), Minutes(-60), Minutes(60), Days(-1), Days(1)}},
+    {"a day forward", {Days(1)}, true},
+    {"a day forward and back", {Days(1), Days(-1)}, true},
 };
 
-TEST_F(TimersTest, AClockJumpLeavesNoTimerLongerThanItsWholeLength) {
+/// A timer counted from the wall clock.
+struct WallTimer {
+  const char* name;
+  std::string_view key;
+  TimeSpan fullLength;
+  std::function<void()> start;
+  std::function<TimeSpan()> left;
+};
+
+const WallTimer kWallTimers[] = {
+    {"free item", SaveKeys::kTimeToFreeUnlockEnd, TimeSpan::FromHours(24),
+     [] { FreeUnlockController::Instance().UnlockFreeItem(); },
+     [] { return FreeUnlockController::Instance().TimeToNextFreeItemLeft(); }},
+    {"slot refill", SaveKeys::kTimeToNextEnergy, Minutes(60),
+     [] { Slots::SlotMachineManager::SetEnergy(0); },
+     [] { return Slots::SlotMachineManager::Instance().TimeToNextEnergyLeft(); }},
+    {"more-spin videos", SaveKeys::kTimeToAdsRefill, Minutes(240), [] {},
+     [] { return Slots::SlotMachineManager::Instance().TimeToNextAdsLeft(); }},
+    {"gold bonus", SaveKeys::kTimeToBonusEnd, TimeSpan::FromSeconds(60),
+     [] { ProgressionManager::Instance().ActivateBonus(); },
+     [] { return ProgressionManager::Instance().BonusTimeLeft(); }},
+    {"gold bonus and two videos", SaveKeys::kTimeToBonusEnd, TimeSpan::FromSeconds(110),
+     [] {
+       ProgressionManager::Instance().ActivateBonus();
+       ProgressionManager::Instance().IncreaseBonusTime(30);
+       ProgressionManager::Instance().IncreaseBonusTime(20);
+     },
+     [] { return ProgressionManager::Instance().BonusTimeLeft(); }},
+};
+
+/// Starts each timer afresh, lets a third of it go by, and takes it along each path.
+TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLength) {
   using Slots::SlotMachineManager;
-  struct Timer {
-    const char* name;
-    TimeSpan fullLength;
-    std::function<void()> start;
-    std::function<TimeSpan()> left;
-  };
-  const Timer timers[] = {
-      {"free item", TimeSpan::FromHours(24),
-       [] { FreeUnlockController::Instance().UnlockFreeItem(); },
-       [] { return FreeUnlockController::Instance().TimeToNextFreeItemLeft(); }},
-      {"slot refill", Minutes(60), [] { SlotMachineManager::SetEnergy(0); },
-       [] { return SlotMachineManager::Instance().TimeToNextEnergyLeft(); }},
-      {"more-spin videos", Minutes(240), [] {},
-       [] { return SlotMachineManager::Instance().TimeToNextAdsLeft(); }},
-      {"gold bonus", TimeSpan::FromSeconds(60), [] { Progression().ActivateBonus(); },
-       [] { return Progression().BonusTimeLeft(); }},
-  };
-  for (const Timer& timer : timers) {
-    for (const ClockJump& jump : kJumps) {
+  constexpr TimeSpan kPlay = TimeSpan::FromSeconds(1.5);
+  constexpr TimeSpan kLeeway = TimeSpan::FromSeconds(1.1);
+  SkipTutorial();
+  for (const WallTimer& timer : kWallTimers) {
+    for (const ClockPath& path : kPaths) {
       for (const bool restart : {false, true}) {
+        const std::string name =
+            fmt::format("{}, {}{}", timer.name, path.name, restart ? ", restarted" : "");
+        for (const std::string_view key :
+             {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy,
+              SaveKeys::kTimeToAdsRefill, SaveKeys::kTimeToBonusEnd}) {
+          SaveDataManager::SetString(key, "");
+        }
         StartGame();
         timer.start();
-        RunFor(1.5);
-        for (const TimeSpan shift : jump.shifts) {
+        const std::string deadline = SaveDataManager::GetString(timer.key);
+        const int energy = SlotMachineManager::Energy();
+        const TimeSpan third{timer.fullLength.ticks / 3};
+        PauseFor(third);
+        TimeSpan realLeft = timer.fullLength - third;
+        TimeSpan wall;
+        for (const TimeSpan shift : path.shifts) {
+          wall = wall + shift;
           if (restart) {
             RestartAfter(shift);
           } else {
             Clock::ShiftWallClock(shift);
           }
-          RunFor(1.5);
-          EXPECT_LE(timer.left(), timer.fullLength)
-              << timer.name << ", " << jump.name << (restart ? ", restarted" : "");
+          RunFor(kPlay.TotalSeconds());
+          realLeft = realLeft - kPlay;
+          EXPECT_LE(timer.left(), timer.fullLength) << name;
+          if (!restart || !path.goesAhead) {
+            EXPECT_GE(timer.left(), realLeft - kLeeway) << name;
+          }
         }
+        if (!restart || (wall == TimeSpan{} && !path.goesAhead)) {
+          EXPECT_NEAR(timer.left().TotalSeconds(), realLeft.TotalSeconds(), kLeeway.TotalSeconds())
+              << name;
+          EXPECT_EQ(SaveDataManager::GetString(timer.key), deadline) << name;
+          if (timer.key == SaveKeys::kTimeToNextEnergy) {
+            EXPECT_EQ(SlotMachineManager::Energy(), energy) << name;
+          }
+        }
+        Clock::ShiftWallClock(TimeSpan{} - wall);
       }
     }
   }
-  // A one-minute bonus started before the clock went a year back pays for a minute.
+}
+
+TEST_F(TimersTest, ABonusKeepsWhatVideosAddedAcrossARestart) {
   StartGame();
   Progression().ActivateBonus();
-  Clock::ShiftWallClock(Days(-365));
-  RunFor(61);
+  Progression().IncreaseBonusTime(30);
+  RunFor(10);
+  RestartAfter(TimeSpan::FromSeconds(10));
+  EXPECT_NEAR(Progression().BonusTimeLeft().TotalSeconds(), 70, 0.1);
+  RunFor(68);
+  EXPECT_EQ(Progression().GoldBonusMultiplier(), 3);
+  RunFor(2);
   EXPECT_EQ(Progression().GoldBonusMultiplier(), 1);
+
+  // A bonus saved before its length was is bounded by its duration.
+  Progression().ActivateBonus();
+  SaveDataManager::SetInt(SaveKeys::kBonusLength, 0);
+  SaveDataManager::SetString(SaveKeys::kTimeToBonusEnd,
+                             std::to_string((Clock::UtcNow() + Minutes(10)).ticks));
+  RestartAfter(TimeSpan{});
+  EXPECT_EQ(Progression().BonusTimeLeft(), TimeSpan::FromSeconds(60));
+}
+
+// A timer that ran out while the clock was back does not come back at a restart on that clock.
+TEST_F(TimersTest, ATimerThatRanOutOnAClockSetBackStaysOut) {
+  StartGame();
+  Progression().ActivateBonus();
+  FreeUnlockController::Instance().UnlockFreeItem();
+  RestartAfter(Days(-40));
+  RunFor(61);
+  PauseFor(TimeSpan::FromHours(24));
+  RunFor(1);
+  EXPECT_EQ(Progression().GoldBonusMultiplier(), 1);
+  EXPECT_TRUE(FreeUnlockController::Instance().FreeItemIsAvailable());
+  RestartAfter(Minutes(1));
+  EXPECT_EQ(Progression().GoldBonusMultiplier(), 1);
+  EXPECT_TRUE(FreeUnlockController::Instance().FreeItemIsAvailable());
 }
 
 TEST_F(TimersTest, TimersOfPlayTimeDoNotMindTheClock) {
   SkipTutorial();
-  for (const ClockJump& jump : kJumps) {
-    screens.gifts = 0;
-    StartGame();
-    AutoShreddController::Instance().OnVideoSuccess();
-    const int autoShred = AutoShreddController::AutoShredTimeLeft();
-    for (const TimeSpan shift : jump.shifts) {
-      Clock::ShiftWallClock(shift);
+  for (const ClockPath& path : kPaths) {
+    for (const bool restart : {false, true}) {
+      screens.gifts = 0;
+      platform::Prefs().SetInt(DeviceKeys::kAutoShredTimeLeft, 0);
+      StartGame();
+      AutoShreddController::Instance().OnVideoSuccess();
+      for (const TimeSpan shift : path.shifts) {
+        if (restart) {
+          RestartAfter(shift);
+        } else {
+          Clock::ShiftWallClock(shift);
+        }
+      }
+      RunFor(10.5);
+      EXPECT_EQ(AutoShreddController::AutoShredTimeLeft(), 50) << path.name;
+      RunFor(30);
+      EXPECT_EQ(screens.gifts, 1) << path.name;
     }
-    RunFor(10.5);
-    EXPECT_EQ(AutoShreddController::AutoShredTimeLeft(), autoShred - 10) << jump.name;
-    RunFor(30);
-    EXPECT_EQ(screens.gifts, 1) << jump.name;
   }
 }
 

@@ -78,7 +78,7 @@ TEST_F(GameScreenTest, TheAutoShredInvitationComesAndGoesButTheCountdownStays) {
 TEST_F(GameScreenTest, TheFreeItemIsWithdrawnWhenTheLastObjectIsBought) {
   SkipTutorial();
   PlayIntro();
-  Clock::ShiftWallClock(TimeSpan::FromMinutes(6));
+  Clock::PassTime(TimeSpan::FromMinutes(6));
   RunFor(1.5);
   ASSERT_EQ(Panels::freeItemShortcut->CurrentState(), FreeItemState::Active);
   while (const auto next = Progression().NextItemToUnlock()) {

@@ -56,7 +56,7 @@ class GameTest : public WithCore<StandInsTest> {
 
   void PauseFor(TimeSpan absence) {
     world.SetPaused(true);
-    Clock::ShiftWallClock(absence);
+    Clock::PassTime(absence);
     world.SetPaused(false);
   }
 

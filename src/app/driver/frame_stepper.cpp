@@ -25,7 +25,7 @@ int FrameStepper::FramesIn(double seconds) {
 void FrameStepper::Run(int frames) {
   for (; frames > 0 && application_.PollWindow(); --frames) {
     if (World::Current().IsPaused()) {
-      Clock::ShiftWallClock(TimeSpan::FromSeconds(frames * kFrameSeconds));
+      Clock::PassTime(TimeSpan::FromSeconds(frames * kFrameSeconds));
       return;
     }
     RunFrame();

@@ -68,6 +68,7 @@ void ChallengeManager::Init() {
   // Before the remote values, so that the first day's entries are the coded ones.
   LoadRanking();
   settings_ = ChallengeSettings::FromRemote();
+  finish_.Load(LongestTimeToFinish());
   RefreshTimes();
   GameManager::Instance().SetActiveChallenges(ChallengeIsEnabled());
 }
@@ -90,7 +91,8 @@ void ChallengeManager::SetState(ChallengeState state) {
 }
 
 void ChallengeManager::SetFinishTime(DateTime finish) {
-  SaveMoment(kFinishTime, finish);
+  // One set now is trusted, also as the developer's controls set it in any state.
+  finish_.StartUntil(finish, std::max(LongestTimeToFinish(), finish - Clock::LocalNow()));
   RefreshTimes();
 }
 
@@ -114,18 +116,16 @@ void ChallengeManager::ReadCountdowns() {
                                               : settings_.challengeBreakInMinutes;
   today_ = now.Date();
   timeToDayChange_ = today_.AddDays(1) - now;
-  timeToChallengeFinish_ = LoadFinish(now).value_or(now) - now;
+  timeToChallengeFinish_ = finish_.Left();
   timeToNextChallenge_ = timeToChallengeFinish_ + TimeSpan::FromMinutes(breakMinutes);
 }
 
-// A challenge ends at most its whole length from today, and a break lasts at most its own length
-// after an end that has passed. A finish further away was set before the clock went back.
-std::optional<DateTime> ChallengeManager::LoadFinish(DateTime now) const {
-  const std::optional<DateTime> finish = LoadMoment(kFinishTime);
-  const DateTime latest = challengeState_ == ChallengeState::InProgress
-                              ? now.Date().AddDays(settings_.challengeDurationInDays)
-                              : now;
-  return finish && *finish > latest ? SaveMoment(kFinishTime, latest) : finish;
+// A running challenge ends at most its whole length from now, and one that is not running has
+// ended, so that its break lasts at most its own length.
+TimeSpan ChallengeManager::LongestTimeToFinish() const {
+  return challengeState_ == ChallengeState::InProgress
+             ? TimeSpan::FromDays(settings_.challengeDurationInDays)
+             : TimeSpan{};
 }
 
 void ChallengeManager::RefreshTimes() {
@@ -143,7 +143,8 @@ void ChallengeManager::RefreshTimes() {
   if (isNewDay || !lastRefresh || now - *lastRefresh > kRankingRest) {
     ManageRanking();
   }
-  SaveMoment(kLastRefresh, now);
+  // It only moves forward, so that a clock set back and forth again starts no new day.
+  SaveLatestMoment(kLastRefresh, now);
 
   OnTimeChange.Raise();
   CancelCalls(kIterateTime);
@@ -240,7 +241,7 @@ bool ChallengeManager::EnterToChallenge() {
   if (!SpendEntry()) {
     return false;
   }
-  SaveMoment(kLastRefresh, Clock::LocalNow());
+  SaveLatestMoment(kLastRefresh, Clock::LocalNow());
   currentOpponent_ =
       &opponentPicker_.Pick(currentRanking_.Sorted(), myPlayer_.points, TakeAvatarProbability());
   currentGamePointsPlayer_ = 0;

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "base/event.h"
+#include "challenges/rules/challenge_keys.h"
 #include "challenges/rules/match_result.h"
 #include "challenges/rules/opponent_picker.h"
 #include "challenges/rules/simulated_ranking.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
 #include "game/ports/game_ports.h"
+#include "game/timers/countdown.h"
 
 namespace gb {
 
@@ -89,7 +91,8 @@ class ChallengeManager : public Component,
   void SetFinishTime(DateTime finish);
   void CheckFirstChallenge();
   void LoadRanking();
-  std::optional<DateTime> LoadFinish(DateTime now) const;
+  /// The longest that the finish can lie ahead in the present state.
+  TimeSpan LongestTimeToFinish() const;
   void ReadCountdowns();
   void RefreshTimes();
   void IterateTime();
@@ -107,6 +110,8 @@ class ChallengeManager : public Component,
   ChallengeSettings settings_;
   ChallengeState challengeState_ = ChallengeState::Waiting;
   /// The local date that the countdowns were last read on.
+  /// The end of the current or last challenge, a local midnight.
+  Countdown finish_{ChallengeKeys::kFinishTime, Countdown::Ticks::Local};
   DateTime today_;
   TimeSpan timeToDayChange_;
   TimeSpan timeToChallengeFinish_;

@@ -11,12 +11,12 @@
 #include "game/loop/game_manager.h"
 #include "game/ports/game_ports.h"
 #include "game/remote/remote_parameters.h"
+#include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "game/scene/vibration.h"
 #include "game/sdk/analytics.h"
 #include "game/sdk/duder_uzurido.h"
 #include "game/slots/slot_machine_manager.h"
-#include "game/timers/saved_moment.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace gb {
@@ -466,31 +466,32 @@ void ProgressionManager::CheckIfCanAffordSpecialShopItems(bool invokeAction) {
 // The timed gold bonus.
 
 void ProgressionManager::LoadBonusTime() {
-  timeToBonusEnd_ = LoadMoment(SaveKeys::kTimeToBonusEnd);
-  // How much longer than its duration the saved bonus had grown is not kept.
-  bonusLength_ = TimeSpan::FromSeconds(BonusDurationInSeconds());
-  BringBackDeadline(SaveKeys::kTimeToBonusEnd, timeToBonusEnd_, bonusLength_);
-  if (TimeUntil(timeToBonusEnd_) <= TimeSpan{}) {
-    timeToBonusEnd_.reset();
+  // A bonus saved before its length was is bounded by its duration alone.
+  const int savedLength = SaveDataManager::GetInt(SaveKeys::kBonusLength);
+  timeToBonusEnd_.Load(
+      TimeSpan::FromSeconds(savedLength > 0 ? savedLength : BonusDurationInSeconds()));
+  if (timeToBonusEnd_.Left() <= TimeSpan{}) {
+    timeToBonusEnd_.Forget();
   }
   CallEvery("RefreshBonusTimeLeft", 0, 1, [this] { RefreshBonusTimeLeft(); });
   OnTimeLoaded.Raise();
 }
 
-void ProgressionManager::SetBonusEnd(DateTime end) {
-  timeToBonusEnd_ = SaveMoment(SaveKeys::kTimeToBonusEnd, end);
+void ProgressionManager::SaveBonusLength() const {
+  SaveDataManager::SetInt(SaveKeys::kBonusLength,
+                          Truncate<int>(timeToBonusEnd_.FullLength().TotalSeconds()));
 }
 
 void ProgressionManager::ActivateBonus() {
-  bonusLength_ = TimeSpan::FromSeconds(BonusDurationInSeconds());
-  SetBonusEnd(Clock::UtcNow().AddSeconds(BonusDurationInSeconds()));
+  timeToBonusEnd_.Start(TimeSpan::FromSeconds(BonusDurationInSeconds()));
+  SaveBonusLength();
   RefreshBonusTimeLeft();
 }
 
 void ProgressionManager::IncreaseBonusTime(int seconds) {
-  if (timeToBonusEnd_ && seconds > 0) {
-    bonusLength_ = bonusLength_ + TimeSpan::FromSeconds(seconds);
-    SetBonusEnd(timeToBonusEnd_->AddSeconds(seconds));
+  if (GoldBonusActive() && seconds > 0) {
+    timeToBonusEnd_.Lengthen(TimeSpan::FromSeconds(seconds));
+    SaveBonusLength();
   }
 }
 
@@ -498,10 +499,10 @@ void ProgressionManager::RefreshBonusTimeLeft() {
   if (blockTimeRefresh_ || !GoldBonusActive()) {
     return;
   }
-  BringBackDeadline(SaveKeys::kTimeToBonusEnd, timeToBonusEnd_, bonusLength_);
   const TimeSpan left = BonusTimeLeft();
   if (left.TotalSeconds() <= 1) {
-    timeToBonusEnd_.reset();
+    timeToBonusEnd_.RunOut();
+    timeToBonusEnd_.Forget();
     OnBonusFinish.Raise();
     return;
   }
@@ -510,7 +511,7 @@ void ProgressionManager::RefreshBonusTimeLeft() {
 }
 
 TimeSpan ProgressionManager::BonusTimeLeft() const {
-  return TimeUntil(timeToBonusEnd_, bonusLength_);
+  return timeToBonusEnd_.Left();
 }
 
 float ProgressionManager::GoldBonusMultiplier() const {

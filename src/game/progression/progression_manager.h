@@ -9,6 +9,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
 #include "game/progression/shop_state.h"
+#include "game/save/save_keys.h"
+#include "game/timers/countdown.h"
 
 namespace gb {
 
@@ -124,7 +126,7 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
 
   // The timed gold bonus.
 
-  bool GoldBonusActive() const { return timeToBonusEnd_.has_value(); }
+  bool GoldBonusActive() const { return timeToBonusEnd_.IsSet(); }
   void ActivateBonus();
   /// Does nothing unless the bonus runs.
   void IncreaseBonusTime(int seconds);
@@ -140,7 +142,7 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   void LoadBalances();
   void LoadCosmetics();
   void LoadBonusTime();
-  void SetBonusEnd(DateTime end);
+  void SaveBonusLength() const;
   void RefreshBonusTimeLeft();
   void RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx);
   int ItemsNeededForLevel() const;
@@ -179,9 +181,8 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   bool canBuyShopItem_ = false;
   bool canBuySpecialShopItem_ = false;
 
-  std::optional<DateTime> timeToBonusEnd_;
-  /// The bonus's duration and what videos added to it: its end is never further away.
-  TimeSpan bonusLength_;
+  /// Never longer than the bonus's duration and what videos added to it.
+  Countdown timeToBonusEnd_{SaveKeys::kTimeToBonusEnd};
   bool blockTimeRefresh_ = false;
 };
 

@@ -44,6 +44,8 @@ inline constexpr std::string_view kChanceToSpawnGoldModifier = "_game_chanceToSp
 inline constexpr std::string_view kSessionCount = "_game_sessionCount";
 inline constexpr std::string_view kTimeInGame = "_game_timeInGame";
 inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
+/// Whole seconds: the bonus's duration and what videos added to it.
+inline constexpr std::string_view kBonusLength = "_game_bonusLength";
 inline constexpr std::string_view kLastTime = "lastTime";
 inline constexpr std::string_view kTimeToFreeUnlockEnd = "_game_timeToFreeUnlockEnd";
 inline constexpr std::string_view kFloatingGiftStage = "FloatingGiftStage";

@@ -8,9 +8,9 @@
 #include "game/ports/game_ports.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
+#include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "game/slots/reel_symbols.h"
-#include "game/timers/saved_moment.h"
 
 namespace gb::Slots {
 namespace {
@@ -136,13 +136,11 @@ int SlotMachineManager::EnergyRefillByAd() {
 }
 
 TimeSpan SlotMachineManager::TimeToNextEnergyLeft() const {
-  return TimeUntil(timeToNextEnergy_, EnergyRefillLength());
+  return timeToNextEnergy_.Left();
 }
 
 void SlotMachineManager::LoadTime() {
-  if (WasMomentEverSaved(SaveKeys::kTimeToNextEnergy)) {
-    timeToNextEnergy_ = LoadMoment(SaveKeys::kTimeToNextEnergy);
-  } else {
+  if (!timeToNextEnergy_.Load(EnergyRefillLength())) {
     StartEnergyCountdown();
     RefreshRefillEnergyTimeLeft();
   }
@@ -150,15 +148,13 @@ void SlotMachineManager::LoadTime() {
 }
 
 void SlotMachineManager::StartEnergyCountdown() {
-  timeToNextEnergy_ =
-      SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow() + EnergyRefillLength());
+  timeToNextEnergy_.Start(EnergyRefillLength());
 }
 
 void SlotMachineManager::RefreshRefillEnergyTimeLeft() {
   if (Energy() >= EnergyLimit()) {
     return;
   }
-  BringBackDeadline(SaveKeys::kTimeToNextEnergy, timeToNextEnergy_, EnergyRefillLength());
   if (TimeToNextEnergyLeft().TotalSeconds() <= 1) {
     CollectEnergy();
   }
@@ -180,7 +176,7 @@ void SlotMachineManager::GiveEnergy() {
     // The refill that fell due last is left to the next second's check. Moving the deadline up to
     // it keeps a second resume within that second from paying the same periods again.
     if (Energy() < EnergyLimit()) {
-      timeToNextEnergy_ = SaveMoment(SaveKeys::kTimeToNextEnergy, Clock::UtcNow());
+      timeToNextEnergy_.Start(TimeSpan{});
     }
   }
   RefreshScreen();
@@ -198,7 +194,7 @@ void SlotMachineManager::SetAdsLimit(int value) {
 }
 
 TimeSpan SlotMachineManager::TimeToNextAdsLeft() const {
-  return TimeUntil(timeToNextAds_, AdsRefillLength());
+  return timeToNextAds_.Left();
 }
 
 void SlotMachineManager::OnVideoSuccess() {
@@ -208,20 +204,17 @@ void SlotMachineManager::OnVideoSuccess() {
 }
 
 void SlotMachineManager::LoadMoreSpinAdsTime() {
-  if (WasMomentEverSaved(SaveKeys::kTimeToAdsRefill)) {
-    timeToNextAds_ = LoadMoment(SaveKeys::kTimeToAdsRefill);
-  } else {
+  if (!timeToNextAds_.Load(AdsRefillLength())) {
     StartAdsCountdown();
   }
   CallEvery("RefreshMoreSpinAdsTimeLeft", 0, 1, [this] { RefreshMoreSpinAdsTimeLeft(); });
 }
 
 void SlotMachineManager::StartAdsCountdown() {
-  timeToNextAds_ = SaveMoment(SaveKeys::kTimeToAdsRefill, Clock::UtcNow() + AdsRefillLength());
+  timeToNextAds_.Start(AdsRefillLength());
 }
 
 void SlotMachineManager::RefreshMoreSpinAdsTimeLeft() {
-  BringBackDeadline(SaveKeys::kTimeToAdsRefill, timeToNextAds_, AdsRefillLength());
   if (TimeToNextAdsLeft() <= TimeSpan{}) {
     StartAdsCountdown();
     SetAdsLimit(FullAdsLimit());

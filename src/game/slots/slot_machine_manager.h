@@ -8,7 +8,9 @@
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
+#include "game/save/save_keys.h"
 #include "game/slots/reward_table.h"
+#include "game/timers/countdown.h"
 
 namespace gb::Slots {
 
@@ -64,8 +66,8 @@ class SlotMachineManager : public Component, public SceneInstance<SlotMachineMan
   void StartAdsCountdown();
   void RefreshMoreSpinAdsTimeLeft();
 
-  std::optional<DateTime> timeToNextEnergy_;
-  std::optional<DateTime> timeToNextAds_;
+  Countdown timeToNextEnergy_{SaveKeys::kTimeToNextEnergy};
+  Countdown timeToNextAds_{SaveKeys::kTimeToAdsRefill};
   RewardTable rewards_;
   std::optional<Reward> lastReward_;
   bool isStarted_ = false;

@@ -7,7 +7,6 @@
 #include "game/remote/remote_parameters.h"
 #include "game/save/save_keys.h"
 #include "game/sdk/game_notifications.h"
-#include "game/timers/saved_moment.h"
 
 namespace gb {
 
@@ -24,11 +23,9 @@ float MinutesToUnlockFirstTime() {
 }  // namespace
 
 void FreeUnlockController::LoadBonusTime() {
-  if (WasMomentEverSaved(SaveKeys::kTimeToFreeUnlockEnd)) {
-    // Which of the two countdowns was saved is not known, so the longer one bounds it.
-    fullLength_ = TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime()));
-    timeToNextFreeItem_ = LoadMoment(SaveKeys::kTimeToFreeUnlockEnd);
-  } else {
+  // Which of the two countdowns was saved is not known, so the longer one bounds it.
+  if (!timeToNextFreeItem_.Load(
+          TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime())))) {
     StartCountdown(MinutesToUnlockFirstTime());
   }
   CallEvery("RefreshBonusTimeLeft", 0, 1, [this] { RefreshBonusTimeLeft(); });
@@ -36,7 +33,7 @@ void FreeUnlockController::LoadBonusTime() {
 }
 
 TimeSpan FreeUnlockController::TimeToNextFreeItemLeft() const {
-  return TimeUntil(timeToNextFreeItem_, fullLength_);
+  return timeToNextFreeItem_.Left();
 }
 
 bool FreeUnlockController::FreeItemIsAvailable() const {
@@ -58,9 +55,7 @@ void FreeUnlockController::UnlockFreeItem() {
 }
 
 void FreeUnlockController::StartCountdown(float minutes) {
-  fullLength_ = TimeSpan::FromMinutes(minutes);
-  timeToNextFreeItem_ =
-      SaveMoment(SaveKeys::kTimeToFreeUnlockEnd, Clock::UtcNow().AddMinutes(minutes));
+  timeToNextFreeItem_.Start(TimeSpan::FromMinutes(minutes));
   onFreeItemReadyNotified_ = false;
   RefreshBonusTimeLeft();
 }
@@ -69,8 +64,8 @@ void FreeUnlockController::RefreshBonusTimeLeft() {
   if (onFreeItemReadyNotified_) {
     return;
   }
-  BringBackDeadline(SaveKeys::kTimeToFreeUnlockEnd, timeToNextFreeItem_, fullLength_);
   if (FreeItemIsAvailable()) {
+    timeToNextFreeItem_.RunOut();
     onFreeItemReadyNotified_ = true;
     OnFreeItemReady.Raise();
   } else {

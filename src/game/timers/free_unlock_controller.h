@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "base/date_time.h"
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
+#include "game/save/save_keys.h"
+#include "game/timers/countdown.h"
 
 namespace gb {
 
@@ -32,9 +32,7 @@ class FreeUnlockController : public Component, public SceneInstance<FreeUnlockCo
   void StartCountdown(float minutes);
   void RefreshBonusTimeLeft();
 
-  std::optional<DateTime> timeToNextFreeItem_;
-  /// The length of the countdown to that deadline: it is never further away.
-  TimeSpan fullLength_;
+  Countdown timeToNextFreeItem_{SaveKeys::kTimeToFreeUnlockEnd};
   bool onFreeItemReadyNotified_ = false;
 };
 

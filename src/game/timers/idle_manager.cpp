@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "engine/input/input.h"
