@@ -109,9 +109,9 @@ class ChallengeManager : public Component,
 
   ChallengeSettings settings_;
   ChallengeState challengeState_ = ChallengeState::Waiting;
-  /// The local date that the countdowns were last read on.
   /// The end of the current or last challenge, a local midnight.
   Countdown finish_{ChallengeKeys::kFinishTime, Countdown::Ticks::Local};
+  /// The local date that the countdowns were last read on.
   DateTime today_;
   TimeSpan timeToDayChange_;
   TimeSpan timeToChallengeFinish_;
