@@ -3,6 +3,7 @@
 #include "game/timers/floating_gift_manager.h"
 #include "game/timers/free_unlock_controller.h"
 #include "game/timers/idle_manager.h"
+#include "game/timers/saved_moment.h"
 #include "rules_fixture.h"
 
 namespace gb {
@@ -222,13 +223,18 @@ TEST_F(TimersTest, ABonusKeepsWhatVideosAddedAcrossARestart) {
   RunFor(2);
   EXPECT_EQ(Progression().GoldBonusMultiplier(), 1);
 
-  // A bonus saved before its length was is bounded by its duration.
-  Progression().ActivateBonus();
-  SaveDataManager::SetInt(SaveKeys::kBonusLength, 0);
-  SaveDataManager::SetString(SaveKeys::kTimeToBonusEnd,
-                             std::to_string((Clock::UtcNow() + Minutes(10)).ticks));
-  RestartAfter(TimeSpan{});
-  EXPECT_EQ(Progression().BonusTimeLeft(), TimeSpan::FromSeconds(60));
+  // A bonus saved before its length was had no more left than when the game was last seen.
+  for (const TimeSpan shift : {TimeSpan{}, Days(-40)}) {
+    world.Quit();
+    world.UnloadScene();
+    SaveDataManager::SetInt(SaveKeys::kBonusLength, 0);
+    SaveMoment(SaveKeys::kTimeToBonusEnd, Clock::UtcNow() + TimeSpan::FromSeconds(100));
+    SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
+    Clock::ShiftWallClock(shift);
+    StartGame();
+    EXPECT_NEAR(Progression().BonusTimeLeft().TotalSeconds(), 100, 0.1);
+    Clock::ShiftWallClock(TimeSpan{} - shift);
+  }
 }
 
 // A timer that ran out while the clock was back does not come back at a restart on that clock.

@@ -1,6 +1,7 @@
 #include "game/progression/progression_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/diagnostics.h"
 #include "base/number.h"
@@ -17,6 +18,7 @@
 #include "game/sdk/analytics.h"
 #include "game/sdk/duder_uzurido.h"
 #include "game/slots/slot_machine_manager.h"
+#include "game/timers/saved_moment.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace gb {
@@ -465,11 +467,19 @@ void ProgressionManager::CheckIfCanAffordSpecialShopItems(bool invokeAction) {
 
 // The timed gold bonus.
 
+// The length of a bonus saved before its length was is not known. It had no more left than when
+// the game was last seen, and where that is not known either, the saved end stands as it is.
+TimeSpan ProgressionManager::SavedBonusLength() {
+  if (const int seconds = SaveDataManager::GetInt(SaveKeys::kBonusLength); seconds > 0) {
+    return TimeSpan::FromSeconds(seconds);
+  }
+  const std::optional<DateTime> end = LoadMoment(SaveKeys::kTimeToBonusEnd);
+  const std::optional<DateTime> lastSeen = LoadMoment(SaveKeys::kLastTime);
+  return end && lastSeen ? *end - *lastSeen : TimeSpan{std::numeric_limits<std::int64_t>::max()};
+}
+
 void ProgressionManager::LoadBonusTime() {
-  // A bonus saved before its length was is bounded by its duration alone.
-  const int savedLength = SaveDataManager::GetInt(SaveKeys::kBonusLength);
-  timeToBonusEnd_.Load(
-      TimeSpan::FromSeconds(savedLength > 0 ? savedLength : BonusDurationInSeconds()));
+  timeToBonusEnd_.Load(SavedBonusLength());
   if (timeToBonusEnd_.Left() <= TimeSpan{}) {
     timeToBonusEnd_.Forget();
   }

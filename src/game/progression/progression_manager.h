@@ -142,6 +142,7 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   void LoadBalances();
   void LoadCosmetics();
   void LoadBonusTime();
+  static TimeSpan SavedBonusLength();
   void SaveBonusLength() const;
   void RefreshBonusTimeLeft();
   void RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx);
