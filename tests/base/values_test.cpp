@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "base/clock.h"
 #include "base/color.h"
 #include "base/date_time.h"
 #include "base/math.h"
@@ -59,6 +60,25 @@ TEST(DateTime, LocalMidnightsHoldAcrossADaylightSavingChange) {
   EXPECT_EQ(midnight.AddDays(2).ToUtc().ToIso(), "2030-03-31T22:00:00Z");
   EXPECT_EQ(noon.AddDays(1e30).ticks, DateTime::kMaxTicks);
   EXPECT_FALSE(DateTime::ParseIso("2030-02-30T12:00:00Z"));
+}
+
+TEST(Clock, UptimeMovesWithRealTimeAloneWhateverTheWallClockDoes) {
+  for (const bool simulated : {true, false}) {
+    Clock::Reset(simulated ? std::optional(DateTime::FromUnixSeconds(1'901'102'400))
+                           : std::nullopt);
+    const DateTime wall = Clock::UtcNow();
+    Clock::ShiftWallClock(TimeSpan::FromDays(-40));
+    EXPECT_LT(Clock::Uptime(), TimeSpan::FromSeconds(1)) << simulated;
+    Clock::PassTime(TimeSpan::FromHours(2));
+    Clock::BeginFrame(0.5);
+    EXPECT_GE(Clock::Uptime(), TimeSpan::FromHours(2)) << simulated;
+    EXPECT_LT(Clock::Uptime(), TimeSpan::FromHours(2) + TimeSpan::FromSeconds(2)) << simulated;
+    if (simulated) {
+      EXPECT_EQ(Clock::UtcNow() - wall,
+                TimeSpan::FromHours(2) + TimeSpan::FromSeconds(0.5) - TimeSpan::FromDays(40));
+    }
+  }
+  Clock::Reset();
 }
 
 TEST(Math, EulerAnglesComeBack) {
