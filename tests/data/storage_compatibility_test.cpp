@@ -157,6 +157,33 @@ TEST_F(PatchedStorageTest, APatchAfterATakenMigrationMustReadTheMigratedForm) {
   }
 }
 
+// The record of the stored form is a row like any other, and may be damaged: it then tells
+// nothing, never stops the save from being read, and is mended by the next save.
+TEST_F(PatchedStorageTest, ADamagedRecordOfTheStoredFormTellsNothingAndIsMendedByTheNextSave) {
+  const char* const damages[] = {
+      "{", "[]", "null", "7", R"({"serializationFormat": 7})", R"({"providerTypeName": {"a": 1}})"};
+  for (const char* damage : damages) {
+    SCOPED_TRACE(damage);
+    Start();
+    Set("gold", 50);
+    Service().Save("Local");
+    const auto form = ReadStoredForm("0");
+    ASSERT_TRUE(form);
+    Prefs().SetString("Data_StoredForm_0", damage);
+    Prefs().Save();
+    EXPECT_FALSE(ReadStoredForm("0"));
+    ConfigTools::ApplyPatch(LocalPatch(R"({"savingMode": "Aggresive"})"), true);
+    EXPECT_FALSE(LastPatch().empty());
+    Start();
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Local"));
+    EXPECT_EQ(Value("gold"), 50);
+    Service().Save("Local");
+    ASSERT_TRUE(ReadStoredForm("0"));
+    EXPECT_EQ(Json::SerializeToString(*ReadStoredForm("0")), Json::SerializeToString(*form));
+    ConfigTools::DropStoredPatch();
+  }
+}
+
 // Two containers on one identifier would each write their own over the other's rows.
 TEST_F(PatchedStorageTest, APatchThatWouldShareTheSavesRowsIsNeverTaken) {
   Start();

@@ -110,18 +110,27 @@ std::optional<std::string> FindUnreadStorage(Config& changed) {
   return FindUnreadStorage(*original, *node, stored);
 }
 
+// A record that names no provider or formatter, or no form of text, is damaged, and tells nothing.
 std::optional<DataContainerDefinition> ReadStoredForm(const std::string& dataIdentifier) {
   const std::string text = platform::Prefs().GetString(kStoredFormKeyPrefix + dataIdentifier);
   if (text.empty()) {
     return std::nullopt;
   }
+  std::optional<DataContainerDefinition> form;
   try {
-    return Json::DeserializeFromString<DataContainerDefinition>(text);
+    form = Json::DeserializeFromString<DataContainerDefinition>(text);
   } catch (const std::exception& error) {
     Log::WarningFormat("The recorded form of the data '{0}' cannot be read: {1}", dataIdentifier,
                        error.what());
     return std::nullopt;
   }
+  const bool known = form->serializationFormat == SerializationFormat::Binary ||
+                     form->serializationFormat == SerializationFormat::Json;
+  if (form->providerTypeName.empty() || form->formatterTypeName.empty() || !known) {
+    Log::WarningFormat("The recorded form of the data '{0}' is damaged: {1}", dataIdentifier, text);
+    return std::nullopt;
+  }
+  return form;
 }
 
 void NoteStoredForm(const std::string& dataIdentifier, const DataContainerDefinition& definition) {
