@@ -5,16 +5,15 @@
 
 namespace gb {
 
-/// A plate at the foot of every screen for as long as the device's saves fail: that progress is
-/// not being saved, why, and in which folder. It takes no taps, and goes with the first save that
-/// works.
+/// A plate in the banner's strip at the foot of every screen for as long as the device's saves
+/// fail: that progress is not being saved, why, and in which folder. It takes no taps, and goes
+/// with the first save that works.
 class UISaveWarning : public ui::Widget {
  public:
   UISaveWarning();
 
  private:
   void Refresh();
-  void Fit();
 
   ui::Group& containerSaveWarning_;
   ui::Box& plate_;
