@@ -1,5 +1,8 @@
 #include "cloud/popups/ui_popup_info.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
 #include "interface/theme/theme.h"
 
 namespace gb {
@@ -14,6 +17,12 @@ constexpr float kPictureY = -220;
 constexpr float kBodySides = 80;
 constexpr float kBodyTop = 345;
 constexpr float kBodyBottom = 270;
+
+/// The boot scene's "Loading…" stands up to 400 units above the foot of the screen, behind these
+/// messages: a taller panel grows upwards rather than over it, as far as its ribbon keeps clear
+/// of the top.
+constexpr float kLowestFoot = 430;
+constexpr float kHighestTop = 150;
 
 constexpr float kDimmerAlpha = 0.7f;
 constexpr float kPosYStartContainerContent = 750;
@@ -69,7 +78,7 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
   Fill();
   state_ = ignoreAnimations ? State::Shown : State::Showing;
   imageBackgroundDimmer_.SetAlpha(ignoreAnimations ? kDimmerAlpha : 0);
-  containerContent_.At(0, ignoreAnimations ? 0 : kPosYStartContainerContent)
+  containerContent_.At(0, restY_ + (ignoreAnimations ? 0 : kPosYStartContainerContent))
       .Scaled(ignoreAnimations ? 1 : kStartScale)
       .SetAlpha(ignoreAnimations ? 1 : 0);
   GetNode().SetActive(true);
@@ -78,7 +87,7 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
   }
   animation_ = NewSequence(this)
                    .Append(ui::FadeTo(imageBackgroundDimmer_, kDimmerAlpha, 0.2f, Ease::InSine))
-                   .Append(ui::MoveYTo(containerContent_, 0, 0.25f, Ease::OutBack))
+                   .Append(ui::MoveYTo(containerContent_, restY_, 0.25f, Ease::OutBack))
                    .Join(ui::ScaleTo(containerContent_, 1, 0.25f, Ease::OutBack))
                    .Join(ui::FadeTo(containerContent_, 1, 0.25f, Ease::InSine))
                    .OnComplete([this] {
@@ -109,6 +118,9 @@ void UIPopupInfo::FitBody() {
   const float height = kPanelHeight + std::max(needed - kBodyHeight, 0.0f);
   panel_->Size(theme::kPanelWidth, height);
   containerContent_.Size(theme::kPanelWidth, height);
+  const float half = ui::Canvas::kHeight / 2;
+  const float lift = height / 2 - (half - kLowestFoot);
+  restY_ = std::clamp(lift, 0.0f, std::max(half - kHighestTop - height / 2, 0.0f));
 }
 
 void UIPopupInfo::Press(Action action) {
