@@ -1,9 +1,11 @@
 #include "interface/overlays/ui_save_warning.h"
 
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/ui/label.h"
+#include "game/sdk/duder_uzurido.h"
 #include "interface/theme/theme.h"
 #include "platform/device/device.h"
 
@@ -23,9 +25,9 @@ constexpr float kTitleHeight = 44;
 constexpr float kTextBottom = 12;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
-/// A longer folder keeps its start and its end, which tell it apart, around an ellipsis.
-constexpr size_t kLongestFolder = 60;
-constexpr size_t kFolderStart = 20;
+/// A longer folder keeps its first folder and as many of its last ones as fit, which tell it apart,
+/// around an ellipsis; it is given whole in the log.
+constexpr size_t kLongestFolder = 48;
 
 std::string ReasonTerm(StoreCause cause) {
   namespace Terms = ScriptTerms::Saving;
@@ -48,14 +50,20 @@ std::string ReasonTerm(StoreCause cause) {
   return Terms::NotSavingOther;
 }
 
-/// Counted in code points, so that no letter of the folder's name is cut in half.
+/// Cut between folders where it can be, and counted in code points, so that no letter is halved.
 std::string Shortened(const std::string& folder) {
   const std::u32string codes = DecodeUtf8(folder);
   if (codes.size() <= kLongestFolder) {
     return folder;
   }
-  return EncodeUtf8(codes.substr(0, kFolderStart)) + "\u2026" +
-         EncodeUtf8(codes.substr(codes.size() - (kLongestFolder - kFolderStart - 1)));
+  const size_t first = codes.find(U'/', 1);
+  const std::u32string head = codes.substr(0, std::min<size_t>(first, kLongestFolder / 3)) + U"/…";
+  const size_t room = kLongestFolder - head.size();
+  std::u32string tail = codes.substr(codes.size() - room);
+  if (const size_t slash = tail.find(U'/'); slash != std::u32string::npos) {
+    tail = tail.substr(slash);
+  }
+  return EncodeUtf8(head + tail);
 }
 
 }  // namespace
@@ -82,6 +90,10 @@ UISaveWarning::UISaveWarning()
 void UISaveWarning::Refresh() {
   const auto& failure = platform::Prefs().LastSaveFailure();
   KillTweens(kFadeId);
+  // The plate lives in the banner's strip, so the banner gives way to it.
+  if (std::exchange(holdsBannerBack_, failure.has_value()) != failure.has_value()) {
+    DUDERUzurido::HoldBannerBack(failure.has_value());
+  }
   if (!failure) {
     ui::FadeTo(containerSaveWarning_, 0, kFadeSeconds, Ease::InSine)
         .SetId(kFadeId)

@@ -6,8 +6,8 @@
 namespace gb {
 
 /// A plate in the banner's strip at the foot of every screen for as long as the device's saves
-/// fail: that progress is not being saved, why, and in which folder. It takes no taps, and goes
-/// with the first save that works.
+/// fail: that progress is not being saved, why, and in which folder. The banner gives way to it
+/// meanwhile. It takes no taps, and goes with the first save that works.
 class UISaveWarning : public ui::Widget {
  public:
   UISaveWarning();
@@ -19,6 +19,7 @@ class UISaveWarning : public ui::Widget {
   ui::Box& plate_;
   ui::Label& textTitle_;
   ui::Label& textReason_;
+  bool holdsBannerBack_ = false;
 };
 
 }  // namespace gb
