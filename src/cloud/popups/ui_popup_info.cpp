@@ -20,9 +20,10 @@ constexpr float kBodyBottom = 270;
 
 /// The boot scene's "Loading…" stands up to 400 units above the foot of the screen, behind these
 /// messages: a taller panel grows upwards rather than over it, as far as its ribbon keeps clear
-/// of the top.
+/// of the top. A body longer still, such as one with a very long path, takes smaller letters.
 constexpr float kLowestFoot = 430;
 constexpr float kHighestTop = 150;
+constexpr float kTallest = ui::Canvas::kHeight - kLowestFoot - kHighestTop;
 
 constexpr float kDimmerAlpha = 0.7f;
 constexpr float kPosYStartContainerContent = 750;
@@ -115,7 +116,7 @@ void UIPopupInfo::Fill() {
 void UIPopupInfo::FitBody() {
   constexpr float kBodyHeight = kPanelHeight - kBodyTop - kBodyBottom;
   const float needed = textBody_->PreferredSize(theme::kPanelWidth - 2 * kBodySides).y;
-  const float height = kPanelHeight + std::max(needed - kBodyHeight, 0.0f);
+  const float height = std::min(kPanelHeight + std::max(needed - kBodyHeight, 0.0f), kTallest);
   panel_->Size(theme::kPanelWidth, height);
   containerContent_.Size(theme::kPanelWidth, height);
   const float half = ui::Canvas::kHeight / 2;
