@@ -1,5 +1,6 @@
 #include "interface/overlays/ui_save_warning.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
