@@ -18,10 +18,10 @@ constexpr float kBodySides = 80;
 constexpr float kBodyTop = 345;
 constexpr float kBodyBottom = 270;
 
-/// The boot scene's "Loading…" stands up to 400 units above the foot of the screen, behind these
+/// The boot scene's "Loading…" and its spinner stand up to 515 units above the foot, behind these
 /// messages: a taller panel grows upwards rather than over it, as far as its ribbon keeps clear
 /// of the top. A body longer still, such as one with a very long path, takes smaller letters.
-constexpr float kLowestFoot = 430;
+constexpr float kLowestFoot = 540;
 constexpr float kHighestTop = 150;
 constexpr float kTallest = ui::Canvas::kHeight - kLowestFoot - kHighestTop;
 
