@@ -117,9 +117,11 @@ TEST(TextLayout, WrapsThenShrinksAndCutsAWordLast) {
 }
 
 TEST(TextLayout, KeepsAnyInputInsideItsBox) {
-  const char* pieces[] = {"<",      ">",  "<color=red>", "</size>", "<size=400%>",
-                          " ",      "\n", "W",           "عم",      "\u0651",
-                          "\u202E", "你", "\xC3",        "\t",      "<sprite name=\"a\">"};
+  const char* pieces[] = {"<",      ">",     "<color=red>", "</size>",  "<size=400%>",
+                          " ",      "\n",    "W",           "عم",       "\u0651",
+                          "\u202E", "你",    "\xC3",        "\t",       "<sprite name=\"a\">",
+                          "/",      "-",     "--data-dir",  "a.db-wal", "\u2066",
+                          "\u2069", "\u200E"};
   const Vec2 box(400, 120);
   Random::Seed(1);
   for (int round = 0; round < 300; ++round) {
