@@ -49,9 +49,15 @@ TEST(CommandLine, ARefusedStartNamesItsCause) {
   const TemporaryFolder data;
   std::filesystem::create_directory(data / "prefs.db");
   const std::string deep = data / (std::string(250, 'a') + "/" + std::string(250, 'b'));
+  const TemporaryFolder linked;
+  std::filesystem::create_symlink(linked / "nowhere", linked / "prefs.db-journal");
+  WriteFile(data / "file", "").OrThrow();
   const std::pair<std::string, std::string> cases[] = {
       {data.Path(), "prefs.db is not a file"},
       {deep, "data folder is too long"},
+      {linked.Path(), linked / "prefs.db-journal is a link"},
+      {data / "file", data / "file is a file, but the game keeps its saved game in a folder"},
+      {data / "file/data", data / "file is a file, but the game keeps its saved game in a folder"},
   };
   for (const auto& [folder, cause] : cases) {
     RunningGame game(folder);

@@ -78,7 +78,7 @@ TEST_F(SaveDataManagerTest, ADeviceKeyWinsAndLeavesTheDiskOnlyWithItsValueInTheC
   Store::Save();
   Prefs().SetInt("read", 2);
   Prefs().SetInt("written", 2);
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
   std::vector<std::string> saved;
   Core::Data()->WillSaveContainer.Subscribe(world.Root(),
                                             [&](const std::string& key) { saved.push_back(key); });
@@ -109,7 +109,7 @@ TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheS
   for (const auto& [key, write] : leftovers) {
     SCOPED_TRACE(key);
     write(key);
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
     for (int start = 0; start < 2; ++start) {
       Start();
       EXPECT_EQ(Store::GetInt("crystals"), 5000);

@@ -97,7 +97,7 @@ void StorePatch(std::string_view patchText, const PropertyTree& counterPatch) {
   }
   Prefs().SetString(ConfigTools::kLastPatchIdKey, CryptographyUtility::MD5(patchText));
   Prefs().SetString(ConfigTools::kPatchedConfigHashKey, ConfigTools::GetConfigHash());
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
 }
 
 /// Null, with the reason logged, for text that is not a patch.
@@ -247,7 +247,7 @@ bool ConfigTools::IsConfigPatched() {
 void ConfigTools::RefuseStoredPatch() {
   if (HasStoredPatch()) {
     Prefs().SetString(kRefusedPatchIdKey, Prefs().GetString(kLastPatchIdKey));
-    Prefs().Save();
+    static_cast<void>(Prefs().Save());
   }
 }
 

@@ -229,14 +229,14 @@ void SaveDataManager::Save() {
   if (IDataService* data = ServiceWithProgress()) {
     data->SaveImmediately(data->DefaultCloudContainerKey());
   }
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
 }
 
 void SaveDataManager::SoftSave() {
   if (IDataService* data = RunningService()) {
     data->SaveAll([](bool success) {
       if (success) {
-        Prefs().Save();
+        static_cast<void>(Prefs().Save());
       }
     });
   }

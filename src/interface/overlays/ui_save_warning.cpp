@@ -28,6 +28,8 @@ std::string ReasonTerm(StoreCause cause) {
   switch (cause) {
     case StoreCause::DiskFull:
       return Terms::NotSavingDiskFull;
+    case StoreCause::FileTooLarge:
+      return Terms::NotSavingFileTooLarge;
     case StoreCause::NotWritable:
       return Terms::NotSavingNotWritable;
     case StoreCause::FolderGone:
@@ -36,6 +38,8 @@ std::string ReasonTerm(StoreCause cause) {
       return Terms::NotSavingFileGone;
     case StoreCause::Damaged:
     case StoreCause::NotAFile:
+    case StoreCause::Link:
+    case StoreCause::NotAFolder:
     case StoreCause::PathTooLong:
     case StoreCause::InUse:
     case StoreCause::DiskError:

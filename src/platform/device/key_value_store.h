@@ -53,8 +53,9 @@ class KeyValueStore {
   /// A failure is logged, and the changes are kept for the next save. A save whose file is no
   /// longer the one at `path` has failed too. When nothing is at `path` and its folder holds none
   /// of the store's files, the next save writes every key to a new file there, once `claimFolder`
-  /// has let it.
-  bool Save();
+  /// has let it. A table of rows found without a unique key is made again with the newest row of
+  /// each key, and the rows as they were found are kept in another table, named in the log.
+  StoreResult<> Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
   /// Why the latest save failed, with the store's file and the words of SQLite or the system in
@@ -76,24 +77,30 @@ class KeyValueStore {
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
   void Load();
-  /// Makes a table that holds a key more than once hold only its newest row.
-  void RequireUniqueKeys();
+  /// Keeps the rows as they were found under `rowsAsFound_`, and makes the table hold only the
+  /// newest row of each key.
+  void RebuildWithUniqueKeys();
   void WriteChanges();
   void Set(std::string_view key, Value value);
   static std::optional<FileIdentity> IdentityOf(const std::string& path);
   std::string Folder() const;
   /// Why the file at `path_` is not the one being written, if it is not.
-  std::optional<StoreFailure> CheckFileInPlace() const;
+  StoreResult<> CheckFileInPlace() const;
   StoreFailure SaveFailure(StoreCause cause, std::string message) const;
-  /// Logs and reports the failure of a save; answers false.
-  bool Fail(StoreFailure failure);
+  /// Logs and reports the failure of a save, and gives it back.
+  StoreFailure Fail(StoreFailure failure);
   /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way.
   bool Recreate();
+  /// Notes which of the files beside the store are this connection's.
+  void RememberCompanions();
   void Report(std::optional<StoreFailure> failure);
 
   std::string path_;
   std::unique_ptr<Database> database_;
   std::optional<FileIdentity> identity_;
+  std::map<std::string, FileIdentity> companions_;
+  /// Where the next save keeps the rows of a table found without a unique key.
+  std::optional<std::string> rowsAsFound_;
   std::function<bool()> claimFolder_;
   std::optional<StoreFailure> lastSaveFailure_;
   std::map<std::string, Value, std::less<>> values_;
