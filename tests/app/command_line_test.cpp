@@ -73,6 +73,30 @@ TEST(CommandLine, ASecondGameOnTheSameFolderIsRefused) {
   ExpectRefusal(second, data.Path());
 }
 
+// Quitting saves last, and its exit tells whether that worked, whatever failed before it.
+TEST(CommandLine, AQuitExitsWithTheFailureOfTheLastSave) {
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "mended" : "failing");
+    const TemporaryFolder data;
+    PrepareLateGameSave(data.Path());
+    RunningGame game(data.Path());
+    // Not awaited: a command that fails, as a try does, makes the exit 1 too.
+    game.Do("wait 8");
+    ASSERT_EQ(game.Do("state")["screen"], "Game");
+    RunOnStore(data.Path(),
+               "CREATE TRIGGER refuse BEFORE INSERT ON prefs "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    game.Do(R"(push {"data":{"tessaro.GOLD":"250"}})");
+    game.Do("wait 3");
+    if (mended) {
+      RunOnStore(data.Path(), "DROP TRIGGER refuse");
+    }
+    EXPECT_EQ(game.Finish(), mended ? 0 : 1);
+    EXPECT_EQ(game.Log().find("quits with progress that could not be saved") != std::string::npos,
+              !mended);
+  }
+}
+
 TEST(CommandLine, ASignalQuitsInGoodOrder) {
   const TemporaryFolder data;
   RunningGame game(data.Path());
