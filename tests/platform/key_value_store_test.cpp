@@ -399,16 +399,16 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
     test.spoil(folder);
     store->SetInt("chunk_during", 2);
     EXPECT_FALSE(store->Save());
-    ASSERT_TRUE(store->LastSaveFailure());
-    EXPECT_EQ(store->LastSaveFailure()->cause, test.cause);
-    EXPECT_EQ(store->LastSaveFailure()->files, std::vector<std::string>{folder + "/prefs.db"});
+    ASSERT_FALSE(store->LastSave());
+    EXPECT_EQ(store->LastSave().GetError().cause, test.cause);
+    EXPECT_EQ(store->LastSave().GetError().files, std::vector<std::string>{folder + "/prefs.db"});
     store->SetInt("chunk_later", 3);
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(changes, 1);
 
     test.mend(folder);
     EXPECT_TRUE(store->Save());
-    EXPECT_FALSE(store->LastSaveFailure());
+    EXPECT_TRUE(store->LastSave());
     EXPECT_EQ(changes, 2);
     store.reset();
     store = *KeyValueStore::Open(folder + "/prefs.db");
@@ -430,7 +430,7 @@ TEST(KeyValueStoreSaveFailureTest, MakesAFileDeletedAloneAnewWithTheWholeSession
   fs::remove(path);
   store->SetInt("second", 2);
   EXPECT_TRUE(store->Save());
-  EXPECT_FALSE(store->LastSaveFailure());
+  EXPECT_TRUE(store->LastSave());
   store->SetInt("third", 3);
   EXPECT_TRUE(store->Save());
   store.reset();
@@ -458,7 +458,7 @@ TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   }
   store->SetInt("second", 2);
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(store->LastSaveFailure()->cause, StoreCause::Gone);
+  EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Gone);
   store.reset();
   store = *KeyValueStore::Open(folder + "/prefs.db");
   EXPECT_TRUE(store->HasKey("other"));

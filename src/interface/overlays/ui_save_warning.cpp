@@ -71,20 +71,21 @@ UISaveWarning::UISaveWarning()
 }
 
 void UISaveWarning::Refresh() {
-  const auto& failure = platform::Prefs().LastSaveFailure();
+  const platform::StoreResult<>& saved = platform::Prefs().LastSave();
   KillTweens(kFadeId);
-  if (!failure) {
+  if (saved) {
     ui::FadeTo(containerSaveWarning_, 0, kFadeSeconds, Ease::InSine)
         .SetId(kFadeId)
         .OnComplete([this] { GetNode().SetActive(false); });
     return;
   }
-  textReason_.Term(ReasonTerm(failure->cause));
+  const platform::StoreFailure& failure = saved.GetError();
+  textReason_.Term(ReasonTerm(failure.cause));
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + folder + "\u2069");
-  textReason_.SetParameter("REASON", "\u2066" + failure->message + "\u2069");
+  textReason_.SetParameter("REASON", "\u2066" + failure.message + "\u2069");
   Fit();
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);

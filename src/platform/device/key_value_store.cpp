@@ -244,7 +244,7 @@ StoreResult<> KeyValueStore::Save() {
   }
   changedKeys_.clear();
   RememberCompanions();
-  Report(std::nullopt);
+  Report({});
   return {};
 }
 
@@ -343,15 +343,15 @@ void KeyValueStore::RememberCompanions() {
   }
 }
 
-void KeyValueStore::Report(std::optional<StoreFailure> failure) {
+void KeyValueStore::Report(StoreResult<> saved) {
   const auto same = [](const StoreFailure& one, const StoreFailure& other) {
     return one.cause == other.cause && one.message == other.message;
   };
-  if (failure.has_value() == lastSaveFailure_.has_value() &&
-      (!failure || same(*failure, *lastSaveFailure_))) {
+  if (static_cast<bool>(saved) == static_cast<bool>(lastSave_) &&
+      (saved || same(saved.GetError(), lastSave_.GetError()))) {
     return;
   }
-  lastSaveFailure_ = std::move(failure);
+  lastSave_ = std::move(saved);
   SaveFailureChanged.Raise();
 }
 

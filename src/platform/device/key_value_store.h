@@ -58,10 +58,10 @@ class KeyValueStore {
   StoreResult<> Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
-  /// Why the latest save failed, with the store's file and the words of SQLite or the system in
-  /// `message`; empty once one has worked.
-  const std::optional<StoreFailure>& LastSaveFailure() const { return lastSaveFailure_; }
-  /// Raised whenever `LastSaveFailure` changes.
+  /// The latest save that had something to write: a success, or why it failed, with the store's
+  /// file and the words of SQLite or the system in `message`. A success until one has failed.
+  const StoreResult<>& LastSave() const { return lastSave_; }
+  /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause.
   Event<> SaveFailureChanged;
 
   /// Asked before the store makes its file anew; answers whether the folder is this game's again.
@@ -93,7 +93,7 @@ class KeyValueStore {
   bool Recreate();
   /// Notes which of the files beside the store are this connection's.
   void RememberCompanions();
-  void Report(std::optional<StoreFailure> failure);
+  void Report(StoreResult<> saved);
 
   std::string path_;
   std::unique_ptr<Database> database_;
@@ -102,7 +102,7 @@ class KeyValueStore {
   /// Where the next save keeps the rows of a table found without a unique key.
   std::optional<std::string> rowsAsFound_;
   std::function<bool()> claimFolder_;
-  std::optional<StoreFailure> lastSaveFailure_;
+  StoreResult<> lastSave_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;
