@@ -305,6 +305,8 @@ TEST_F(KeyValueStoreTest, APathOrAFolderOrALinkInTheWayIsNamed) {
       {path + "-wal", StoreCause::Link, linkTo(target)},
       {path + "-shm", StoreCause::Link, linkTo(folder / "nowhere")},
       {path + "-journal", StoreCause::Link, linkTo("")},
+      {path, StoreCause::Link, linkTo(folder / "nowhere")},
+      {path, StoreCause::Link, linkTo("")},
   };
   for (const Case& tried : cases) {
     SCOPED_TRACE(tried.inTheWay);
@@ -322,6 +324,17 @@ TEST_F(KeyValueStoreTest, APathOrAFolderOrALinkInTheWayIsNamed) {
     EXPECT_TRUE(fs::is_directory(fs::path(tried.inTheWay).parent_path()));
   }
   EXPECT_EQ(*ReadFile(target), "");
+
+  // A store kept elsewhere, behind a link, is read where it is.
+  const std::string elsewhere = folder / "elsewhere.db";
+  {
+    auto kept = *KeyValueStore::Open(elsewhere);
+    kept->SetInt("kept", 7);
+    ASSERT_TRUE(kept->Save());
+  }
+  fs::remove(path);
+  fs::create_symlink(elsewhere, path);
+  EXPECT_EQ(Open()->GetInt("kept"), 7);
 }
 
 // A limit on the size of files fails writes as a full disk does, but making room would not help.

@@ -65,8 +65,9 @@ StoreResult<> CheckFiles(const std::string& path) {
     }
     // SQLite follows a link in the place of the store itself, but opens the files beside it only
     // where they are: a link there, whether it leads to a file, nowhere or round in a loop, is
-    // not one it can use.
-    if (fs::is_symlink(found) && file != path) {
+    // not one it can use. Nor is a link in the place of the store that leads to no file: the save
+    // it was meant for is not there.
+    if (fs::is_symlink(found) && (file != path || !fs::exists(fs::status(file, error)))) {
       return Refusal(StoreCause::Link, file + " is a link", {file});
     }
     if (!fs::is_regular_file(fs::status(file, error))) {
