@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/save/value_range.h"
 
@@ -26,6 +27,11 @@ double GetParameter(std::string_view key, double defaultValue) = delete;
 inline std::string GetParameter(std::string_view key, const char* defaultValue) {
   return GetParameter(key, std::string_view(defaultValue));
 }
+
+/// A table of `count` weights to draw from, as a comma list: the remote one if it holds that many
+/// numbers and a draw can use them (`IsDrawable`), else `defaultValue`.
+std::vector<float> GetWeights(std::string_view key, std::string_view defaultValue,
+                              std::size_t count);
 
 /// The remote text, or the empty text.
 std::string GetParameterString(std::string_view key);

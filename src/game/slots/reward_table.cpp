@@ -20,20 +20,16 @@ using RemoteParameters::GetParameter;
 constexpr std::string_view kDefaultChances = "2,10,40,40,40,250,100,400,1000,150,400,600";
 constexpr std::string_view kDefaultModifiers = "1,1,1,1,1,1,1,1,1,1,1,1,1";
 
-/// The first `kRows` numbers of `text`, if it holds that many and each is allowed; else `fallback`.
-std::vector<float> ReadRows(std::string_view text, std::string_view fallback,
-                            bool (*allowed)(std::span<const float>)) {
-  std::vector<float> rows = GameExtensions::CommaStringToFloatList(text);
-  if (rows.size() < RewardTable::kRows || !allowed(std::span(rows).first(RewardTable::kRows))) {
-    return GameExtensions::CommaStringToFloatList(fallback);
+/// One modifier for each row, each of which only ever shrinks a weight; else `kDefaultModifiers`.
+std::vector<float> LoadModifiers() {
+  std::vector<float> modifiers = GameExtensions::CommaStringToFloatList(
+      SaveDataManager::GetString(SaveKeys::kSlotsChancesModifiers, kDefaultModifiers));
+  if (modifiers.size() < RewardTable::kRows ||
+      !std::ranges::all_of(std::span(modifiers).first(RewardTable::kRows),
+                           [](float modifier) { return Ranges::kChance.Contains(modifier); })) {
+    return GameExtensions::CommaStringToFloatList(kDefaultModifiers);
   }
-  return rows;
-}
-
-/// A modifier only ever shrinks a weight.
-bool AreModifiers(std::span<const float> modifiers) {
-  return std::ranges::all_of(modifiers,
-                             [](float modifier) { return Ranges::kChance.Contains(modifier); });
+  return modifiers;
 }
 
 int GoldPack(std::string_view key, float defaultFactor) {
@@ -51,10 +47,8 @@ float WeightOf(const Reward& row) {
 RewardTable RewardTable::Load() {
   using enum RewardType;
   const std::vector<float> chances =
-      ReadRows(GetParameter("slotsBasicChances", kDefaultChances), kDefaultChances, IsDrawable);
-  const std::vector<float> modifiers =
-      ReadRows(SaveDataManager::GetString(SaveKeys::kSlotsChancesModifiers, kDefaultModifiers),
-               kDefaultModifiers, AreModifiers);
+      RemoteParameters::GetWeights("slotsBasicChances", kDefaultChances, kRows);
+  const std::vector<float> modifiers = LoadModifiers();
 
   RewardTable table;
   int id = 0;
