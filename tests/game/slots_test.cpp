@@ -165,7 +165,8 @@ TEST_F(SlotsTest, ATableWithoutAUsableTotalGivesWayToTheShippedOne) {
   for (const char* modifiers : {"2,1,1,1,1,1,1,1,1,1,1,1", "1,1,1,1,1,1,1,1,1,1,1,-1",
                                 "1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38"}) {
     SaveDataManager::SetString(SaveKeys::kSlotsChancesModifiers, modifiers);
-    for (const Reward& row : RewardTable::Load().Rows()) {
+    const RewardTable table = RewardTable::Load();
+    for (const Reward& row : table.Rows()) {
       EXPECT_EQ(row.chanceModifierCurrent, 1) << modifiers;
     }
   }

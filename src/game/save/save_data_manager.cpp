@@ -139,26 +139,22 @@ T WithinRange(const NumberKey& key, T value, T defaultValue) {
 }
 
 /// A leftover of the device wins if it can be read as T, is a value that `isReadable` accepts, and
-/// lies in the key's range: one outside it was written by no build, and is as unreadable as one of
-/// another type.
+/// lies in `range`: one outside it was written by no build, and is as unreadable as one of another
+/// type.
 template <class T>
-T Get(const NumberKey& key, const T& defaultValue, bool (*isReadable)(const T&) = nullptr) {
-  if (const StoredValue* stored = Prefs().Find(key.name)) {
+T Get(std::string_view key, const ValueRange& range, const T& defaultValue,
+      bool (*isReadable)(const T&) = nullptr) {
+  if (const StoredValue* stored = Prefs().Find(key)) {
     const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
     if (value && (isReadable == nullptr || isReadable(*value)) &&
-        key.range.Contains(NumberOf(*value))) {
-      MoveIntoContainer(key.name, *value);
+        range.Contains(NumberOf(*value))) {
+      MoveIntoContainer(key, *value);
       return *value;
     }
-    DropUnreadableLeftover(key.name);
+    DropUnreadableLeftover(key);
   }
-  const Property<T> property = PropertyOf(key.name, defaultValue);
+  const Property<T> property = PropertyOf(key, defaultValue);
   return property ? property->Value() : defaultValue;
-}
-
-/// Text has no range.
-NullableString GetText(std::string_view key, const NullableString& defaultValue) {
-  return Get(NumberKey{key, Ranges::kAny}, defaultValue);
 }
 
 bool IsDecimal(const NullableString& text) {
@@ -185,7 +181,7 @@ const T* ValueIn(const Vorlen::ISmartProperty* property) {
 }  // namespace
 
 int SaveDataManager::GetInt(const NumberKey& key, int defaultValue) {
-  return WithinRange(key, Get(key, defaultValue), defaultValue);
+  return WithinRange(key, Get(key.name, key.range, defaultValue), defaultValue);
 }
 
 void SaveDataManager::SetInt(const NumberKey& key, int value) {
@@ -193,7 +189,8 @@ void SaveDataManager::SetInt(const NumberKey& key, int value) {
 }
 
 std::int64_t SaveDataManager::GetLong(const NumberKey& key, std::int64_t defaultValue) {
-  const NullableString text = Get(key, NullableString(std::to_string(defaultValue)), IsDecimal);
+  const NullableString text =
+      Get(key.name, key.range, NullableString(std::to_string(defaultValue)), IsDecimal);
   return WithinRange(key, ParseNumber<std::int64_t>(text.value_or("")).value_or(defaultValue),
                      defaultValue);
 }
@@ -203,7 +200,7 @@ void SaveDataManager::SetLong(const NumberKey& key, std::int64_t value) {
 }
 
 float SaveDataManager::GetFloat(const NumberKey& key, float defaultValue) {
-  return WithinRange(key, Get(key, defaultValue), defaultValue);
+  return WithinRange(key, Get(key.name, key.range, defaultValue), defaultValue);
 }
 
 void SaveDataManager::SetFloat(const NumberKey& key, float value) {
@@ -211,7 +208,8 @@ void SaveDataManager::SetFloat(const NumberKey& key, float value) {
 }
 
 std::string SaveDataManager::GetString(std::string_view key, std::string_view defaultValue) {
-  return GetText(key, NullableString(defaultValue)).value_or(std::string(defaultValue));
+  // Text has no range.
+  return Get(key, Ranges::kAny, NullableString(defaultValue)).value_or(std::string(defaultValue));
 }
 
 void SaveDataManager::SetString(std::string_view key, std::string_view value) {
@@ -220,7 +218,7 @@ void SaveDataManager::SetString(std::string_view key, std::string_view value) {
 
 bool SaveDataManager::GetBool(const NumberKey& key, bool defaultValue) {
   // Any stored value other than 1 reads as false, so none needs to be brought into range.
-  return Get(key, defaultValue ? 1 : 0) == 1;
+  return Get(key.name, key.range, defaultValue ? 1 : 0) == 1;
 }
 
 void SaveDataManager::SetBool(const NumberKey& key, bool value) {
