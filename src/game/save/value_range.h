@@ -50,6 +50,8 @@ inline constexpr ValueRange kChance{0, 1};
 /// A level of one upgrade. No play reaches a million levels, and the float factors and prices
 /// worked out from a level stay sound below it.
 inline constexpr ValueRange kUpgradeLevel{0, 1'000'000};
+/// Seconds that an overlay taking every tap stays up: a longer wait would lock the player out.
+inline constexpr ValueRange kBlockingWait{0, 30};
 /// An index into a list, or -1 for none.
 inline constexpr ValueRange kIndexOrNone{-1, kInfinity};
 

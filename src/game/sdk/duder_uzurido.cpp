@@ -115,7 +115,7 @@ void DUDERUzurido::AttachToFramework() {
 
 void DUDERUzurido::OnSdkStarting() {
   const float seconds =
-      GetParameter("_GAME_LOADING_TIME_ON_IS_INITIALIZATION", 0.0f, Ranges::kNonNegative);
+      GetParameter("_GAME_LOADING_TIME_ON_IS_INITIALIZATION", 0.0f, Ranges::kBlockingWait);
   if (seconds > 0) {
     GamePorts::loadingOverlay->Enable(false);
     CallAfter("HideStartOverlay", seconds, [] { GamePorts::loadingOverlay->Disable(); });
