@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "crosspromo/cross_promo_fixture.h"
 #include "crosspromo/web_view/more_games.h"
 #include "crosspromo/web_view/more_games_mock.h"
@@ -157,6 +158,38 @@ TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
   };
   EXPECT_FALSE(isDrawn("comet"));
   EXPECT_TRUE(isDrawn("hopper"));
+}
+
+TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsSkippedAndLeavesTheCache) {
+  const std::string whole = *ReadFile(AssetPath("promo/comet-banner.png"));
+  std::string damaged = whole;
+  damaged[damaged.size() / 2] ^= 0x55;
+  for (const auto& [name, bytes] :
+       {std::pair("a banner cut by 100 bytes", whole.substr(0, whole.size() - 100)),
+        {"a banner with damaged pixels", damaged},
+        {"a PNG cut inside its text", test::kPngCutInsideText},
+        {"a JPEG that hides a huge frame", test::JpegHidingAHugeFrame()},
+        {"a JPEG of endless scans", test::JpegOfEndlessScans()}}) {
+    SCOPED_TRACE(name);
+    std::atomic<int> fetched = 0;
+    for (const char* path : {"/promo/comet-banner-hd.png", "/promo/comet-banner.png"}) {
+      Server().Get(path, [&fetched, bytes](const ServerRequest&) {
+        ++fetched;
+        return ServerResponse{.contentType = "image/png", .body = bytes};
+      });
+    }
+    Start();
+    Show<Banner>();
+    EXPECT_THAT(events, ElementsAre("failed"));
+    EXPECT_FALSE(IsCached("comet-banner-hd.png") || IsCached("comet-banner.png"));
+    const auto next = Show<Banner>();
+    EXPECT_THAT(events, ElementsAre("shown"));
+    EXPECT_THAT(Tracked("impression"), ElementsAre(kHopper));
+    EXPECT_EQ(fetched, 1) << "fetched again at each start, and only then";
+    next->Destroy();
+    Settle();
+    ForgetCalls();
+  }
 }
 
 TEST_F(WebViewTest, ARemotePageIsOnlyEverOpenedOverHttps) {

@@ -14,14 +14,11 @@ namespace {
 
 constexpr uint32_t kResourceVersion = 1;
 
-/// Only the header of a picture is read here; it is decoded where it is shown.
-Result<> CheckCreative(const std::string& path) {
-  const Result<std::string> bytes = ReadFile(path);
-  if (!bytes || VideoDecoder::HasVideoSignature(*bytes)) {
-    return bytes ? Result<>() : bytes.GetError();
-  }
-  const Result<PictureHeader> picture = Image::CheckDownloaded(*bytes);
-  return picture ? Result<>() : picture.GetError();
+/// Told by the first bytes alone: the file is read and decoded where it is shown, away from the
+/// frame, and dropped there if it does not decode.
+bool IsPictureOrVideo(const std::string& path) {
+  const std::string start = ReadFileStart(path, 16).ValueOr("");
+  return VideoDecoder::HasVideoSignature(start) || Image::HasDownloadedSignature(start);
 }
 
 }  // namespace
@@ -120,10 +117,10 @@ void AssetsDownloadManager::BeginNextDownload() {
 void AssetsDownloadManager::Succeed(AssetRequest& request, const std::string& path) {
   request.localUrl = path;
   request.state = State::Done;
-  if (const Result<> usable = request.IsCreative() ? CheckCreative(path) : Result<>()) {
+  if (!request.IsCreative() || IsPictureOrVideo(path)) {
     request.HandOutPath();
   } else {
-    Discard(request.remoteUrl, usable.GetError().message);
+    Discard(request.remoteUrl, "The file is neither a picture nor a video.");
   }
   Finish(request, request.state);
 }
