@@ -160,7 +160,7 @@ TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
   EXPECT_TRUE(isDrawn("hopper"));
 }
 
-TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsSkippedAndLeavesTheCache) {
+TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsNeverShownAndLeavesTheCache) {
   const std::string whole = *ReadFile(AssetPath("promo/comet-banner.png"));
   std::string damaged = whole;
   damaged[damaged.size() / 2] ^= 0x55;
@@ -179,17 +179,31 @@ TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsSkippedAndLeavesTheCache) 
       });
     }
     Start();
-    Show<Banner>();
-    EXPECT_THAT(events, ElementsAre("failed"));
     EXPECT_FALSE(IsCached("comet-banner-hd.png") || IsCached("comet-banner.png"));
-    const auto next = Show<Banner>();
+    const auto banner = Show<Banner>();
     EXPECT_THAT(events, ElementsAre("shown"));
     EXPECT_THAT(Tracked("impression"), ElementsAre(kHopper));
     EXPECT_EQ(fetched, 1) << "fetched again at each start, and only then";
-    next->Destroy();
+    banner->Destroy();
     Settle();
     ForgetCalls();
   }
+
+  // One that is damaged in the cache after it was taken fails its show, and leaves the cache.
+  Server().Get("/promo/hopper-banner-hd.png", [whole](const ServerRequest&) {
+    return ServerResponse{.contentType = "image/png", .body = whole};
+  });
+  Start();
+  const std::optional<std::string> cached = Core::Assets()->GetCachedTemporaryResourcePath(
+      "http://services.localhost/promo/hopper-banner-hd.png");
+  ASSERT_TRUE(cached);
+  ASSERT_TRUE(WriteFile(*cached, damaged));
+  Show<Banner>();
+  EXPECT_THAT(events, ElementsAre("failed"));
+  EXPECT_FALSE(IsCached("hopper-banner-hd.png"));
+  EXPECT_THAT(Tracked("impression"), IsEmpty());
+  Show<Banner>();
+  EXPECT_THAT(events, ElementsAre("shown"));
 }
 
 TEST_F(WebViewTest, ARemotePageIsOnlyEverOpenedOverHttps) {
