@@ -208,7 +208,9 @@ inline constexpr std::array<std::string_view, 5> kFrameHiders{
     std::string_view("\xff\x01", 2), std::string_view("\xff\xd0", 2),
     std::string_view("\xff\xd7", 2)};
 
-/// The three files that stalled the game before its decoders kept to limits of their own.
+/// The files that stalled the game before its decoders kept to limits of their own: a PNG that
+/// ends inside a chunk of text, a JPEG whose filler hides a frame from a segment walker, and one
+/// of scans without end.
 inline const std::string kPngCutInsideText{
     "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff"
     "\x61\0\0\0\x14tEXtComm",
@@ -255,8 +257,12 @@ inline const std::string kSmallJpeg{
     "\x02\x11\x03\x11\x00\x3f\x00\xd5\xa2\x8a\x2b\xf9\x88\xfd\xac\xff\xd9",
     633};
 
+/// The three first stalled the game before its decoders kept to limits of their own.
 inline std::vector<FalsePicture> FalsePictures() {
   return {
+      {"a PNG cut inside its text before the pixels", kPngCutInsideText},
+      {"a JPEG that hides a frame of 16384 x 16384", JpegHidingAHugeFrame()},
+      {"a JPEG of 20000 scans", JpegOfEndlessScans()},
       {"an SVG named as a PNG",
        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
        R"(<rect width="30000" height="30000"/></svg>)"},
@@ -273,9 +279,6 @@ inline std::vector<FalsePicture> FalsePictures() {
       {"a BMP", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x30\x75\0\0\x30\x75\0\0", 26)},
       {"a page", "<html><body>Not found</body></html>"},
       {"nothing", ""},
-      {"a PNG cut inside its text before the pixels", kPngCutInsideText},
-      {"a JPEG that hides a frame of 16384 x 16384", JpegHidingAHugeFrame()},
-      {"a JPEG of 20000 scans", JpegOfEndlessScans()},
   };
 }
 
