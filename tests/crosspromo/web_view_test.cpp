@@ -164,6 +164,7 @@ TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsNeverShownAndLeavesTheCach
   const std::string whole = *ReadFile(AssetPath("promo/comet-banner.png"));
   std::string damaged = whole;
   damaged[damaged.size() / 2] ^= 0x55;
+  std::atomic<int> fetched = 0;
   for (const auto& [name, bytes] :
        {std::pair("a banner cut by 100 bytes", whole.substr(0, whole.size() - 100)),
         {"a banner with damaged pixels", damaged},
@@ -171,7 +172,7 @@ TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsNeverShownAndLeavesTheCach
         {"a JPEG that hides a huge frame", test::JpegHidingAHugeFrame()},
         {"a JPEG of endless scans", test::JpegOfEndlessScans()}}) {
     SCOPED_TRACE(name);
-    std::atomic<int> fetched = 0;
+    fetched = 0;
     for (const char* path : {"/promo/comet-banner-hd.png", "/promo/comet-banner.png"}) {
       Server().Get(path, [&fetched, bytes](const ServerRequest&) {
         ++fetched;
