@@ -37,6 +37,11 @@ void DownloadedPictures::WaitUntilIdle() {
   changed_.wait(lock, [this] { return waiting_.empty() && !isDecoding_; });
 }
 
+bool DownloadedPictures::WaitUntilIdle(std::chrono::steady_clock::duration most) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, most, [this] { return waiting_.empty() && !isDecoding_; });
+}
+
 void DownloadedPictures::BeginFrame() {
   std::vector<Job> finished;
   {

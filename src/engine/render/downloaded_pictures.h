@@ -39,6 +39,8 @@ class DownloadedPictures final : public System {
   /// Blocks until every decode asked for so far has finished; the next frame hands them out.
   /// Lets tests step frames that repeat exactly.
   void WaitUntilIdle();
+  /// The same, for at most that long; tells whether they have.
+  bool WaitUntilIdle(std::chrono::steady_clock::duration most);
 
   void BeginFrame() override;
 
