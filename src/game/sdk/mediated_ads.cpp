@@ -34,7 +34,8 @@ void TryShowNoInternet() {
   if (GetParameter("useInternetAvailable", true) &&
       GameManager::Instance().Ads().ShowNoInternet() && !door.HasCall(kHideOverlayCall)) {
     GamePorts::loadingOverlay->Enable(true);
-    door.CallAfter(kHideOverlayCall, GetParameter("noInternetBlockerTime", 5), HideOverlay);
+    door.CallAfter(kHideOverlayCall, GetParameter("noInternetBlockerTime", 5, Ranges::kNonNegative),
+                   HideOverlay);
   }
 }
 
@@ -161,7 +162,7 @@ void MediatedAds::ShowInterstitial(std::string placement, Action started) {
   }
   GamePorts::loadingOverlay->Enable(false);
   DUDERUzurido::Instance().CallAfter("ShowInterstitialDelayed",
-                                     GetParameter("intestitialLodingTime", 2),
+                                     GetParameter("intestitialLodingTime", 2, Ranges::kNonNegative),
                                      [this, placement] { PresentInterstitial(placement); });
 }
 
