@@ -1,4 +1,5 @@
-// The JSON reader, with the limits of text from outside and with those of the game host.
+// The JSON reader, with the limits of text from outside and with tight ones that also refuse a key
+// given twice.
 #include "framework/serialization/json.h"
 
 #include <stdexcept>
@@ -18,7 +19,8 @@ std::string Rewritten(std::string_view json, const Json::Limits& limits) {
 
 /// A document that was read is written, and what is written reads back to the same text. Only
 /// the first writing may change it: it writes bytes that are not UTF-8 as U+FFFD, so that two keys
-/// that differ only there become one.
+/// that differ only there become one. What is written ends with its document, so any shorter
+/// piece of it is cut short, and refused.
 void ReadWithin(std::string_view input, const Json::Limits& limits) {
   std::string first;
   try {
@@ -30,6 +32,14 @@ void ReadWithin(std::string_view input, const Json::Limits& limits) {
   if (const std::string again = Rewritten(written, Json::kOwnFiles); again != written) {
     throw std::logic_error("a document that was read does not read back as it was written:\n" +
                            written + "\n" + again);
+  }
+  for (const std::size_t length : {written.size() / 2, written.size() - 1}) {
+    try {
+      Json::GetPropertyTreeFromJson(written.substr(0, length), Json::kOwnFiles);
+    } catch (const InvalidJsonFormatException&) {
+      continue;
+    }
+    throw std::logic_error("a document cut short was read: " + written.substr(0, length));
   }
 }
 
