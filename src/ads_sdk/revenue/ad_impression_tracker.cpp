@@ -67,7 +67,7 @@ void AdImpressionTracker::TrackImpression(platform::SdkValues impression,
   impression.Set("event_timestamp", UnixTimeNow());
   impressionList_.push_back(std::move(impression));
   SaveQueue();
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
   StartSending();
 }
 

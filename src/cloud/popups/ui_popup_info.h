@@ -47,6 +47,10 @@ class UIPopupInfo final : public Component,
 
   /// From the call that shows it until it has gone.
   bool IsShowing(const std::string& titleTerm) const;
+  /// The title's term of what is up, from the call that shows it until it has gone; else null.
+  const std::string* ShownTitleTerm() const {
+    return state_ != State::Hidden ? &content_.titleTerm : nullptr;
+  }
   bool IsDragElementsDisabled() const override { return state_ != State::Hidden; }
 
  private:
@@ -61,6 +65,8 @@ class UIPopupInfo final : public Component,
 
   ui::Image& imageBackgroundDimmer_;
   ui::Group& containerContent_;
+  /// Where the content rests: above the middle when it is tall.
+  float restY_ = 0;
   ui::Box* panel_ = nullptr;
   ui::Label* textTitle_ = nullptr;
   ui::Image* picture_ = nullptr;

@@ -98,7 +98,7 @@ void StorePatch(std::string_view patchText, const PropertyTree& counterPatch) {
   }
   Prefs().SetString(ConfigTools::kLastPatchIdKey, CryptographyUtility::MD5(patchText));
   Prefs().SetString(ConfigTools::kPatchedConfigHashKey, ConfigTools::GetConfigHash());
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
 }
 
 /// Null, with the reason logged, for text that is not a patch.
@@ -222,7 +222,7 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
     Log::WarningFormat("New patch is refused, and the configuration in force is kept: {0}.",
                        *refusal);
     Prefs().SetString(kRefusedPatchIdKey, patchId);
-    Prefs().Save();
+    static_cast<void>(Prefs().Save());
     return;
   }
 
@@ -268,7 +268,7 @@ bool ConfigTools::IsConfigPatched() {
 void ConfigTools::RefuseStoredPatch() {
   if (HasStoredPatch()) {
     Prefs().SetString(kRefusedPatchIdKey, Prefs().GetString(kLastPatchIdKey));
-    Prefs().Save();
+    static_cast<void>(Prefs().Save());
   }
 }
 

@@ -34,7 +34,8 @@ void TryShowNoInternet() {
   if (GetParameter("useInternetAvailable", true) &&
       GameManager::Instance().Ads().ShowNoInternet() && !door.HasCall(kHideOverlayCall)) {
     GamePorts::loadingOverlay->Enable(true);
-    door.CallAfter(kHideOverlayCall, GetParameter("noInternetBlockerTime", 5), HideOverlay);
+    door.CallAfter(kHideOverlayCall, GetParameter("noInternetBlockerTime", 5, Ranges::kNonNegative),
+                   HideOverlay);
   }
 }
 
@@ -161,7 +162,7 @@ void MediatedAds::ShowInterstitial(std::string placement, Action started) {
   }
   GamePorts::loadingOverlay->Enable(false);
   DUDERUzurido::Instance().CallAfter("ShowInterstitialDelayed",
-                                     GetParameter("intestitialLodingTime", 2),
+                                     GetParameter("intestitialLodingTime", 2, Ranges::kNonNegative),
                                      [this, placement] { PresentInterstitial(placement); });
 }
 
@@ -187,16 +188,35 @@ void MediatedAds::ShowBanner() {
     return;
   }
   banerIsActive_ = true;
-  bannerWaitsForSdk_ = !DAROZ::InitializationComplete();
-  if (!bannerWaitsForSdk_) {
-    DAROZ::ShowBanner();
-  }
+  PutBannerUp();
 }
 
 void MediatedAds::HideBanner() {
-  if (std::exchange(banerIsActive_, false)) {
+  if (std::exchange(banerIsActive_, false) && !bannerHeldBack_) {
     bannerWaitsForSdk_ = false;
     DAROZ::HideBanner();
+  }
+}
+
+void MediatedAds::HoldBannerBack(bool held) {
+  if (std::exchange(bannerHeldBack_, held) == held || !banerIsActive_) {
+    return;
+  }
+  if (held) {
+    bannerWaitsForSdk_ = false;
+    DAROZ::HideBanner();
+  } else {
+    PutBannerUp();
+  }
+}
+
+void MediatedAds::PutBannerUp() {
+  if (bannerHeldBack_) {
+    return;
+  }
+  bannerWaitsForSdk_ = !DAROZ::InitializationComplete();
+  if (!bannerWaitsForSdk_) {
+    DAROZ::ShowBanner();
   }
 }
 
