@@ -171,7 +171,7 @@ TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneRe
   Prefs().SetInt("_game_keys", 4);
   Prefs().SetFloat("_game_chanceToSpawnGoldModifier", -0.5);
   Prefs().SetInt("_game_crystals", 30);
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
   for (int start = 0; start < 2; ++start) {
     Start();
     EXPECT_TRUE(Store::GetBool(SaveKeys::UnlockedItem(6)));
