@@ -156,7 +156,8 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(const NullableString& configText
     return std::make_shared<Config>();
   }
   try {
-    auto config = std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*configText));
+    auto config =
+        std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*configText, Json::kOwnFiles));
     ApplyStoredPatch(*config);
     return config;
   } catch (const InvalidJsonFormatException&) {
@@ -167,7 +168,7 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(const NullableString& configText
 
 std::shared_ptr<Config> ConfigTools::LoadPackagedConfig() {
   const NullableString text = LoadConfigText();
-  return text ? std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*text))
+  return text ? std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*text, Json::kOwnFiles))
               : std::make_shared<Config>();
 }
 
