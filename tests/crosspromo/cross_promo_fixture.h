@@ -43,7 +43,7 @@ class CrossPromoTest : public WithCore<StandInsTest> {
     Settle();
   }
 
-  /// Answers take a frame each, and may lead to further requests.
+  /// Answers and decoded pictures take a frame each, and may lead to further requests.
   void Settle() {
     for (int frame = 0; frame < 10; ++frame) {
       Step();

@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/diagnostics.h"
 #include "base/random.h"
+#include "engine/render/downloaded_pictures.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -40,8 +41,11 @@ class WorldTest : public testing::Test {
     Random::Seed(1);
   }
 
+  /// As the game's own frames do, each waits for the pictures being decoded, so that a test
+  /// repeats exactly whatever the machine's speed.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      DownloadedPictures::Current().WaitUntilIdle();
       world.Step(kFrame);
     }
   }

@@ -20,6 +20,7 @@ namespace gb {
 class ProgressionManager : public Component, public SceneInstance<ProgressionManager> {
  public:
   static constexpr int keysNeededToOpenGifts = 3;
+  static_assert(SaveKeys::kKeys.range.max == keysNeededToOpenGifts);
 
   /// Every second of the gold bonus: the time left, and that as a share of the full duration.
   static inline Event<TimeSpan, float> OnBonusTimeChange;
@@ -145,7 +146,7 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   static TimeSpan SavedBonusLength();
   void SaveBonusLength() const;
   void RefreshBonusTimeLeft();
-  void RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx);
+  void RaiseUpgrade(int& level, const NumberKey& key, bool ignoreSfx);
   int ItemsNeededForLevel() const;
   void SetNextElementToUnlock();
   /// Walks the locked base objects but the one passed. Leaves the epic item as it is when there is
