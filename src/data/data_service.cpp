@@ -54,15 +54,13 @@ void DataService::Initialize(ResultCallback callback) {
   callback(true);
 }
 
-// A patch that renamed the containers would start an empty game over the stored one, and would do
-// so at every start for as long as it is kept.
+// A patch that renamed the containers, or no longer read the form they are stored in, would start
+// an empty game over the stored one, or lock the player out of it, for as long as it is kept.
 bool DataService::RefusesPatchedStorage() const {
   if (!ConfigTools::IsConfigPatched()) {
     return false;
   }
-  const auto packaged = ConfigTools::LoadPackagedConfig();
-  const auto original = packaged->GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
-  const auto unread = original ? FindUnreadStorage(*original, *dataConfigNode_) : std::nullopt;
+  const auto unread = FindUnreadStorage(Core::Config());
   if (!unread) {
     return false;
   }
@@ -84,8 +82,9 @@ void DataService::RegisterFormerTypeNames() const {
 }
 
 // The internal container comes first, because it knows which profile the others are for. It holds
-// only the framework's bookkeeping, which a login makes again, so damage to it must not lock the
-// player out.
+// only the framework's bookkeeping, which a login makes again, and a container that this
+// configuration gives no property holds nothing the game reads: damage to either must not lock the
+// player out of the save beside them.
 void DataService::CreateControllers() {
   const auto& internal = dataConfigNode_->internalDataContainer;
   if (internal) {
@@ -95,7 +94,9 @@ void DataService::CreateControllers() {
   for (const auto& configuration : dataConfigNode_->GetAllDataContainers()) {
     if (configuration != internal) {
       controllers_.InitializeDataContainerController(
-          configuration, profile != nullptr ? profile->uniqueIdentifier : "");
+          configuration, profile != nullptr ? profile->uniqueIdentifier : "",
+          dataConfigNode_->GivesProperties(*configuration) ? UnreadableDataPolicy::Keep
+                                                           : UnreadableDataPolicy::Discard);
     }
   }
 }

@@ -49,12 +49,16 @@ void AddLayers(ui::Canvas& canvas) {
   }
 }
 
+/// At the top of its pulse the hand is 1.4 times as large; on a shop card it must then still end
+/// above the tray's title below the row.
+constexpr float kHandSide = 156;
+
 void AddTutorialHint(Node& layer) {
   auto& dimmer = theme::AddDimmer(layer);
   auto& hand = ui::AddBox(layer, "containerIndicatorHand").Size(0);
   auto& pulse = ui::AddBox(hand, "containerIndicatorHandLoopTarget");
   auto& button =
-      ui::AddBox(pulse, "buttonIndicatorHand").Size(200).Pivot(theme::kFingertip).At(0, 0);
+      ui::AddBox(pulse, "buttonIndicatorHand").Size(kHandSide).Pivot(theme::kFingertip).At(0, 0);
   button.With<ui::Button>();
   auto& picture = ui::AddImage(button, "imageIndicatorHand", "hand").Stretch();
   TutorialManager::Instance().SetHint(

@@ -365,6 +365,52 @@ TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress
   EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
 }
 
+// A container that this configuration gives no property holds nothing that the game reads: its
+// damaged or deleted rows are dumped, it starts afresh, and the save beside it plays on. Once a
+// property is pinned to it, its damage keeps it as it was.
+TEST_F(StorageTest, ADamagedContainerThatHoldsNothingStartsAfreshBesideTheSave) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* dumped;
+  };
+  const Case cases[] = {
+      {"a row damaged", [] { Prefs().SetString("chunk_1_0", "not Base64!"); }, "not Base64!"},
+      {"a row deleted", [] { Prefs().DeleteKey("chunk_1_0"); }, nullptr},
+  };
+  const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove_all(dumps);
+    Start();
+    Set("gold", 7);
+    Service().SaveAll();
+    ASSERT_TRUE(Prefs().HasKey("chunk_1_0"));
+    const std::string progress = Prefs().GetString("chunk_0_0");
+    test.spoil();
+    Prefs().Save();
+
+    Start();
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Other"));
+    EXPECT_TRUE(Service().IsContainerInitialized("Other"));
+    EXPECT_EQ(Value("gold"), 7);
+    EXPECT_EQ(test.dumped ? *ReadFile(Service().DataDumpPath("Other")) : "",
+              test.dumped ? test.dumped : "");
+    Service().SaveAll();
+    Start();
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Other"));
+    EXPECT_EQ(Prefs().GetString("dict_formatter_meta_1"), "chunk_1_0");
+    EXPECT_EQ(Prefs().GetString("chunk_0_0"), progress);
+  }
+
+  Other().propertiesDefinitions = {{.key = "gems"}};
+  Prefs().SetString("chunk_1_0", "not Base64!");
+  Prefs().Save();
+  Start();
+  EXPECT_FALSE(Service().IsDataFormatCorrect("Other"));
+  EXPECT_EQ(Prefs().GetString("chunk_1_0"), "not Base64!");
+}
+
 // The link to an account and the rest of the bookkeeping outlive a row that is damaged or gone.
 TEST_F(StorageTest, ABookkeepingRowThatCannotBeReadIsLostAlone) {
   struct Case {

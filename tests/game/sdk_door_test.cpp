@@ -38,6 +38,31 @@ TEST_F(SdkDoorTest, NothingIsOfferedBeforeTheTutorialIsFinished) {
   EXPECT_EQ(Calls("mediation", "loadBanner").size(), 1);
 }
 
+TEST_F(SdkDoorTest, ABannerHeldBackLeavesTheScreenAndComesBackWhenLetGo) {
+  SaveDataManager::SetInt(SaveKeys::kSessionCount, 5);
+  StartWithAds();
+  DUDERUzurido::ShowBanner();
+  RunFor(1);
+  ASSERT_EQ(Calls("mediation", "loadBanner").size(), 1);
+  ForgetCalls();
+
+  DUDERUzurido::HoldBannerBack(true);
+  EXPECT_EQ(Calls("mediation", "hideBanner").size(), 1);
+  // Asked for again while held back, as after an interstitial: it stays away.
+  ForgetCalls();
+  DUDERUzurido::HideBanner();
+  DUDERUzurido::ShowBanner();
+  RunFor(1);
+  EXPECT_THAT(Calls("mediation", "loadBanner"), IsEmpty());
+  EXPECT_THAT(Calls("mediation", "displayBanner"), IsEmpty());
+  EXPECT_THAT(Calls("mediation", "hideBanner"), IsEmpty());
+
+  DUDERUzurido::HoldBannerBack(false);
+  RunFor(1);
+  EXPECT_EQ(Calls("mediation", "loadBanner").size() + Calls("mediation", "displayBanner").size(),
+            1);
+}
+
 TEST_F(SdkDoorTest, OnlyTheLastRequestIsAnsweredAndTheSoundComesBack) {
   StartWithAds();
   std::vector<std::string> answers;

@@ -1,5 +1,8 @@
 #include "cloud/popups/ui_popup_info.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
 #include "interface/theme/theme.h"
 
 namespace gb {
@@ -14,6 +17,13 @@ constexpr float kPictureY = -220;
 constexpr float kBodySides = 80;
 constexpr float kBodyTop = 345;
 constexpr float kBodyBottom = 270;
+
+/// The boot scene's "Loading…" and its spinner stand up to 515 units above the foot, behind these
+/// messages: a taller panel grows upwards rather than over it, as far as its ribbon keeps clear
+/// of the top. A body longer still, such as one with a very long path, takes smaller letters.
+constexpr float kLowestFoot = 540;
+constexpr float kHighestTop = 150;
+constexpr float kTallest = ui::Canvas::kHeight - kLowestFoot - kHighestTop;
 
 constexpr float kDimmerAlpha = 0.7f;
 constexpr float kPosYStartContainerContent = 750;
@@ -69,7 +79,7 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
   Fill();
   state_ = ignoreAnimations ? State::Shown : State::Showing;
   imageBackgroundDimmer_.SetAlpha(ignoreAnimations ? kDimmerAlpha : 0);
-  containerContent_.At(0, ignoreAnimations ? 0 : kPosYStartContainerContent)
+  containerContent_.At(0, restY_ + (ignoreAnimations ? 0 : kPosYStartContainerContent))
       .Scaled(ignoreAnimations ? 1 : kStartScale)
       .SetAlpha(ignoreAnimations ? 1 : 0);
   GetNode().SetActive(true);
@@ -78,7 +88,7 @@ void UIPopupInfo::AnimateIn(Content content, bool ignoreAnimations) {
   }
   animation_ = NewSequence(this)
                    .Append(ui::FadeTo(imageBackgroundDimmer_, kDimmerAlpha, 0.2f, Ease::InSine))
-                   .Append(ui::MoveYTo(containerContent_, 0, 0.25f, Ease::OutBack))
+                   .Append(ui::MoveYTo(containerContent_, restY_, 0.25f, Ease::OutBack))
                    .Join(ui::ScaleTo(containerContent_, 1, 0.25f, Ease::OutBack))
                    .Join(ui::FadeTo(containerContent_, 1, 0.25f, Ease::InSine))
                    .OnComplete([this] {
@@ -106,9 +116,12 @@ void UIPopupInfo::Fill() {
 void UIPopupInfo::FitBody() {
   constexpr float kBodyHeight = kPanelHeight - kBodyTop - kBodyBottom;
   const float needed = textBody_->PreferredSize(theme::kPanelWidth - 2 * kBodySides).y;
-  const float height = kPanelHeight + std::max(needed - kBodyHeight, 0.0f);
+  const float height = std::min(kPanelHeight + std::max(needed - kBodyHeight, 0.0f), kTallest);
   panel_->Size(theme::kPanelWidth, height);
   containerContent_.Size(theme::kPanelWidth, height);
+  const float half = ui::Canvas::kHeight / 2;
+  const float lift = height / 2 - (half - kLowestFoot);
+  restY_ = std::clamp(lift, 0.0f, std::max(half - kHighestTop - height / 2, 0.0f));
 }
 
 void UIPopupInfo::Press(Action action) {

@@ -61,6 +61,8 @@ class UIPopupInfo final : public Component,
 
   ui::Image& imageBackgroundDimmer_;
   ui::Group& containerContent_;
+  /// Where the content rests: above the middle when it is tall.
+  float restY_ = 0;
   ui::Box* panel_ = nullptr;
   ui::Label* textTitle_ = nullptr;
   ui::Image* picture_ = nullptr;

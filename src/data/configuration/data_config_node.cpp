@@ -74,6 +74,13 @@ DataConfigNode::ContainerPointer DataConfigNode::FindDataContainer(
   return nullptr;
 }
 
+bool DataConfigNode::GivesProperties(const DataContainerConfiguration& container) const {
+  return container.key == defaultDataContainerKey ||
+         container.key == defaultCloudDataContainerKey ||
+         !container.propertiesDefinitions.empty() ||
+         !container.generatedPropertiesDefinitions.empty();
+}
+
 void DataConfigNode::Describe(TypeBuilder<DataConfigNode>& type) {
   using Self = DataConfigNode;
   type.Name("Vorlen.Data.Configuration.DataConfigNode", "Data")

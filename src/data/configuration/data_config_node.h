@@ -36,6 +36,9 @@ class DataConfigNode : public ConfigNode, public IVersionedConfigNode {
   std::vector<ContainerPointer> GetAllDataContainers() const;
   /// Null when no container has the key.
   ContainerPointer FindDataContainer(const std::string& containerKey) const;
+  /// Whether this configuration gives the container properties: it is where properties go by
+  /// default, or it pins some of its own.
+  bool GivesProperties(const DataContainerConfiguration& container) const;
 
   int version = 1;
   bool allowClear = true;

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 
+#include "framework/config/config_tools.h"
+#include "framework/logging/log.h"
+#include "framework/serialization/json.h"
+#include "platform/device/device.h"
+
 namespace gb::Vorlen::Data {
 namespace {
+
+constexpr const char* kStoredFormKeyPrefix = "Data_StoredForm_";
 
 bool IsSameStorage(const DataContainerDefinition& first, const DataContainerDefinition& second) {
   return first.providerTypeName == second.providerTypeName &&
@@ -15,7 +22,8 @@ bool IsSameStorage(const DataContainerDefinition& first, const DataContainerDefi
 }
 
 std::optional<std::string> FindUnreadContainer(const DataContainerConfiguration& original,
-                                               const DataConfigNode& changed) {
+                                               const DataConfigNode& changed,
+                                               const StoredForms& stored) {
   const auto found = changed.FindDataContainer(original.key);
   if (!found) {
     return fmt::format("the container '{}' is gone", original.key);
@@ -24,10 +32,43 @@ std::optional<std::string> FindUnreadContainer(const DataContainerConfiguration&
     return fmt::format("the container '{}' would be stored as '{}' in place of '{}'", original.key,
                        found->uniqueDataIdentifier, original.uniqueDataIdentifier);
   }
-  const DataContainerDefinition current = original.CurrentDataContainerDefinition();
+  const auto recorded = stored.find(original.uniqueDataIdentifier);
+  const DataContainerDefinition form =
+      recorded != stored.end() ? recorded->second : original.CurrentDataContainerDefinition();
   if (std::ranges::none_of(found->dataContainerDefinitionHistory,
-                           [&](const auto& kept) { return IsSameStorage(kept, current); })) {
+                           [&](const auto& kept) { return IsSameStorage(kept, form); })) {
     return fmt::format("the container '{}' would no longer read its stored form", original.key);
+  }
+  return std::nullopt;
+}
+
+// A chunk key is "chunk_", the identifier, "_" and a number, and the rows of an identifier are
+// looked up by that beginning: "1" would take the rows of "1_0" for its own.
+bool ShareRows(const std::string& first, const std::string& second) {
+  return second.starts_with(first + "_") || first.starts_with(second + "_");
+}
+
+// Two containers on one key, identifier or rows read and write each other's data: the one that
+// starts last writes its own over the other's.
+std::optional<std::string> FindSharedStorage(const DataConfigNode& changed) {
+  const auto containers = changed.GetAllDataContainers();
+  for (auto first = containers.begin(); first != containers.end(); ++first) {
+    for (auto second = first + 1; second != containers.end(); ++second) {
+      const DataContainerConfiguration& one = **first;
+      const DataContainerConfiguration& other = **second;
+      if (one.key == other.key) {
+        return fmt::format("two containers would have the key '{}'", one.key);
+      }
+      if (one.uniqueDataIdentifier == other.uniqueDataIdentifier) {
+        return fmt::format("the containers '{}' and '{}' would share the identifier '{}'", one.key,
+                           other.key, one.uniqueDataIdentifier);
+      }
+      if (ShareRows(one.uniqueDataIdentifier, other.uniqueDataIdentifier)) {
+        return fmt::format("the containers '{}' and '{}' would share rows, as '{}' and '{}'",
+                           one.key, other.key, one.uniqueDataIdentifier,
+                           other.uniqueDataIdentifier);
+      }
+    }
   }
   return std::nullopt;
 }
@@ -35,9 +76,10 @@ std::optional<std::string> FindUnreadContainer(const DataContainerConfiguration&
 }  // namespace
 
 std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
-                                             const DataConfigNode& changed) {
+                                             const DataConfigNode& changed,
+                                             const StoredForms& stored) {
   for (const auto& container : original.GetAllDataContainers()) {
-    if (auto unread = FindUnreadContainer(*container, changed)) {
+    if (auto unread = FindUnreadContainer(*container, changed, stored)) {
       return unread;
     }
   }
@@ -49,7 +91,54 @@ std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
       return fmt::format("the profile '{}' would no longer read its stored rows", profile.key);
     }
   }
-  return std::nullopt;
+  return FindSharedStorage(changed);
+}
+
+std::optional<std::string> FindUnreadStorage(Config& changed) {
+  const auto packaged = ConfigTools::LoadPackagedConfig();
+  const auto original = packaged->GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
+  const auto node = changed.GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
+  if (!original || !node) {
+    return std::nullopt;
+  }
+  StoredForms stored;
+  for (const auto& container : original->GetAllDataContainers()) {
+    if (auto form = ReadStoredForm(container->uniqueDataIdentifier)) {
+      stored.emplace(container->uniqueDataIdentifier, std::move(*form));
+    }
+  }
+  return FindUnreadStorage(*original, *node, stored);
+}
+
+// A record that names no provider or formatter, or no form of text, is damaged, and tells nothing.
+std::optional<DataContainerDefinition> ReadStoredForm(const std::string& dataIdentifier) {
+  const std::string text = platform::Prefs().GetString(kStoredFormKeyPrefix + dataIdentifier);
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  std::optional<DataContainerDefinition> form;
+  try {
+    form = Json::DeserializeFromString<DataContainerDefinition>(text);
+  } catch (const std::exception& error) {
+    Log::WarningFormat("The recorded form of the data '{0}' cannot be read: {1}", dataIdentifier,
+                       error.what());
+    return std::nullopt;
+  }
+  const bool known = form->serializationFormat == SerializationFormat::Binary ||
+                     form->serializationFormat == SerializationFormat::Json;
+  if (form->providerTypeName.empty() || form->formatterTypeName.empty() || !known) {
+    Log::WarningFormat("The recorded form of the data '{0}' is damaged: {1}", dataIdentifier, text);
+    return std::nullopt;
+  }
+  return form;
+}
+
+void NoteStoredForm(const std::string& dataIdentifier, const DataContainerDefinition& definition) {
+  const std::string key = kStoredFormKeyPrefix + dataIdentifier;
+  std::string text = Json::SerializeToString(definition);
+  if (platform::Prefs().GetString(key) != text) {
+    platform::Prefs().SetString(key, std::move(text));
+  }
 }
 
 }  // namespace gb::Vorlen::Data

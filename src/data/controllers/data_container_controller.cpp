@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/diagnostics.h"
+#include "data/configuration/storage_compatibility.h"
 #include "data/containers/data_container_utility.h"
 #include "data/properties/smart_property_converter.h"
 #include "framework/logging/log.h"
@@ -72,8 +73,10 @@ DataContainer& DataContainerController::Container() {
   }
   const DataContainerDefinition definition = configuration_->CurrentDataContainerDefinition();
   dataContainer_ = CreateDataContainer(definition);
+  form_ = definition;
   if (!dataContainer_ || !dataContainer_->IsAvailable()) {
-    dataContainer_ = CreateDataContainer(DataContainerDefinition::Default());
+    form_ = DataContainerDefinition::Default();
+    dataContainer_ = CreateDataContainer(form_);
     isFallbackProvider_ = true;
     Log::ErrorFormat(
         "Data provider '{0}' is unavailable. Data dataContainerKey '{1}' will use default data "
@@ -144,18 +147,18 @@ void DataContainerController::Deinitialize() {
 void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallback callback) {
   isLoadingProperties_ = true;
   const auto apply = [this, providerSucceeded, callback](const LoadedData& loaded, bool migrated) {
-    std::optional<StoreFailure> unreadable;
     if (whenUnreadable_ == UnreadableDataPolicy::Discard) {
       KeepReadableRows(loaded);
-    } else {
-      unreadable = loaded.unreadable ? loaded.unreadable : SetProperties(loaded.records);
-    }
-    if (unreadable) {
-      MarkCorrupted(*unreadable,
+    } else if (const StoreResult<> set = loaded.unreadable ? StoreResult<>(*loaded.unreadable)
+                                                           : SetProperties(loaded.records);
+               !set) {
+      MarkCorrupted(set.GetError(),
                     fmt::format("Unable to load data from container '{0}'. Marking container as "
                                 "corrupted.",
                                 key_));
-    } else if (migrated && !isDataCorrupted_) {
+    }
+    if (migrated && !isDataCorrupted_) {
+      RecordStoredForm();
       dataContainer_->SaveAll(loaded.records, true, nullptr);
     }
     isLoadingProperties_ = false;
@@ -173,6 +176,7 @@ void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallb
 
   const LoadedData current = dataContainer_->TryLoadAll();
   if (current.HasData()) {
+    RecordStoredForm();
     return apply(current, false);
   }
   FindEarlierData([apply, current](PropertyDataMap earlier) {
@@ -220,37 +224,34 @@ void DataContainerController::FinishInitialization(bool success, const ResultCal
 
 void DataContainerController::OnDataUpdated() {
   const LoadedData loaded = dataContainer_->TryLoadAll();
-  if (const auto unreadable =
-          loaded.unreadable ? loaded.unreadable : SetProperties(loaded.records)) {
-    MarkCorrupted(*unreadable, fmt::format("Unable to load data from container '{0}' on data "
-                                           "update. Marking container as corrupted.",
-                                           key_));
+  const StoreResult<> set =
+      loaded.unreadable ? StoreResult<>(*loaded.unreadable) : SetProperties(loaded.records);
+  if (!set) {
+    MarkCorrupted(set.GetError(), fmt::format("Unable to load data from container '{0}' on data "
+                                              "update. Marking container as corrupted.",
+                                              key_));
   }
 }
 
 void DataContainerController::OnPropertyDataUpdated(const std::string& propertyKey) {
-  std::optional<StoreFailure> unreadable =
+  StoreResult<> set =
       StoreFailure::Damaged("The stored row of property '" + propertyKey + "' cannot be read.");
   if (const PropertyRecord record = dataContainer_->TryLoad(propertyKey)) {
     Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", propertyKey, key_);
-    unreadable = SetProperties({{propertyKey, record}});
+    set = SetProperties({{propertyKey, record}});
   }
-  if (unreadable) {
-    MarkCorrupted(*unreadable, fmt::format("Unable to load data of property '{0}' from container "
-                                           "'{1}'. Marking container as corrupted.",
-                                           propertyKey, key_));
+  if (!set) {
+    MarkCorrupted(set.GetError(),
+                  fmt::format("Unable to load data of property '{0}' from container "
+                              "'{1}'. Marking container as corrupted.",
+                              propertyKey, key_));
   }
 }
 
-std::optional<StoreFailure> DataContainerController::SetProperties(const PropertyDataMap& records) {
+StoreResult<> DataContainerController::SetProperties(PropertyDataMap records) {
   Log::Info([&] { return DescribeLoad(key_, records); });
-  for (const auto& [key, record] : records) {
-    PrepareLoadedRecord(key, *record);
-    if (!properties_.Accepts(*record)) {
-      return StoreFailure::Damaged(
-          "The stored property '" + key + "' has a value of the wrong type.",
-          dataContainer_->StoredText(key));
-    }
+  if (StoreResult<> prepared = PrepareLoadedRecords(records); !prepared) {
+    return prepared;
   }
   isSettingProperties_ = true;
   for (const auto& [key, record] : records) {
@@ -258,7 +259,23 @@ std::optional<StoreFailure> DataContainerController::SetProperties(const Propert
     RunLogged([&, &record = record] { properties_.SetPropertyData(record, key_); });
   }
   isSettingProperties_ = false;
-  return std::nullopt;
+  return {};
+}
+
+// A stored row whose value its property cannot take is never set: it would replace the property
+// with one of another type, which the game could then neither read nor set.
+StoreResult<> DataContainerController::PrepareLoadedRecords(PropertyDataMap& records) const {
+  StoreResult<> prepared;
+  for (const auto& [key, record] : PropertyDataMap(records)) {
+    PrepareLoadedRecord(key, *record);
+    if (!properties_.Accepts(*record)) {
+      prepared =
+          StoreFailure::Damaged("The stored property '" + key + "' has a value of the wrong type.",
+                                dataContainer_->StoredText(key));
+      records.Remove(key);
+    }
+  }
+  return prepared;
 }
 
 void DataContainerController::PrepareLoadedRecord(const std::string& propertyKey,
@@ -293,28 +310,26 @@ void DataContainerController::MarkCorrupted(const StoreFailure& unreadable,
 // the rest of the container stays in force.
 void DataContainerController::KeepReadableRows(const LoadedData& loaded) {
   PropertyDataMap readable = loaded.records;
-  std::optional<StoreFailure> unreadable = loaded.unreadable;
-  for (const auto& [key, record] : loaded.records) {
-    PropertyData prepared = *record;
-    PrepareLoadedRecord(key, prepared);
-    if (!properties_.Accepts(prepared)) {
-      unreadable =
-          StoreFailure::Damaged("The stored property '" + key + "' has a value of the wrong type.",
-                                dataContainer_->StoredText(key));
-      readable.Remove(key);
-    }
-  }
-  if (unreadable) {
-    dataContainer_->SignalSerialziationError(*unreadable);
+  const StoreResult<> prepared = PrepareLoadedRecords(readable);
+  const bool lost = loaded.unreadable || !prepared;
+  if (lost) {
+    dataContainer_->SignalSerialziationError(loaded.unreadable ? *loaded.unreadable
+                                                               : prepared.GetError());
     Log::ErrorFormat(
         "Rows of container '{0}' cannot be read. They are dropped; the others are kept.", key_);
   }
-  if (readable.empty()) {
+  if (lost && readable.empty()) {
     // A damaged list may name rows of other containers, so none is deleted.
     dataContainer_->ForgetAll(nullptr);
     return;
   }
-  SetProperties(readable);
+  (void)SetProperties(std::move(readable));
+}
+
+// Set before the rows are written, so that no commit of the store holds rows in a form that is
+// not the one recorded.
+void DataContainerController::RecordStoredForm() const {
+  NoteStoredForm(configuration_->uniqueDataIdentifier, form_);
 }
 
 // Profiles
@@ -403,6 +418,7 @@ void DataContainerController::SaveAllProperties(bool isImmediate, SaveCallback c
     }
     CallIfSet(callback, success, error);
   };
+  RecordStoredForm();
   dataContainer_->SaveAll(GetContainerProperties(), isImmediate, Guard(this, finish));
 }
 
@@ -415,6 +431,7 @@ void DataContainerController::SaveProperties(const PropertyRecords& records, boo
   for (const PropertyRecord& record : records) {
     data.Add(record->key, record);
   }
+  RecordStoredForm();
   dataContainer_->SaveProperties(std::move(data), isImmediate, std::move(callback));
 }
 
@@ -424,6 +441,7 @@ void DataContainerController::SaveProperty(const PropertyRecord& record, bool is
     return;
   }
   Log::InfoFormat("Saving property '{0}' in data container '{1}'", record->key, key_);
+  RecordStoredForm();
   dataContainer_->SaveProperty(record, isImmediate, std::move(callback));
 }
 

@@ -5,6 +5,8 @@
 
 namespace gb::Vorlen::Data {
 
+using platform::StoreResult;
+
 /// What a provider may do with its container's properties once they are loaded.
 class IDataContainerController {
  public:
@@ -34,8 +36,9 @@ class IDataContainerControllerPropertiesLoadedCallback {
 enum class UnreadableDataPolicy {
   /// It is marked corrupted: left as it is, and never saved again.
   Keep,
-  /// Each row that cannot be read is dropped alone, and the container starts with the others; for
-  /// data that the framework makes again by itself. No stored row is deleted.
+  /// Each row that cannot be read is dumped and dropped alone, and the container starts with the
+  /// others; for data that the framework makes again by itself, or that nothing reads. No stored
+  /// row is deleted.
   Discard,
 };
 
@@ -110,11 +113,16 @@ class DataContainerController final : public IDataContainerController, public vi
   void OnPropertyDataUpdated(const std::string& propertyKey);
 
   /// Sets all the records, or none and tells why not.
-  std::optional<StoreFailure> SetProperties(const PropertyDataMap& records);
+  StoreResult<> SetProperties(PropertyDataMap records);
+  /// Makes the records this container's, and takes out those of a type their property cannot
+  /// take, failing with the last such.
+  StoreResult<> PrepareLoadedRecords(PropertyDataMap& records) const;
   void PrepareLoadedRecord(const std::string& propertyKey, PropertyData& record) const;
   void MarkCorrupted(const StoreFailure& unreadable, const std::string& message);
   void KeepReadableRows(const LoadedData& loaded);
 
+  /// Records the form of the container's rows beside them.
+  void RecordStoredForm() const;
   /// Answers the callback when saving is not possible.
   bool RefuseSave(const SaveCallback& callback) const;
   void RemoveContainerProperties();
@@ -125,6 +133,8 @@ class DataContainerController final : public IDataContainerController, public vi
   Properties& properties_;
   UnreadableDataPolicy whenUnreadable_;
   std::shared_ptr<DataContainer> dataContainer_;
+  /// The form that `dataContainer_` reads and writes.
+  DataContainerDefinition form_;
   /// Those opened for a migration, kept because their providers may answer later.
   std::vector<std::shared_ptr<DataContainer>> earlierContainers_;
   PropertyRecords propertiesQueuedForDelete_;

@@ -11,6 +11,7 @@ namespace gb {
 namespace {
 
 using Kind = ShapedGlyph::Kind;
+using Break = ShapedGlyph::Break;
 
 constexpr int kNoFont = -1;
 constexpr float kInlineSpriteGap = 0.14f;
@@ -24,6 +25,23 @@ bool IsSpace(char32_t code) {
 bool IsIdeographic(char32_t code) {
   return code >= 0x3000 && code <= 0x9FFF;
 }
+
+bool IsLetter(char32_t code) {
+  const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
+  return category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER &&
+         category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER;
+}
+
+bool IsFormat(char32_t code) {
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), code) ==
+         HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+}
+
+bool OpensIsolate(char32_t code) {
+  return code >= 0x2066 && code <= 0x2068;
+}
+
+constexpr char32_t kPopIsolate = 0x2069;
 
 /// Marks and joiners must be shaped together with the letter they follow.
 bool FollowsPrevious(char32_t code) {
@@ -43,6 +61,7 @@ class Shaper {
   }
 
   std::vector<ShapedGlyph> Shape() {
+    FindBreaks();
     const int count = codes_.size();
     for (int begin = 0; begin < count;) {
       const int end = std::find(codes_.begin() + begin, codes_.end(), '\n') - codes_.begin();
@@ -62,6 +81,62 @@ class Shaper {
     }
     const bool inherits = !fonts_.empty() && fonts_.back() != kNoFont && FollowsPrevious(code);
     return inherits ? fonts_.back() : Font::IndexFor(code);
+  }
+
+  /// Where a line may end after each character. A word, in here, runs from one space to the next.
+  void FindBreaks() {
+    breaks_.assign(codes_.size(), Break::Never);
+    int isolates = 0;
+    for (size_t begin = 0; begin < codes_.size();) {
+      size_t end = begin;
+      while (end < codes_.size() && !IsSpace(codes_[end]) && codes_[end] != '\n') {
+        isolates += OpensIsolate(codes_[end]) ? 1 : 0;
+        FindBreaksInWord(begin, end);
+        isolates -= codes_[end] == kPopIsolate && isolates > 0 ? 1 : 0;
+        ++end;
+      }
+      if (end < codes_.size()) {
+        isolates = codes_[end] == '\n' ? 0 : isolates;
+        breaks_[end] = isolates > 0 ? Break::Inside : Break::Between;
+      }
+      begin = end + 1;
+    }
+  }
+
+  /// After the character at `at` of the word that starts at `begin`.
+  void FindBreaksInWord(size_t begin, size_t at) {
+    const char32_t code = codes_[at];
+    if (IsIdeographic(code)) {
+      breaks_[at] = Break::Between;
+      return;
+    }
+    const size_t size = codes_.size();
+    const char32_t next = at + 1 < size ? codes_[at + 1] : U' ';
+    size_t first = begin;
+    while (first < at && IsFormat(codes_[first])) {
+      ++first;
+    }
+    if (code == '/' && first < at && codes_[at - 1] != '/' && next != '/' && !IsSpace(next)) {
+      // Between two folders of a path, never after its leading slash.
+      breaks_[at] = Break::Inside;
+    } else if (code == '-' && at > first && codes_[first] != '-' && IsLetter(codes_[at - 1]) &&
+               IsLetter(next) && IsPlainWord(begin)) {
+      breaks_[at] = Break::Inside;
+    }
+  }
+
+  /// Not an option, a file name or a path, whose hyphens belong to them.
+  bool IsPlainWord(size_t begin) const {
+    for (size_t i = begin; i < codes_.size() && !IsSpace(codes_[i]) && codes_[i] != '\n'; ++i) {
+      const char32_t code = codes_[i];
+      const char32_t next = i + 1 < codes_.size() ? codes_[i + 1] : U' ';
+      const bool dotInside = (code == '.' || code == ':') && !IsSpace(next) && next != '\n' &&
+                             !IsFormat(next) && next != kPopIsolate;
+      if (code == '/' || code == '\\' || code == '_' || code == '=' || dotInside) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void ResolveLevels(int begin, int end) {
@@ -145,11 +220,10 @@ class Shaper {
     const float scale = text_[character].scale * recipe.scale;
     const float emsPerUnit = scale / font.Face()->units_per_EM;
     const float tracking = position.x_advance != 0 ? recipe.tracking * scale : 0;
-    // A line may also end after a hyphen, or after a slash, as in a long path.
     glyphs_.push_back(
         {.kind = IsSpace(code) ? Kind::Space : Kind::Glyph,
          .level = static_cast<uint8_t>(levels_[character]),
-         .endsWord = IsSpace(code) || code == '-' || code == '/' || IsIdeographic(code),
+         .breakAfter = breaks_[character],
          .id = {static_cast<uint16_t>(fonts_[character]), static_cast<uint16_t>(info.codepoint)},
          .character = character,
          .scale = scale,
@@ -163,6 +237,7 @@ class Shaper {
   std::vector<uint32_t> codes_;
   std::vector<int> fonts_;
   std::vector<FriBidiLevel> levels_;
+  std::vector<Break> breaks_;
   std::vector<ShapedGlyph> glyphs_;
   std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer_{hb_buffer_create(),
                                                                hb_buffer_destroy};

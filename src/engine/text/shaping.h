@@ -23,8 +23,11 @@ struct ShapedGlyph {
   Kind kind = Kind::Glyph;
   /// Bidirectional embedding level; odd levels run right to left.
   uint8_t level = 0;
-  /// A line may end after this glyph.
-  bool endsWord = false;
+  /// Where a line may end after this glyph: between two words, or inside a word (after a hyphen),
+  /// a path (after a slash) or a directional isolate, which is done only when the whole of it does
+  /// not fit on a line by itself.
+  enum class Break : uint8_t { Never, Between, Inside };
+  Break breakAfter = Break::Never;
   GlyphId id;
   /// Index into the styled text.
   int character = 0;
@@ -38,7 +41,8 @@ struct ShapedGlyph {
 inline constexpr float kInlineSpriteSize = 1.08f;
 
 /// Chooses a font for every character, joins and kerns. Each paragraph takes the direction of its
-/// first letter. The result is in reading order; lines are put in visual order once they are cut.
+/// first letter. An option (`--name`), a file name and a path are never broken inside but for a
+/// path's slashes. The result is in reading order; lines are put in visual order once they are cut.
 std::vector<ShapedGlyph> ShapeText(const StyledText& text);
 
 }  // namespace gb

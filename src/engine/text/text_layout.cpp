@@ -42,9 +42,27 @@ Line Measure(Glyphs glyphs) {
   return line;
 }
 
-/// How many glyphs of `rest` go on the next line, not counting the line feed that may end it.
+/// Whether what starts at `begin`, up to where a line may end between words, fits in `width`.
+bool FitsAlone(Glyphs rest, size_t begin, float width) {
+  float pen = 0;
+  for (size_t i = begin; i < rest.size() && rest[i].kind != Kind::LineFeed; ++i) {
+    if (rest[i].breakAfter == ShapedGlyph::Break::Between) {
+      return true;
+    }
+    pen += rest[i].advance;
+    if (pen > width && rest[i].kind != Kind::Space) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/// How many glyphs of `rest` go on the next line, not counting the line feed that may end it. A
+/// word, path or isolate that does not fit on this line goes whole to the next, and is broken
+/// inside only if it does not fit on a line of its own either.
 size_t LineLength(Glyphs rest, float width, bool cutWords) {
-  size_t lastBreak = 0;
+  size_t lastBetween = 0;
+  size_t lastInside = 0;
   float pen = 0;
   for (size_t i = 0; i < rest.size(); ++i) {
     if (rest[i].kind == Kind::LineFeed) {
@@ -52,13 +70,26 @@ size_t LineLength(Glyphs rest, float width, bool cutWords) {
     }
     pen += rest[i].advance;
     const bool overflows = pen > width && rest[i].kind != Kind::Space;
-    if (overflows && lastBreak > 0) {
-      return lastBreak;
+    if (overflows && lastBetween > 0 &&
+        (lastInside < lastBetween || FitsAlone(rest, lastBetween, width))) {
+      return lastBetween;
+    }
+    if (overflows && lastInside > 0) {
+      return lastInside;
     }
     if (overflows && cutWords && i > 0 && rest[i].character != rest[i - 1].character) {
       return i;
     }
-    lastBreak = rest[i].endsWord ? i + 1 : lastBreak;
+    switch (rest[i].breakAfter) {
+      case ShapedGlyph::Break::Between:
+        lastBetween = i + 1;
+        break;
+      case ShapedGlyph::Break::Inside:
+        lastInside = i + 1;
+        break;
+      case ShapedGlyph::Break::Never:
+        break;
+    }
   }
   return rest.size();
 }

@@ -24,6 +24,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::shared_ptr<Config> lastLoadedConfig;
 bool isLastLoadedConfigPatched = false;
 bool isConfigFileUnchanged = false;
+ConfigTools::Judge judge;
 
 std::string PatchPath(const char* filename) {
   return FileUtility::GetGlobalPathToFile(filename, kConfigTargetDirectory);
@@ -205,11 +206,22 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
     return;
   }
   if (Prefs().GetString(kRefusedPatchIdKey) == patchId) {
-    Log::Warning("New patch is one that a start has refused. It is not applied.");
+    Log::Warning("New patch is one that has been refused. It is not applied.");
     return;
   }
   const auto patch = ParsePatch(patchText);
   if (!patch) {
+    return;
+  }
+  // Patches replace each other, so what this one would put in force is the packaged configuration
+  // with it alone.
+  const auto patched = LoadPackagedConfig();
+  patched->Update(*patch);
+  if (const auto refusal = FindAgainst(*patched)) {
+    Log::WarningFormat("New patch is refused, and the configuration in force is kept: {0}.",
+                       *refusal);
+    Prefs().SetString(kRefusedPatchIdKey, patchId);
+    Prefs().Save();
     return;
   }
 
@@ -238,6 +250,14 @@ void ConfigTools::DropStoredPatch() {
   Prefs().SetString(kLastPatchIdKey, "");
   FileUtility::DeleteFile(kLastPatchFilename, kConfigTargetDirectory);
   FileUtility::DeleteFile(kLastCounterPatchFilename, kConfigTargetDirectory);
+}
+
+void ConfigTools::SetJudge(Judge newJudge) {
+  judge = std::move(newJudge);
+}
+
+std::optional<std::string> ConfigTools::FindAgainst(Config& config) {
+  return judge ? judge(config) : std::nullopt;
 }
 
 bool ConfigTools::IsConfigPatched() {

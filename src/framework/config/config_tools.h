@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,10 @@ namespace gb::Vorlen {
 /// patch is applied over that counter-patch, so patches replace each other instead of piling up.
 class ConfigTools {
  public:
+  /// Why a configuration would not do on this device, such as one that would leave what is stored
+  /// unread; nothing if it would.
+  using Judge = std::function<std::optional<std::string>(Config& config)>;
+
   static constexpr const char* kLastPatchFilename = "lastPatch.json";
   static constexpr const char* kLastCounterPatchFilename = "lastCounterPatch.json";
   static constexpr const char* kPatchedConfigHashKey = "Core_PatchedConfigHash";
@@ -40,8 +46,13 @@ class ConfigTools {
 
   /// Patches the process's configuration and its live nodes. A permanent patch is also stored, and
   /// is in force from the start of later launches. A patch that cannot be applied is logged, and
-  /// one that has been refused is not applied again.
+  /// one that has been refused is not applied again. A patch that the judge finds against is
+  /// refused, and the patch in force is kept.
   static void ApplyPatch(std::string_view patchText, bool permanent);
+  /// The judge of every configuration that would replace the one in force. One at a time.
+  static void SetJudge(Judge judge);
+  /// What the judge finds against the configuration; nothing without a judge.
+  static std::optional<std::string> FindAgainst(Config& config);
   /// Later launches begin without a patch. The running configuration stays as it is.
   static void DropStoredPatch();
   /// Marks the stored patch as one that this device must never apply again, such as one that would

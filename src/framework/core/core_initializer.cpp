@@ -59,7 +59,11 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback) {
 
 Task<> CoreInitializer::RunStart(std::function<void(bool)> callback) {
   bool success = co_await TryStart();
-  if (!success && ConfigTools::IsConfigPatched()) {
+  if (!success && ConfigTools::IsConfigPatched() && KeepsPatch()) {
+    Log::Warning(
+        "Core initialization failed with a patched configuration, which is kept: the packaged "
+        "one would not do.");
+  } else if (!success && ConfigTools::IsConfigPatched()) {
     // The patch may be the cause, and its withdrawal could only be fetched after a sound start.
     // The packaged values are also what the counter-patch of the next patch must be made of.
     Log::Warning(
@@ -75,6 +79,17 @@ Task<> CoreInitializer::RunStart(std::function<void(bool)> callback) {
                   success ? "success" : "failure");
   state_ = success ? State::Initialized : State::NotStarted;
   callback(success);
+}
+
+// The packaged configuration is no way back into a save that only the patch reads.
+bool CoreInitializer::KeepsPatch() {
+  const auto packaged = ConfigTools::LoadPackagedConfig();
+  const auto refusal = ConfigTools::FindAgainst(*packaged);
+  if (!refusal || ConfigTools::FindAgainst(ConfigTools::LoadConfig())) {
+    return false;
+  }
+  Log::ErrorFormat("The packaged configuration would not do: {0}.", *refusal);
+  return true;
 }
 
 Task<bool> CoreInitializer::TryStart() {

@@ -47,6 +47,8 @@ class CoreInitializer final : public Trackable {
   Task<> RunStart(std::function<void(bool)> callback);
   /// False after any error.
   Task<bool> TryStart();
+  /// Whether a failed start keeps the patch in force, because only it does on this device.
+  static bool KeepsPatch();
   Task<bool> Start();
   Task<> StartRemoteConfigHandler();
   bool WaitsForRemoteConfig() const;

@@ -167,6 +167,10 @@ void DUDERUzurido::HideBanner() {
   MediatedAds::Current().HideBanner();
 }
 
+void DUDERUzurido::HoldBannerBack(bool held) {
+  MediatedAds::Current().HoldBannerBack(held);
+}
+
 PloxaVariant DUDERUzurido::CurrentVariant() {
   return SquareAd::CurrentVariant();
 }

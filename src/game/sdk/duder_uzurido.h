@@ -46,6 +46,8 @@ class DUDERUzurido : public Component, public SceneInstance<DUDERUzurido> {
                                std::function<void()> interstitialStartCallback = {});
   static void ShowBanner();
   static void HideBanner();
+  /// See `MediatedAds::HoldBannerBack`.
+  static void HoldBannerBack(bool held);
 
   // The cross-promotion square ad. A call for the variant that is not in force does nothing.
 

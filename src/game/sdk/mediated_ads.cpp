@@ -187,16 +187,35 @@ void MediatedAds::ShowBanner() {
     return;
   }
   banerIsActive_ = true;
-  bannerWaitsForSdk_ = !DAROZ::InitializationComplete();
-  if (!bannerWaitsForSdk_) {
-    DAROZ::ShowBanner();
-  }
+  PutBannerUp();
 }
 
 void MediatedAds::HideBanner() {
-  if (std::exchange(banerIsActive_, false)) {
+  if (std::exchange(banerIsActive_, false) && !bannerHeldBack_) {
     bannerWaitsForSdk_ = false;
     DAROZ::HideBanner();
+  }
+}
+
+void MediatedAds::HoldBannerBack(bool held) {
+  if (std::exchange(bannerHeldBack_, held) == held || !banerIsActive_) {
+    return;
+  }
+  if (held) {
+    bannerWaitsForSdk_ = false;
+    DAROZ::HideBanner();
+  } else {
+    PutBannerUp();
+  }
+}
+
+void MediatedAds::PutBannerUp() {
+  if (bannerHeldBack_) {
+    return;
+  }
+  bannerWaitsForSdk_ = !DAROZ::InitializationComplete();
+  if (!bannerWaitsForSdk_) {
+    DAROZ::ShowBanner();
   }
 }
 

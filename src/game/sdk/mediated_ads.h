@@ -26,9 +26,13 @@ class MediatedAds final : public System {
 
   void ShowBanner();
   void HideBanner();
+  /// While held back, no banner is on the screen, so that its strip can tell something more
+  /// urgent; one that was asked for comes when it is let go.
+  void HoldBannerBack(bool held);
 
  private:
   void Update() override;
+  void PutBannerUp();
 
   void OnVideoEnded(bool rewarded);
   void OnInterstitialEnded();
@@ -46,6 +50,7 @@ class MediatedAds final : public System {
   bool sfxStateBeforeWatchVideo_ = false;
   bool isInterstitialCacheTurnedOn_ = false;
   bool banerIsActive_ = false;
+  bool bannerHeldBack_ = false;
   /// The SDK drops a request that comes before it has started, so that one is made again.
   bool bannerWaitsForSdk_ = false;
 };

@@ -1,8 +1,12 @@
 #include "interface/overlays/ui_save_warning.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "base/text.h"
 #include "engine/ui/label.h"
+#include "game/sdk/duder_uzurido.h"
 #include "interface/theme/theme.h"
 #include "platform/device/device.h"
 
@@ -11,17 +15,20 @@ namespace {
 
 using platform::StoreCause;
 
-constexpr float kIconSide = 130;
-constexpr float kTextLeft = 200;
-constexpr float kTextRight = 60;
-constexpr float kTextTop = 44;
-constexpr float kTitleHeight = 70;
-constexpr float kTitleGap = 8;
-constexpr float kTextBottom = 50;
-constexpr float kLowestHeight = 250;
+// The plate lives in the strip at the foot that every screen and popup leaves to the banner, so
+// that it covers none of their controls or words; it takes the picture's whole width.
+constexpr float kHeight = theme::kBannerHeight;
+constexpr float kIconSide = 96;
+constexpr float kTextLeft = 148;
+constexpr float kTextRight = 36;
+constexpr float kTextTop = 14;
+constexpr float kTitleHeight = 44;
+constexpr float kTextBottom = 12;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
-const TextStyle kReasonText = theme::Lettering(38);
+/// A longer folder keeps its first folder and as many of its last ones as fit, which tell it apart,
+/// around an ellipsis; it is given whole in the log.
+constexpr size_t kLongestFolder = 48;
 
 std::string ReasonTerm(StoreCause cause) {
   namespace Terms = ScriptTerms::Saving;
@@ -44,24 +51,39 @@ std::string ReasonTerm(StoreCause cause) {
   return Terms::NotSavingOther;
 }
 
+/// Cut between folders where it can be, and counted in code points, so that no letter is halved.
+std::string Shortened(const std::string& folder) {
+  const std::u32string codes = DecodeUtf8(folder);
+  if (codes.size() <= kLongestFolder) {
+    return folder;
+  }
+  const size_t first = codes.find(U'/', 1);
+  const std::u32string head = codes.substr(0, std::min<size_t>(first, kLongestFolder / 3)) + U"/…";
+  const size_t room = kLongestFolder - head.size();
+  std::u32string tail = codes.substr(codes.size() - room);
+  if (const size_t slash = tail.find(U'/'); slash != std::u32string::npos) {
+    tail = tail.substr(slash);
+  }
+  return EncodeUtf8(head + tail);
+}
+
 }  // namespace
 
 UISaveWarning::UISaveWarning()
     : containerSaveWarning_(ui::AddGroup(this, "containerSaveWarning")),
-      plate_(theme::AddPanel(containerSaveWarning_, "plateSaveWarning", theme::kPanelWidth,
-                             kLowestHeight)
-                 .Dock(ui::kBottom, 0, theme::kBannerHeight + theme::kGap)),
+      plate_(theme::AddPanel(containerSaveWarning_, "plateSaveWarning", 0, kHeight)
+                 .Dock(ui::kBottom)
+                 .StretchX()),
       textTitle_(ui::AddLabel(plate_, "textSaveWarningTitle",
-                              theme::Lettering(48, ProjectConstants::colorGold))
+                              theme::Lettering(38, ProjectConstants::colorGold))
                      .Term(ScriptTerms::Saving::NotSaving)),
-      textReason_(ui::AddLabel(plate_, "textSaveWarning", kReasonText)) {
+      textReason_(ui::AddLabel(plate_, "textSaveWarning", theme::Lettering(29))) {
   plate_.SetTakesPointer(false);
-  ui::AddImage(plate_, "icon", "warning")
-      .Size(kIconSide)
-      .At(ui::kMiddleLeft, kTextLeft / 2 + 10, 0);
-  // A title too long for one line takes two at its own size rather than shrinking.
-  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top);
-  textReason_.Align(TextAlign::Center, TextVerticalAlign::Top);
+  ui::AddImage(plate_, "icon", "warning").Size(kIconSide).At(ui::kMiddleLeft, kTextLeft / 2 + 4, 0);
+  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top)
+      .Inset(kTextLeft, kTextTop, kTextRight, kHeight - kTextTop - kTitleHeight);
+  textReason_.Align(TextAlign::Center, TextVerticalAlign::Middle)
+      .Inset(kTextLeft, kTextTop + kTitleHeight, kTextRight, kTextBottom);
   platform::Prefs().SaveFailureChanged.Subscribe(this, [this] { Refresh(); });
   Refresh();
 }
@@ -69,6 +91,10 @@ UISaveWarning::UISaveWarning()
 void UISaveWarning::Refresh() {
   const auto& failure = platform::Prefs().LastSaveFailure();
   KillTweens(kFadeId);
+  // The plate lives in the banner's strip, so the banner gives way to it.
+  if (std::exchange(holdsBannerBack_, failure.has_value()) != failure.has_value()) {
+    DUDERUzurido::HoldBannerBack(failure.has_value());
+  }
   if (!failure) {
     ui::FadeTo(containerSaveWarning_, 0, kFadeSeconds, Ease::InSine)
         .SetId(kFadeId)
@@ -79,25 +105,13 @@ void UISaveWarning::Refresh() {
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
-  textReason_.SetParameter("DATA_FOLDER", "\u2066" + folder + "\u2069");
+  textReason_.SetParameter("DATA_FOLDER", "\u2066" + Shortened(folder) + "\u2069");
   textReason_.SetParameter("REASON", "\u2066" + failure->message + "\u2069");
-  Fit();
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
     containerSaveWarning_.SetAlpha(0);
   }
   ui::FadeTo(containerSaveWarning_, 1, kFadeSeconds, Ease::OutQuad).SetId(kFadeId);
-}
-
-void UISaveWarning::Fit() {
-  const float textWidth = theme::kPanelWidth - kTextLeft - kTextRight;
-  const float title = std::max(textTitle_.PreferredSize(textWidth).y, kTitleHeight);
-  const float reason = textReason_.PreferredSize(textWidth).y;
-  const float height = std::max(kTextTop + title + kTitleGap + reason + kTextBottom, kLowestHeight);
-  plate_.Size(theme::kPanelWidth, height);
-  textTitle_.Size(textWidth, title).Dock(ui::kTopLeft, kTextLeft, -kTextTop);
-  textReason_.Size(textWidth, reason)
-      .Dock(ui::kTopLeft, kTextLeft, -(kTextTop + title + kTitleGap));
 }
 
 }  // namespace gb

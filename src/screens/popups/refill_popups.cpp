@@ -22,6 +22,8 @@ constexpr float kPanelDrop = 120;
 /// Below the slot machine's spin button, whose label would show through the dimmer.
 constexpr float kCloseHintY = -ui::Canvas::kHeight / 2 + 184;
 
+constexpr float kOfferLineSpacing = 0.9f;
+
 constexpr theme::Tone kVideoReady{Color::Hex(0xFFE000), Color::Hex(0xFF6C00)};
 constexpr theme::Tone kNoVideo{Color::Hex(0xC7C7C7), Color::Hex(0x636363)};
 
@@ -95,6 +97,11 @@ UIPopupMoreSpin::UIPopupMoreSpin()
   ui::AddImage(Showcase(), "energyLeft", "energy").Size(190).At(-230, -40).Turned(18);
   ui::AddImage(Showcase(), "energyRight", "energy").Size(190).At(230, -40).Turned(-18);
   ui::AddImage(Showcase(), "picture", "slot_machine").Stretch();
+  // A long offer ("+10 Dodatkowe obroty") takes two lines at the button's size, not a smaller one.
+  TextStyle offer = OfferLabel().Style();
+  offer.wrap = true;
+  offer.lineSpacing = kOfferLineSpacing;
+  OfferLabel().SetStyle(offer);
   OfferLabel().GetNode().SetName("textVideoAdSpins");
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <set>
 
 #include "base/random.h"
@@ -115,9 +117,11 @@ TEST(TextLayout, WrapsThenShrinksAndCutsAWordLast) {
 }
 
 TEST(TextLayout, KeepsAnyInputInsideItsBox) {
-  const char* pieces[] = {"<",      ">",  "<color=red>", "</size>", "<size=400%>",
-                          " ",      "\n", "W",           "عم",      "\u0651",
-                          "\u202E", "你", "\xC3",        "\t",      "<sprite name=\"a\">"};
+  const char* pieces[] = {"<",      ">",     "<color=red>", "</size>",  "<size=400%>",
+                          " ",      "\n",    "W",           "عم",       "\u0651",
+                          "\u202E", "你",    "\xC3",        "\t",       "<sprite name=\"a\">",
+                          "/",      "-",     "--data-dir",  "a.db-wal", "\u2066",
+                          "\u2069", "\u200E"};
   const Vec2 box(400, 120);
   Random::Seed(1);
   for (int round = 0; round < 300; ++round) {
@@ -132,6 +136,108 @@ TEST(TextLayout, KeepsAnyInputInsideItsBox) {
           << text;
     }
   }
+}
+
+/// Each line's text, without direction marks; and whether the letters and digits of every
+/// left-to-right run stand in their order.
+struct Broken {
+  std::vector<std::string> lines;
+  bool keepsLeftToRightOrder = true;
+};
+
+Broken BreakInto(std::string_view text, float width) {
+  const std::u32string codes = DecodeUtf8(text);
+  const TextLayout layout = LayOutText(ShapeText(PlainText(text)), {}, {width, 0});
+  std::vector<std::vector<PlacedGlyph>> rows;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    // Marks sit a little above or below their letter's baseline.
+    if (rows.empty() ||
+        std::abs(rows.back().front().position.y - glyph.position.y) > glyph.size / 2) {
+      rows.emplace_back();
+    }
+    rows.back().push_back(glyph);
+  }
+  const auto isWordOfLatin = [&](const PlacedGlyph& glyph) {
+    const char32_t code = codes[glyph.character];
+    return code < 0x80 && (std::isalnum(static_cast<int>(code)) || code == '/' || code == '_');
+  };
+  Broken broken;
+  for (const auto& row : rows) {
+    for (size_t i = 1; i < row.size(); ++i) {
+      if (isWordOfLatin(row[i - 1]) && isWordOfLatin(row[i]) &&
+          row[i].character < row[i - 1].character) {
+        broken.keepsLeftToRightOrder = false;
+      }
+    }
+    const auto [first, last] = std::ranges::minmax_element(
+        row, {}, [](const PlacedGlyph& glyph) { return glyph.character; });
+    std::string line;
+    for (int i = first->character; i <= last->character; ++i) {
+      if ((codes[i] < 0x200E || codes[i] > 0x200F) && (codes[i] < 0x2066 || codes[i] > 0x2069)) {
+        AppendUtf8(line, codes[i]);
+      }
+    }
+    broken.lines.push_back(line);
+  }
+  return broken;
+}
+
+float WidthOf(std::string_view text) {
+  return LayOutText(ShapeText(PlainText(text)), {}, {0, 0}).extent.x;
+}
+
+TEST(TextLayout, BreaksNoOptionFileOrPathInsideAndKeepsEachIsolateInOrder) {
+  const std::string option = "اختر عبر \u200E--data-dir\u200E مجلدًا";
+  const std::string plate =
+      "لا يمكن كتابة الملف في \u2066/tmp/plate_ar_SA\u2069 (\u2066database or disk is full\u2069). "
+      "تواصل اللعبة المحاولة.";
+  struct Case {
+    std::string text;
+    /// The line is as wide as this beginning of the text, and a little more.
+    std::string fits;
+    /// Stands whole on one line.
+    std::string whole;
+    /// If given, the lines.
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"give it --data-dir", "give it --data-", "--data-dir", {"give it", "--data-dir"}},
+      {option, "اختر عبر \u200E--data-", "--data-dir", {}},
+      {"files in /tmp/grinder-bay-x1 now", "files in /tmp/grinder-", "/tmp/grinder-bay-x1", {}},
+      {"move prefs.db-wal away", "move prefs.db-", "prefs.db-wal", {}},
+      {"Halten Auto-Dreh", "Halten Auto-", "Auto-Dreh", {"Halten", "Auto-Dreh"}},
+      {plate,
+       "لا يمكن كتابة الملف في \u2066/tmp/plate_ar_SA\u2069 (\u2066database or disk is",
+       "(database or disk is full).",
+       {}},
+      {plate, "لا يمكن كتابة الملف في \u2066/tmp/plate_", "/tmp/plate_ar_SA", {}},
+      // Too long for a line alone: between two folders, never after the leading slash, and a
+      // word at its hyphen.
+      {"/tmp/aaaaaa/bbbbbb/cccccc", "/tmp/aaaaaa/bbbbbb/", "", {"/tmp/aaaaaa/bbbbbb/", "cccccc"}},
+      {"/aaaaaaaaaaaa", "/aaaaaaaa", "", {"/aaaaaaaaaaaa"}},
+      {"Auto-Dreh", "Auto-", "", {"Auto-", "Dreh"}},
+  };
+  for (const Case& test : cases) {
+    const Broken broken = BreakInto(test.text, WidthOf(test.fits) * 1.02f);
+    if (!test.lines.empty()) {
+      EXPECT_EQ(broken.lines, test.lines) << test.text;
+    }
+    if (!test.whole.empty()) {
+      EXPECT_TRUE(std::ranges::any_of(broken.lines, [&](const std::string& line) {
+        return line.find(test.whole) != std::string::npos;
+      })) << test.text;
+    }
+    if (test.lines.empty()) {
+      EXPECT_GT(broken.lines.size(), 1u) << test.text;
+    }
+    EXPECT_TRUE(broken.keepsLeftToRightOrder) << test.text;
+  }
+  // An isolate too long for a line of its own is broken between its words, in its order.
+  const Broken isolate =
+      BreakInto("في \u2066one two three four\u2069 هنا", WidthOf("في \u2066one two"));
+  ASSERT_GT(isolate.lines.size(), 1u);
+  EXPECT_TRUE(isolate.lines[0].ends_with("one two") || isolate.lines[0].ends_with("one"));
+  EXPECT_TRUE(isolate.keepsLeftToRightOrder);
 }
 
 TEST(GlyphAtlas, StartsOverInTheFrameAfterItFilled) {

@@ -23,6 +23,7 @@ constexpr std::string_view kPatch = R"({"diagnostics": {"throwExceptions": false
 class RemoteConfigHandlerTest : public WithCore<StandInsTest> {
  protected:
   RemoteConfigHandlerTest() { RegisterTypes(); }
+  ~RemoteConfigHandlerTest() override { ConfigTools::SetJudge(nullptr); }
 
   static void Serve(std::string_view patch) {
     StandInFor<platform::RemoteConfigSdk, standins::RemoteConfigStandIn>().Serve(
@@ -72,6 +73,29 @@ TEST_F(RemoteConfigHandlerTest, APatchThatFailsAStartIsDroppedWithinThatStart) {
   ConfigTools::DropStoredPatch();
   EXPECT_FALSE(StartCore(kHandler, kBreaking));
   EXPECT_THAT(log.lines, Contains(HasSubstr("Starting again")).Times(3));
+}
+
+// When the packaged configuration would not do on this device (it would not read what is stored,
+// say) and the patch would, a start that fails under the patch keeps it: the packaged one is no
+// way back.
+TEST_F(RemoteConfigHandlerTest, AFailedStartKeepsThePatchThatAloneWouldDo) {
+  ConfigTools::SetJudge([](Config& config) -> std::optional<std::string> {
+    if (config.PropertyTrees().Find("needed") == nullptr) {
+      return "it lacks what is needed";
+    }
+    return std::nullopt;
+  });
+  Serve(R"({"needed": {"x": 1},
+      "servicesFacade": {"servicesConfig": {"componentHostServiceType": "Nowhere"}}})");
+  ASSERT_TRUE(StartCore(kHandler));
+  Step(3);
+  const std::string patch = device->Paths().persistentData + '/' + ConfigTools::kLastPatchFilename;
+  ASSERT_TRUE(FileExists(patch));
+  EXPECT_FALSE(RelaunchCore());
+  EXPECT_TRUE(FileExists(patch));
+  EXPECT_THAT(log.lines, Contains(HasSubstr("which is kept")));
+  EXPECT_THAT(log.lines, Contains(HasSubstr("it lacks what is needed")));
+  EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("Starting again"))));
 }
 
 TEST_F(RemoteConfigHandlerTest, AWaitingStartHasThePatchBeforeAnyService) {
