@@ -52,7 +52,8 @@ Application::Application(const Options& options)
     }
     Audio::Current().OpenDevice();
   }
-  world_.Suspended.Subscribe(Lifetime::Forever(), [] { platform::Prefs().Save(); });
+  world_.Suspended.Subscribe(Lifetime::Forever(),
+                             [] { static_cast<void>(platform::Prefs().Save()); });
   StartGame(options);
 }
 

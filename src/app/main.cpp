@@ -41,7 +41,7 @@ int Play(const Options& options) try {
   }
   application.Quit();
   // Quitting saves last; what that save could not write is lost, and the exit must not say success.
-  if (platform::Prefs().HasUnsavedChanges()) {
+  if (!platform::Prefs().LastSave()) {
     LogError("The game quits with progress that could not be saved.");
     succeeded = false;
   }

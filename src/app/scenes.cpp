@@ -43,7 +43,7 @@ void RememberLanguage() {
                        platform::Device::Current().SystemLocale().language);
   localization.Chosen.Subscribe(Lifetime::Forever(), [](const Language& language) {
     platform::Prefs().SetString(kLanguageKey, language.name);
-    platform::Prefs().Save();
+    static_cast<void>(platform::Prefs().Save());
   });
 }
 

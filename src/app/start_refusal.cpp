@@ -25,10 +25,16 @@ std::string TermOf(StoreCause cause) {
       return Terms::Damaged;
     case StoreCause::DiskFull:
       return Terms::DiskFull;
+    case StoreCause::FileTooLarge:
+      return Terms::FileTooLarge;
     case StoreCause::NotWritable:
       return Terms::NotWritable;
     case StoreCause::NotAFile:
       return Terms::NotAFile;
+    case StoreCause::Link:
+      return Terms::Link;
+    case StoreCause::NotAFolder:
+      return Terms::NotAFolder;
     case StoreCause::PathTooLong:
       return Terms::PathTooLong;
     case StoreCause::Gone:

@@ -42,6 +42,19 @@ Result<std::string> ReadFile(const std::string& path) {
   return bytes;
 }
 
+Result<std::string> ReadFileStart(const std::string& path, std::size_t size) {
+  const File file(std::fopen(path.c_str(), "rbe"));
+  if (!file) {
+    return LastError("read", path);
+  }
+  std::string bytes(size, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, size, file.get()));
+  if (std::ferror(file.get())) {
+    return LastError("read", path);
+  }
+  return bytes;
+}
+
 Result<> WriteFile(const std::string& path, std::string_view bytes) {
   // A folder that cannot be made shows as a file that cannot be opened.
   std::error_code ignored;

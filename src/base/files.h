@@ -9,6 +9,8 @@
 namespace gb {
 
 Result<std::string> ReadFile(const std::string& path);
+/// At most the first `size` bytes, as many as there are.
+Result<std::string> ReadFileStart(const std::string& path, std::size_t size);
 
 /// Creates the missing folders, and replaces the file in one step, so that a reader or a crash
 /// never meets half of it.

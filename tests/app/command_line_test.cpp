@@ -49,9 +49,15 @@ TEST(CommandLine, ARefusedStartNamesItsCause) {
   const TemporaryFolder data;
   std::filesystem::create_directory(data / "prefs.db");
   const std::string deep = data / (std::string(250, 'a') + "/" + std::string(250, 'b'));
+  const TemporaryFolder linked;
+  std::filesystem::create_symlink(linked / "nowhere", linked / "prefs.db-journal");
+  WriteFile(data / "file", "").OrThrow();
   const std::pair<std::string, std::string> cases[] = {
       {data.Path(), "prefs.db is not a file"},
       {deep, "data folder is too long"},
+      {linked.Path(), linked / "prefs.db-journal is a link"},
+      {data / "file", data / "file is a file, but the game keeps its saved game in a folder"},
+      {data / "file/data", data / "file is a file, but the game keeps its saved game in a folder"},
   };
   for (const auto& [folder, cause] : cases) {
     RunningGame game(folder);
@@ -65,6 +71,30 @@ TEST(CommandLine, ASecondGameOnTheSameFolderIsRefused) {
   first.Do("state");
   RunningGame second(data.Path());
   ExpectRefusal(second, data.Path());
+}
+
+// Quitting saves last, and its exit tells whether that worked, whatever failed before it.
+TEST(CommandLine, AQuitExitsWithTheFailureOfTheLastSave) {
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "mended" : "failing");
+    const TemporaryFolder data;
+    PrepareLateGameSave(data.Path());
+    RunningGame game(data.Path());
+    // Not awaited: a command that fails, as a try does, makes the exit 1 too.
+    game.Do("wait 8");
+    ASSERT_EQ(game.Do("state")["screen"], "Game");
+    RunOnStore(data.Path(),
+               "CREATE TRIGGER refuse BEFORE INSERT ON prefs "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    game.Do(R"(push {"data":{"tessaro.GOLD":"250"}})");
+    game.Do("wait 3");
+    if (mended) {
+      RunOnStore(data.Path(), "DROP TRIGGER refuse");
+    }
+    EXPECT_EQ(game.Finish(), mended ? 0 : 1);
+    EXPECT_EQ(game.Log().find("quits with progress that could not be saved") != std::string::npos,
+              !mended);
+  }
 }
 
 TEST(CommandLine, ASignalQuitsInGoodOrder) {

@@ -112,7 +112,7 @@ TEST_F(SyncTest, WhateverTheHostDoesASaveIsKeptAndGoesUpLaterWithoutAConflict) {
 
 TEST_F(SyncTest, ADamagedCacheIsNotUploadedAndTheAccountsCopyIsOfferedInItsPlace) {
   platform::Prefs().SetString("chunk_1_0", "damaged");
-  platform::Prefs().Save();
+  EXPECT_TRUE(platform::Prefs().Save());
   for (int unanswered = 0; unanswered < 2; ++unanswered) {
     StartOn("phone");
     EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
@@ -136,7 +136,7 @@ TEST_F(SyncTest, ADamagedCacheIsNotUploadedAndTheAccountsCopyIsOfferedInItsPlace
 TEST_F(SyncTest, ALostKeyListIsRebuiltAndOneThatCannotBeLeavesBothSidesAsTheyWere) {
   using platform::Prefs;
   Prefs().DeleteKey("dict_formatter_meta_1");
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
   StartOn("phone");
   EXPECT_EQ(Gold(), 10);
   EXPECT_EQ(HostedGold(), 10);
@@ -145,7 +145,7 @@ TEST_F(SyncTest, ALostKeyListIsRebuiltAndOneThatCannotBeLeavesBothSidesAsTheyWer
   Prefs().DeleteKey("dict_formatter_meta_1");
   Prefs().DeleteKey("chunk_1_0");
   Prefs().SetString("chunk_1_1", chunk);
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
   StartOn("phone");
   EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
   EXPECT_EQ(SaveGold(1), false);
@@ -163,7 +163,7 @@ TEST_F(SyncTest, ALostKeyListIsRebuiltAndOneThatCannotBeLeavesBothSidesAsTheyWer
 
 TEST_F(SyncTest, ADeviceThatHasLostItsChunkIsAskedAndGetsItsProgressBack) {
   platform::Prefs().DeleteKey("chunk_1_0");
-  platform::Prefs().Save();
+  EXPECT_TRUE(platform::Prefs().Save());
   for (int unanswered = 0; unanswered < 2; ++unanswered) {
     StartOn("phone");
     ASSERT_TRUE(conflict);
@@ -184,7 +184,7 @@ TEST_F(SyncTest, ADamagedDownloadDoesNotReplaceTheDevicesData) {
       [](const auto& body) { return ReplaceAll(body, "chunk_1_0", "preference"); },
   };
   platform::Prefs().SetString("preference", "the player's");
-  platform::Prefs().Save();
+  EXPECT_TRUE(platform::Prefs().Save());
   for (const auto& damage : damages) {
     host.SetFault([&damage, isFirst = true](const std::string& endpoint, const auto& run) mutable {
       ServerResponse answer = run();
@@ -225,7 +225,7 @@ TEST_F(SyncTest, OnceTheHostsSideIsTakenNoSaveChangesAnything) {
   EXPECT_EQ(SaveGold(12), false);
   Provider().SaveAll(nullptr);
   Provider().DeleteAll(nullptr);
-  platform::Prefs().Save();
+  EXPECT_TRUE(platform::Prefs().Save());
   StartOn("phone");
   EXPECT_FALSE(conflict);
   EXPECT_EQ(Gold(), 20);
@@ -355,7 +355,7 @@ TEST_F(CloudTest, ADamagedRecordOfAJsonCacheIsReportedAndNotUploaded) {
   SaveGold(3);
   Link();
   platform::Prefs().SetString("gold", "damaged");
-  platform::Prefs().Save();
+  EXPECT_TRUE(platform::Prefs().Save());
   StartOn("phone");
   EXPECT_FALSE(Store().IsDataFormatCorrect("Cloud"));
   EXPECT_EQ(HostedGold(), 3);

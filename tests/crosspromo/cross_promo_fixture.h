@@ -4,6 +4,7 @@
 
 #include "crosspromo/cross_promo_service.h"
 #include "crosspromo/register_types.h"
+#include "engine/render/downloaded_pictures.h"
 #include "engine/ui/control.h"
 #include "framework/assets/assets_service_interface.h"
 #include "support/core_fixture.h"
@@ -43,9 +44,10 @@ class CrossPromoTest : public WithCore<StandInsTest> {
     Settle();
   }
 
-  /// Answers take a frame each, and may lead to further requests.
+  /// Answers and decoded pictures take a frame each, and may lead to further requests.
   void Settle() {
     for (int frame = 0; frame < 10; ++frame) {
+      DownloadedPictures::Current().WaitUntilIdle();
       Step();
       FinishRequests();
     }

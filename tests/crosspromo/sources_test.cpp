@@ -74,6 +74,42 @@ TEST_F(SourcesTest, AFailingServerCostsOnlyTheAds) {
   EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("Unhandled"))));
 }
 
+TEST_F(SourcesTest, AQueueAnswerIsTakenOnlyWholeAndFromTheServerAsked) {
+  // Another host, to which a redirect would carry the request's advertising id.
+  standins::LocalServer elsewhere;
+  std::atomic<int> elsewhereReached = 0;
+  const auto count = [&](const ServerRequest&) {
+    return ++elsewhereReached, ServerResponse::Json("{}");
+  };
+  elsewhere.Post("/*", count);
+  elsewhere.Get("/*", count);
+  elsewhere.Start().OrThrow();
+  std::vector<ServerResponse> redirects;
+  for (const int status : {301, 302, 303, 307, 308}) {
+    redirects.push_back({.status = status,
+                         .headers = {{"Location", "http://" + elsewhere.Address() + kQueuePath}}});
+  }
+  for (const ServerResponse& redirect : redirects) {
+    for (const std::string_view source : {std::string_view("{}"), kPloxa}) {
+      EXPECT_EQ(Attempts(source, redirect), 3) << redirect.status;
+      EXPECT_FALSE(Service().IsAdAvailable(AdUnit::Banner));
+    }
+  }
+  EXPECT_EQ(elsewhereReached, 0);
+
+  const std::string whole = fmt::format(
+      R"({{"productId": "com.vorlen.grinderbay", "queues": [{{"adUnit": "banner", "queue": [{{
+          "productName": "Comet Courier", "productId": "{0}",
+          "assets": [{{"url": "http://services.localhost/promo/comet-banner.png",
+                       "adUnitFormat": "sdBannerFormat", "assetId": "comet-banner"}}],
+          "clickTargets": {{"googlePlay": {{"bundleId": "{0}", "useDefaultPage": false}}}}}}]}}]}})",
+      kComet);
+  for (const size_t cut : {0, 1, 2, 30, 100}) {
+    Attempts("{}", ServerResponse::Json(whole.substr(0, whole.size() - cut)));
+    EXPECT_EQ(Service().IsAdAvailable(AdUnit::Banner), cut == 0) << cut;
+  }
+}
+
 TEST_F(SourcesTest, OnlyPloxaAsksAgainWhenNoAnswerComes) {
   for (const bool isPloxa : {false, true}) {
     SetSwitch("network", "off");

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "crosspromo/cross_promo_fixture.h"
 #include "crosspromo/web_view/more_games.h"
 #include "crosspromo/web_view/more_games_mock.h"
@@ -157,6 +158,53 @@ TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
   };
   EXPECT_FALSE(isDrawn("comet"));
   EXPECT_TRUE(isDrawn("hopper"));
+}
+
+TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsNeverShownAndLeavesTheCache) {
+  const std::string whole = *ReadFile(AssetPath("promo/comet-banner.png"));
+  std::string damaged = whole;
+  damaged[damaged.size() / 2] ^= 0x55;
+  std::atomic<int> fetched = 0;
+  for (const auto& [name, bytes] :
+       {std::pair("a banner cut by 100 bytes", whole.substr(0, whole.size() - 100)),
+        {"a banner with damaged pixels", damaged},
+        {"a PNG cut inside its text", test::kPngCutInsideText},
+        {"a JPEG that hides a huge frame", test::JpegHidingAHugeFrame()},
+        {"a JPEG of endless scans", test::JpegOfEndlessScans()}}) {
+    SCOPED_TRACE(name);
+    fetched = 0;
+    for (const char* path : {"/promo/comet-banner-hd.png", "/promo/comet-banner.png"}) {
+      Server().Get(path, [&fetched, bytes](const ServerRequest&) {
+        ++fetched;
+        return ServerResponse{.contentType = "image/png", .body = bytes};
+      });
+    }
+    Start();
+    EXPECT_FALSE(IsCached("comet-banner-hd.png") || IsCached("comet-banner.png"));
+    const auto banner = Show<Banner>();
+    EXPECT_THAT(events, ElementsAre("shown"));
+    EXPECT_THAT(Tracked("impression"), ElementsAre(kHopper));
+    EXPECT_EQ(fetched, 1) << "fetched again at each start, and only then";
+    banner->Destroy();
+    Settle();
+    ForgetCalls();
+  }
+
+  // One that is damaged in the cache after it was taken fails its show, and leaves the cache.
+  Server().Get("/promo/hopper-banner-hd.png", [whole](const ServerRequest&) {
+    return ServerResponse{.contentType = "image/png", .body = whole};
+  });
+  Start();
+  const std::optional<std::string> cached = Core::Assets()->GetCachedTemporaryResourcePath(
+      "http://services.localhost/promo/hopper-banner-hd.png");
+  ASSERT_TRUE(cached);
+  ASSERT_TRUE(WriteFile(*cached, damaged));
+  Show<Banner>();
+  EXPECT_THAT(events, ElementsAre("failed"));
+  EXPECT_FALSE(IsCached("hopper-banner-hd.png"));
+  EXPECT_THAT(Tracked("impression"), IsEmpty());
+  Show<Banner>();
+  EXPECT_THAT(events, ElementsAre("shown"));
 }
 
 TEST_F(WebViewTest, ARemotePageIsOnlyEverOpenedOverHttps) {

@@ -53,7 +53,7 @@ TEST_F(PropertiesTest, AMovedPropertyIsSavedInItsDestinationFirst) {
   };
   for (const auto& move : moves) {
     Prefs().DeleteAll();
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
     Start();
     Set("gold", 7);
     Service().SaveAll();

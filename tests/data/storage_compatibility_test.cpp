@@ -170,7 +170,7 @@ TEST_F(PatchedStorageTest, ADamagedRecordOfTheStoredFormTellsNothingAndIsMendedB
     const auto form = ReadStoredForm("0");
     ASSERT_TRUE(form);
     Prefs().SetString("Data_StoredForm_0", damage);
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
     EXPECT_FALSE(ReadStoredForm("0"));
     ConfigTools::ApplyPatch(LocalPatch(R"({"savingMode": "Aggresive"})"), true);
     EXPECT_FALSE(LastPatch().empty());

@@ -188,7 +188,7 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
     std::filesystem::remove_all(dumps);
     Prefs().SetString("dict_formatter_meta_0", key);
     Prefs().SetString(key, text);
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
     Start();
     events.clear();
     answers.results.clear();
@@ -224,7 +224,7 @@ void WriteRows(const std::vector<Row>& rows) {
       Prefs().SetString(key, std::get<std::string>(*value));
     }
   }
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
 }
 
 /// A row as text: "gone", or its value, where NULL reads as "nan".
@@ -332,7 +332,7 @@ TEST_F(StorageTest, DamagedDataIsDumpedOnceHoweverOftenItIsMet) {
   Prefs().SetString("dict_formatter_meta_0", "chunk_0_0");
   for (const std::string text : {"first damage", "first damage", "second damage"}) {
     Prefs().SetString("chunk_0_0", text);
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
     Start();
     EXPECT_FALSE(Service().IsDataFormatCorrect("Local"));
     EXPECT_EQ(*ReadFile(Service().DataDumpPath("Local")), text);
@@ -349,7 +349,7 @@ TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress
   const std::string progress = Prefs().GetString("chunk_0_0");
   Prefs().SetString("dict_formatter_meta_-1", "chunk_0_0;saveToServer_1");
   Prefs().SetString("saveToServer_1", "{garbage");
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
 
   Start();
   EXPECT_TRUE(Service().IsContainerInitialized("Internal"));
@@ -388,7 +388,7 @@ TEST_F(StorageTest, ADamagedContainerThatHoldsNothingStartsAfreshBesideTheSave) 
     ASSERT_TRUE(Prefs().HasKey("chunk_1_0"));
     const std::string progress = Prefs().GetString("chunk_0_0");
     test.spoil();
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
 
     Start();
     EXPECT_TRUE(Service().IsDataFormatCorrect("Other"));
@@ -405,7 +405,7 @@ TEST_F(StorageTest, ADamagedContainerThatHoldsNothingStartsAfreshBesideTheSave) 
 
   Other().propertiesDefinitions = {{.key = "gems"}};
   Prefs().SetString("chunk_1_0", "not Base64!");
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
   Start();
   EXPECT_FALSE(Service().IsDataFormatCorrect("Other"));
   EXPECT_EQ(Prefs().GetString("chunk_1_0"), "not Base64!");
@@ -438,7 +438,7 @@ TEST_F(StorageTest, ABookkeepingRowThatCannotBeReadIsLostAlone) {
     }
     Service().SaveImmediately("Internal");
     test.spoil();
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
 
     Start();
     EXPECT_TRUE(Service().IsDataFormatCorrect("Internal"));

@@ -121,11 +121,11 @@ TEST_F(CatalogueTest, RemoteValuesThatDoNotParseGiveTheDefault) {
   SetRemote("number", " 30 ");
   SetRemote("flag", " TRUE ");
   SetRemote("share", "0.05");
-  EXPECT_EQ(GetParameter("number", 1), 30);
+  EXPECT_EQ(GetParameter("number", 1, Ranges::kAny), 30);
   EXPECT_TRUE(GetParameter("number", true));
   EXPECT_TRUE(GetParameter("flag", false));
-  EXPECT_EQ(GetParameter("share", 1), 1);
-  EXPECT_EQ(GetParameter("share", 1.0f), 0.05f);
+  EXPECT_EQ(GetParameter("share", 1, Ranges::kAny), 1);
+  EXPECT_EQ(GetParameter("share", 1.0f, Ranges::kAny), 0.05f);
   EXPECT_EQ(GetParameter("missing", "text"), "text");
 }
 

@@ -1,3 +1,4 @@
+#include "game/loop/game_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "game/slots/slot_machine_manager.h"
 #include "game/timers/auto_shredd_controller.h"
@@ -77,32 +78,45 @@ TEST_F(OutsideValuesTest, RemoteDataThatCannotBeMeantFallsBack) {
   EXPECT_EQ(Catalogue().AvgQueueValue(), 5);
 }
 
-TEST_F(OutsideValuesTest, NegativeRemoteAmountsAndDurationsGiveTheDefault) {
-  using RemoteParameters::GetParameter;
+TEST_F(OutsideValuesTest, RemoteNumbersOutsideTheirRangeGiveTheDefault) {
+  // Read as the game reads them, each with the range declared where it is read.
   struct Case {
     const char* key;
     const char* value;
-    int defaultValue;
-    int expected;
+    std::function<double()> read;
+    double expected;
   };
   const Case cases[] = {
-      {"bonusDurationInSeconds", "-31536000", 60, 60},
-      {"goldBonusMultiplier", "-3", 3, 3},
-      {"slotsEnergyQuantity", "-5", 5, 5},
-      {"energyRefilledByTime", "-5", 5, 5},
-      {"autoShredTimeForVideo", "-60", 60, 60},
-      {"bonusDurationInSeconds", "0", 60, 0},
-      // Where a negative value means something, it is kept.
-      {"timeToEnableChallenge", "-1", 300, -1},
+      {"bonusDurationInSeconds", "-31536000", ProgressionManager::BonusDurationInSeconds, 60},
+      {"bonusDurationInSeconds", "0", ProgressionManager::BonusDurationInSeconds, 0},
+      {"goldBonusMultiplier", "-3", ProgressionManager::DefGoldBonusMultiplier, 3},
+      {"_GAME_UPGRADE_GOLD_PERCENT", "-1", ProgressionManager::GetGoldBonusUpgradeValue, 0.02001},
+      {"energyRefilledByTime", "-5", SlotMachineManager::EnergyRefilledByTime, 5},
+      {"energyLimit", "-1", SlotMachineManager::EnergyLimit, 60},
+      {"_GAME_KEY_CHANCE", "1.5", GameManager::ChanceToSpawnKey, 0.1},
+      {"_GAME_KEY_CHANCE", "-0.1", GameManager::ChanceToSpawnKey, 0.1},
+      {"_GAME_KEY_CHANCE", "0", GameManager::ChanceToSpawnKey, 0},
+      {"_GAME_KEY_CHANCE", "1", GameManager::ChanceToSpawnKey, 1},
+      {"_GAME_DIAMOND_CHANCE_INCREMENTOR", "2",
+       GameManager::IncreaseChanceToSpawnDiamondPerShreddedObject, 0.005},
+      {"_GAME_MAX_UPGRADE_LEVEL", "2147483647", GameManager::MaxUpgradeLevel, 100},
+      {"_GAME_MAX_UPGRADE_LEVEL", "1000", GameManager::MaxUpgradeLevel, 1000},
   };
+  StartGame();
   for (const Case& c : cases) {
     SetRemote(c.key, c.value);
-    EXPECT_EQ(GetParameter(c.key, c.defaultValue), c.expected) << c.key << " " << c.value;
+    EXPECT_FLOAT_EQ(static_cast<float>(c.read()), static_cast<float>(c.expected))
+        << c.key << " " << c.value;
   }
-  SetRemote("timeToUnlock", "-1440");
-  EXPECT_EQ(GetParameter("timeToUnlock", 1440.0f), 1440.0f);
-  SetRemote("_GAME_UPGRADE_GOLD_PERCENT", "-1");
-  EXPECT_FLOAT_EQ(ProgressionManager::GetGoldBonusUpgradeValue(), 0.02001f);
+  // Counts of which none may be zero, and a negative value that means something.
+  using RemoteParameters::GetParameter;
+  SetRemote("itemsPerLevelItemsNeededCup", "0");
+  SetRemote("itemsFirstLevelNeeded", "0");
+  SetRemote("itemsPerLevelNeeded", "-5");
+  StartGame();
+  EXPECT_FLOAT_EQ(Progression().GetLevelProgress(), 0);
+  SetRemote("timeToEnableChallenge", "-1");
+  EXPECT_EQ(GetParameter("timeToEnableChallenge", 300, {-1, Ranges::kInfinity}), -1);
 }
 
 TEST_F(OutsideValuesTest, BalancesNeverGoBelowZeroAndSpendingNeverAdds) {
@@ -134,7 +148,8 @@ TEST_F(OutsideValuesTest, BalancesNeverGoBelowZeroAndSpendingNeverAdds) {
   EXPECT_EQ(SlotMachineManager::Energy(), 0);
   EXPECT_EQ(SaveDataManager::GetLong(SaveKeys::kGold), 0);
 
-  // As an older version left them.
+  // As an older version left them on the device: ignored as unreadable ones are, so that each
+  // reads as what is saved, here the default.
   SaveDataManager::SetLong(SaveKeys::kGold, -6'437'450'944);
   SaveDataManager::SetInt(SaveKeys::kCrystals, -2'147'463'648);
   SaveDataManager::SetInt(SaveKeys::kKeys, -1);
@@ -143,7 +158,7 @@ TEST_F(OutsideValuesTest, BalancesNeverGoBelowZeroAndSpendingNeverAdds) {
   EXPECT_EQ(Progression().Gold(), 0);
   EXPECT_EQ(Progression().Crystals(), 0);
   EXPECT_EQ(Progression().Keys(), 0);
-  EXPECT_EQ(SlotMachineManager::Energy(), 0);
+  EXPECT_EQ(SlotMachineManager::Energy(), 20);
 }
 
 }  // namespace

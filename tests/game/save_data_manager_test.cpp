@@ -6,6 +6,7 @@
 
 #include "data/data_service_interface.h"
 #include "data/register_types.h"
+#include "game/save/save_keys.h"
 #include "support/core_fixture.h"
 
 namespace gb {
@@ -14,6 +15,11 @@ namespace {
 using platform::Prefs;
 using Store = SaveDataManager;
 using Vorlen::Core;
+
+/// A number that may take any value.
+constexpr NumberKey Key(std::string_view name) {
+  return {name, Ranges::kAny};
+}
 
 /// The shipped "data" node, with the progress kept on the device alone.
 class SaveDataManagerTest : public CoreTest {
@@ -37,34 +43,34 @@ class SaveDataManagerTest : public CoreTest {
 
 TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
   Start();
-  Store::SetLong("long", -5'000'000'000);
-  Store::SetFloat("float", 0.1f);
+  Store::SetLong(Key("long"), -5'000'000'000);
+  Store::SetFloat(Key("float"), 0.1f);
   Store::SetString("text", "null");
-  Store::SetBool("bool", true);
-  Store::SetInt("two", 2);
-  EXPECT_EQ(Store::GetInt("created", 7), 7);
+  Store::SetBool(Key("bool"), true);
+  Store::SetInt(Key("two"), 2);
+  EXPECT_EQ(Store::GetInt(Key("created"), 7), 7);
   Store::Save();
-  Store::SetInt("unsaved", 1);
+  Store::SetInt(Key("unsaved"), 1);
   Start();
 
-  EXPECT_EQ(Store::GetLong("long"), -5'000'000'000);
-  EXPECT_EQ(Store::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Store::GetLong(Key("long")), -5'000'000'000);
+  EXPECT_EQ(Store::GetFloat(Key("float")), 0.1f);
   EXPECT_EQ(Store::GetString("text"), "null");
-  EXPECT_EQ(Store::GetInt("created", 8), 7);
+  EXPECT_EQ(Store::GetInt(Key("created"), 8), 7);
   EXPECT_EQ(Store::Peek("long"), Store::StoredValue("-5000000000"));
   EXPECT_EQ(Store::Peek("bool"), Store::StoredValue(std::int64_t{1}));
   EXPECT_EQ(Store::Peek("unsaved"), std::nullopt);
-  EXPECT_FALSE(Store::GetBool("two", true));
-  EXPECT_EQ(Store::GetLong("text", 3), 3);
-  EXPECT_EQ(Store::GetFloat("two", 4), 4);
+  EXPECT_FALSE(Store::GetBool(Key("two"), true));
+  EXPECT_EQ(Store::GetLong(Key("text"), 3), 3);
+  EXPECT_EQ(Store::GetFloat(Key("two"), 4), 4);
 
   // A soft save takes every container to the disk, and the device's keys after them.
-  Store::SetInt("soft", 3);
+  Store::SetInt(Key("soft"), 3);
   Prefs().SetInt("device", 4);
   Store::SoftSave();
   Step(2);
   Start();
-  EXPECT_EQ(Store::GetInt("soft"), 3);
+  EXPECT_EQ(Store::GetInt(Key("soft")), 3);
   EXPECT_EQ(Prefs().GetInt("device", 0), 4);
 
   Store::DeleteAll();
@@ -74,29 +80,29 @@ TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
 
 TEST_F(SaveDataManagerTest, ADeviceKeyWinsAndLeavesTheDiskOnlyWithItsValueInTheContainer) {
   Start();
-  Store::SetInt("read", 1);
+  Store::SetInt(Key("read"), 1);
   Store::Save();
   Prefs().SetInt("read", 2);
   Prefs().SetInt("written", 2);
-  Prefs().Save();
+  EXPECT_TRUE(Prefs().Save());
   std::vector<std::string> saved;
   Core::Data()->WillSaveContainer.Subscribe(world.Root(),
                                             [&](const std::string& key) { saved.push_back(key); });
-  EXPECT_EQ(Store::GetInt("read"), 2);
-  Store::SetInt("written", 3);
+  EXPECT_EQ(Store::GetInt(Key("read")), 2);
+  Store::SetInt(Key("written"), 3);
   EXPECT_EQ(saved, std::vector<std::string>(2, "Cloud"));
 
   Start();
   EXPECT_FALSE(Prefs().HasKey("read") || Prefs().HasKey("written"));
-  EXPECT_EQ(Store::GetInt("read"), 2);
-  EXPECT_EQ(Store::GetInt("written"), 3);
+  EXPECT_EQ(Store::GetInt(Key("read")), 2);
+  EXPECT_EQ(Store::GetInt(Key("written")), 3);
 }
 
 TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheSavedValue) {
   Start();
-  Store::SetInt("crystals", 5000);
-  Store::SetLong("gold", 12'345'678'901);
-  Store::SetFloat("chance", 0.5f);
+  Store::SetInt(Key("crystals"), 5000);
+  Store::SetLong(Key("gold"), 12'345'678'901);
+  Store::SetFloat(Key("chance"), 0.5f);
   Store::SetString("name", "saved");
   Store::Save();
   const auto text = [](const char* key) { Prefs().SetString(key, "abc"); };
@@ -109,12 +115,12 @@ TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheS
   for (const auto& [key, write] : leftovers) {
     SCOPED_TRACE(key);
     write(key);
-    Prefs().Save();
+    EXPECT_TRUE(Prefs().Save());
     for (int start = 0; start < 2; ++start) {
       Start();
-      EXPECT_EQ(Store::GetInt("crystals"), 5000);
-      EXPECT_EQ(Store::GetLong("gold"), 12'345'678'901);
-      EXPECT_EQ(Store::GetFloat("chance"), 0.5f);
+      EXPECT_EQ(Store::GetInt(Key("crystals")), 5000);
+      EXPECT_EQ(Store::GetLong(Key("gold")), 12'345'678'901);
+      EXPECT_EQ(Store::GetFloat(Key("chance")), 0.5f);
       EXPECT_EQ(Store::GetString("name"), "saved");
       EXPECT_FALSE(Prefs().HasKey(key));
       Store::Save();
@@ -124,28 +130,77 @@ TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheS
 }
 
 TEST_F(SaveDataManagerTest, ValuesWaitOnTheDeviceUntilTheContainerHasLoaded) {
-  Store::SetInt("without service", 1);
+  Store::SetInt(Key("without service"), 1);
   Store::Save();
   Start(false);
-  Store::SetLong("without container", 2);
-  EXPECT_EQ(Store::GetInt("without service"), 1);
+  Store::SetLong(Key("without container"), 2);
+  EXPECT_EQ(Store::GetInt(Key("without service")), 1);
   EXPECT_TRUE(Prefs().HasKey("without service"));
 
   Core::Data()->InitializeDataContainer("Cloud");
-  EXPECT_EQ(Store::GetLong("without container"), 2);
+  EXPECT_EQ(Store::GetLong(Key("without container")), 2);
   EXPECT_FALSE(Prefs().HasKey("without container"));
 }
 
 TEST_F(SaveDataManagerTest, AContainerThatWasStoppedLeavesNothingOnTheDeviceToWinLater) {
   Start();
-  Store::SetInt("gold", 1);
+  Store::SetInt(Key("gold"), 1);
   Store::Save();
   Core::Data()->DeinitializeDataContainer("Cloud");
-  Store::SetInt("gold", Store::GetInt("gold") + 1);
+  Store::SetInt(Key("gold"), Store::GetInt(Key("gold")) + 1);
   Store::Save();
-  EXPECT_EQ(Store::GetInt("gold"), 2);
+  EXPECT_EQ(Store::GetInt(Key("gold")), 2);
   Start();
-  EXPECT_EQ(Store::GetInt("gold"), 1);
+  EXPECT_EQ(Store::GetInt(Key("gold")), 1);
+}
+
+TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneReadsInside) {
+  Start();
+  Store::SetBool(SaveKeys::UnlockedItem(6), true);
+  Store::SetBool(SaveKeys::UnlockedItem(7), true);
+  Store::SetInt(SaveKeys::kUpgradeDamage, 12);
+  Store::SetLong(SaveKeys::kGold, 250);
+  Store::SetInt(SaveKeys::kKeys, 2);
+  Store::SetFloat(SaveKeys::kChanceToSpawnGoldModifier, 0.25f);
+  Store::Save();
+  // What no build writes, beside a leftover that one could have written.
+  Prefs().SetInt("_game_unlocked_item_6", 2);
+  Prefs().SetInt("_game_unlocked_item_7", -1);
+  Prefs().SetInt("_game_upgrade_damage", 2'147'483'647);
+  Prefs().SetString("_game_gold_new", "-5");
+  Prefs().SetInt("_game_keys", 4);
+  Prefs().SetFloat("_game_chanceToSpawnGoldModifier", -0.5);
+  Prefs().SetInt("_game_crystals", 30);
+  EXPECT_TRUE(Prefs().Save());
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    EXPECT_TRUE(Store::GetBool(SaveKeys::UnlockedItem(6)));
+    EXPECT_TRUE(Store::GetBool(SaveKeys::UnlockedItem(7)));
+    EXPECT_EQ(Store::GetInt(SaveKeys::kUpgradeDamage), 12);
+    EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 250);
+    EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 2);
+    EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.25f);
+    EXPECT_EQ(Store::GetInt(SaveKeys::kCrystals), 30);
+    for (const char* key : {"_game_unlocked_item_6", "_game_unlocked_item_7",
+                            "_game_upgrade_damage", "_game_gold_new", "_game_crystals"}) {
+      EXPECT_FALSE(Prefs().HasKey(key)) << key;
+    }
+    Store::Save();
+  }
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'_game_upgrade_damage' cannot")));
+
+  // Stored so by an older version: read as the nearest possible value, and kept as it is.
+  Store::SetInt(SaveKeys::kUpgradeDamage, 2'147'483'647);
+  Store::SetLong(SaveKeys::kGold, -6'437'450'944);
+  Store::SetInt(SaveKeys::kKeys, 9);
+  Store::SetInt(SaveKeys::UnlockedItem(6), 2);
+  Store::Save();
+  Start();
+  EXPECT_EQ(Store::GetInt(SaveKeys::kUpgradeDamage), 1'000'000);
+  EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 0);
+  EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 3);
+  EXPECT_FALSE(Store::GetBool(SaveKeys::UnlockedItem(6)));
+  EXPECT_EQ(Store::Peek("_game_upgrade_damage"), Store::StoredValue(std::int64_t{2'147'483'647}));
 }
 
 }  // namespace

@@ -114,6 +114,29 @@ TEST_F(SdkDoorTest, AnInterstitialFollowsAShredAndAVideoPutsTheNextOff) {
   EXPECT_TRUE(screens.overlayIsUp);
 }
 
+TEST_F(SdkDoorTest, NoRemoteWaitKeepsUpTheOverlayThatTakesEveryTap) {
+  // Either would hold the player behind "Loading..." for 68 years; both fall back to the defaults.
+  SetRemote("intestitialLodingTime", "2147483647");
+  SetRemote("noInternetBlockerTime", "2147483647");
+  StartWithInterstitialDue();
+  Spawn(kMug);
+  ShredAtOnce();
+  EXPECT_TRUE(screens.overlayIsUp);
+  RunFor(8);
+  EXPECT_EQ(Interstitials(), 1);
+  Tap("adClose");
+  RunFor(2);
+  EXPECT_FALSE(screens.overlayIsUp);
+
+  SetRemote("timeToShowNoInternetInSeconds", "3");
+  outside->SetSwitch("ads", "empty").OrThrow();
+  RunFor(4);
+  EXPECT_FALSE(DUDERUzurido::IsVideoAvailable(VideoVariant::Keys));
+  EXPECT_TRUE(screens.overlayIsUp);
+  RunFor(5.1);
+  EXPECT_FALSE(screens.overlayIsUp);
+}
+
 TEST_F(SdkDoorTest, WithAdsOffTheOverlayDoesNotStay) {
   StartWithInterstitialDue();
   DAROZ::DisableAds(false);

@@ -1,4 +1,8 @@
+#include <random>
+
 #include "base/text.h"
+#include "game/catalogue/game_extensions.h"
+#include "game/slots/reward_table.h"
 #include "game/slots/slot_machine_manager.h"
 #include "rules_fixture.h"
 
@@ -129,6 +133,78 @@ TEST_F(SlotsTest, UnusableValuesGiveWayToTheDefaults) {
   EXPECT_EQ(RewardTable::Load().Rows()[8].chance, 1000);
   EXPECT_EQ(SlotMachineManager::GetSlotContent().size(), 8);
   EXPECT_EQ(Spin().size(), 3);
+}
+
+/// Twelve times the same weight.
+std::string Twelve(std::string_view weight) {
+  return Join(std::vector<std::string>(RewardTable::kRows, std::string(weight)), ",");
+}
+
+std::vector<float> ChancesOf(const RewardTable& table) {
+  std::vector<float> chances;
+  for (const Reward& row : table.Rows()) {
+    chances.push_back(row.chance);
+  }
+  return chances;
+}
+
+TEST_F(SlotsTest, ATableWithoutAUsableTotalGivesWayToTheShippedOne) {
+  StartGame();
+  const std::vector<float> shipped = ChancesOf(RewardTable::Load());
+  const std::string unusable[] = {
+      Twelve("0"),     Twelve("1e38"), Twelve("3.4028235e38"),     Twelve("-0"),
+      Twelve("nan"),   Twelve("inf"),  "0,0,0,0,0,0,0,0,0,0,-1,5", "1,2,3",
+      Twelve("1e-50"),
+  };
+  for (const std::string& table : unusable) {
+    SetRemote("slotsBasicChances", table);
+    EXPECT_EQ(ChancesOf(RewardTable::Load()), shipped) << table;
+  }
+  // A saved modifier only ever shrinks a weight.
+  SetRemote("slotsBasicChances", "");
+  for (const char* modifiers : {"2,1,1,1,1,1,1,1,1,1,1,1", "1,1,1,1,1,1,1,1,1,1,1,-1",
+                                "1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38,1e38"}) {
+    SaveDataManager::SetString(SaveKeys::kSlotsChancesModifiers, modifiers);
+    const RewardTable table = RewardTable::Load();
+    for (const Reward& row : table.Rows()) {
+      EXPECT_EQ(row.chanceModifierCurrent, 1) << modifiers;
+    }
+  }
+}
+
+TEST_F(SlotsTest, NoTableFromOutsideDrawsARowWithoutWeight) {
+  StartGame();
+  const std::vector<float> shipped = ChancesOf(RewardTable::Load());
+  const char* const weights[] = {"0",       "-0",       "1",    "2",   "1e38", "3.4028235e38",
+                                 "1.4e-45", "1e-30",    "-1",   "nan", "inf",  "0.5",
+                                 "1e-38",   "16777217", "1e20", "7"};
+  const char* const modifiers[] = {"0", "1", "0.05", "1e-30", "1.4e-45", "0.5"};
+  std::mt19937 generator(28);
+  const auto pick = [&](const auto& list) {
+    return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(generator)];
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> chances;
+    std::vector<std::string> saved;
+    for (std::size_t row = 0; row < RewardTable::kRows; ++row) {
+      chances.emplace_back(pick(weights));
+      saved.emplace_back(pick(modifiers));
+    }
+    SetRemote("slotsBasicChances", Join(chances, ","));
+    SaveDataManager::SetString(SaveKeys::kSlotsChancesModifiers, Join(saved, ","));
+    RewardTable table = RewardTable::Load();
+    const std::vector<float> taken = ChancesOf(table);
+    ASSERT_TRUE(IsDrawable(taken)) << Join(chances, ",");
+    if (taken != shipped) {
+      EXPECT_EQ(
+          GameExtensions::ToCommaString(taken),
+          GameExtensions::ToCommaString(GameExtensions::CommaStringToFloatList(Join(chances, ","))))
+          << "a table is taken whole or not at all";
+    }
+    for (int spin = 0; spin < 20; ++spin) {
+      EXPECT_GT(table.GetReward().chance, 0) << Join(chances, ",") << " / " << Join(saved, ",");
+    }
+  }
 }
 
 }  // namespace

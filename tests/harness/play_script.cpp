@@ -87,7 +87,7 @@ class Player {
     } else if (word == "sql") {
       RunOnStore(data_.Path(), rest);
     } else if (word == "unlink") {
-      std::filesystem::remove_all(data_.Path());
+      std::filesystem::remove_all(rest.empty() ? data_.Path() : data_ / rest);
     } else if (word == "relink") {
       std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {

@@ -1,4 +1,5 @@
 #include "game/machine/shredder_controller.h"
+#include "game/save/save_data_manager.h"
 #include "game/timers/auto_shredd_controller.h"
 #include "interface/bonus/bonus_button_controller.h"
 #include "interface/game_screen/ui_free_item_shortcut.h"
@@ -58,7 +59,7 @@ TEST_F(GameScreenTest, TheRunningBonusShowsOnTheMachineTheBadgeAndTheBar) {
 
 TEST_F(GameScreenTest, TheAutoShredInvitationComesAndGoesButTheCountdownStays) {
   SkipTutorial();
-  SaveDataManager::SetInt("_game_sessionCount", 5);
+  SaveDataManager::SetInt(SaveKeys::kSessionCount, 5);
   PlayIntro();
   EXPECT_TRUE(Shown("textAutoShredding"));
   EXPECT_EQ(Shown("textTimeAdditional"), "+1m");

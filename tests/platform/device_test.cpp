@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "support/temporary_device.h"
@@ -20,12 +21,31 @@ TEST(Device, RefusesASecondGameOnTheSameFolderUntilTheFirstEnds) {
   EXPECT_NO_THROW(device.Reopen());
 }
 
-TEST(Device, NamesAFolderItCannotUse) {
+// A file where a folder belongs is named itself, and not as a file that should be one.
+TEST(Device, NamesAFileThatStandsWhereItsFolderBelongs) {
   const test::TemporaryFolder folder;
   WriteFile(folder / "file", "").OrThrow();
-  const auto device = Device::Open({.paths = DevicePaths::Under(folder / "file/data/")});
-  ASSERT_FALSE(device);
-  EXPECT_THAT(device.GetError().message, HasSubstr(folder / "file/data "));
+  for (const std::string& data : {folder / "file", folder / "file/data"}) {
+    SCOPED_TRACE(data);
+    const auto device = Device::Open({.paths = DevicePaths::Under(data + "/")});
+    ASSERT_FALSE(device);
+    EXPECT_THAT(device.GetError().message, HasSubstr(data + " "));
+    EXPECT_EQ(device.GetError().cause, StoreCause::NotAFolder);
+    EXPECT_THAT(device.GetError().files, testing::ElementsAre(folder / "file"));
+  }
+}
+
+// The folder is still this game's, so its lock is no reason to give up the session.
+TEST(Device, MakesItsStoreAnewWhenTheFileAloneIsDeleted) {
+  test::TemporaryDevice device;
+  device->Prefs().SetInt("first", 1);
+  ASSERT_TRUE(device->Prefs().Save());
+  std::filesystem::remove(device->Paths().StoreFile());
+  device->Prefs().SetInt("second", 2);
+  EXPECT_TRUE(device->Prefs().Save());
+  device.Reopen();
+  EXPECT_EQ(device->Prefs().GetInt("first"), 1);
+  EXPECT_EQ(device->Prefs().GetInt("second"), 2);
 }
 
 TEST(Device, FindsAResourceByItsWholeNameWithoutTheExtension) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -206,13 +207,36 @@ TEST_F(HttpClientTest, AnErrorStatusIsAnAnswer) {
   EXPECT_NE(answer.error, "");
 }
 
-TEST_F(HttpClientTest, FollowsRedirectsUnlessToldNotTo) {
-  Server().Get("/old", [](const ServerRequest&) { return ServerResponse::Redirect("/probe"); });
+TEST_F(HttpClientTest, OnlyAGetThatAsksForItFollowsARedirect) {
+  std::atomic<int> reached = 0;
+  const auto count = [&reached](const ServerRequest&) {
+    ++reached;
+    return ServerResponse{};
+  };
+  Server().Get("/target", count);
+  Server().Post("/target", count);
+  const auto moved = [](const ServerRequest& request) {
+    return ServerResponse{.status = std::stoi(request.path.substr(request.path.rfind('/') + 1)),
+                          .headers = {{"Location", "/target"}}};
+  };
+  Server().Get("/moved/*", moved);
+  Server().Post("/moved/*", moved);
 
-  const HttpResponse followed = Fetch({kHost + "/old"});
-  EXPECT_EQ(followed.status, 200);
-  EXPECT_EQ(followed.Header("Location"), std::nullopt);
-  EXPECT_EQ(Fetch({.url = kHost + "/old", .followRedirects = false}).Header("Location"), "/probe");
+  for (const int status : {301, 302, 303, 307, 308}) {
+    const std::string url = fmt::format("{}/moved/{}", kHost, status);
+    const HttpResponse followed = Fetch({.url = url, .followRedirects = true});
+    EXPECT_EQ(followed.status, 200) << status;
+    EXPECT_EQ(followed.Header("Location"), std::nullopt);
+    for (const HttpRequest& request :
+         {HttpRequest{url}, HttpRequest::PostJson(url, R"({"advertisingId":"a"})"),
+          HttpRequest{.url = url, .method = "POST", .followRedirects = true},
+          HttpRequest{.url = url, .body = "{}", .followRedirects = true}}) {
+      const HttpResponse answer = Fetch(request);
+      EXPECT_EQ(answer.status, status) << request.method << " " << status;
+      EXPECT_EQ(answer.Header("Location"), "/target");
+    }
+  }
+  EXPECT_EQ(reached, 5);
 }
 
 TEST_F(HttpClientTest, ABodyPastItsLimitStopsTheTransferAlsoWhenItUnpacksOrNeverEnds) {
@@ -240,7 +264,8 @@ TEST_F(HttpClientTest, RefusesOtherSchemesAndSmuggledHeaders) {
   Server().Get("/trap", [file](const ServerRequest&) { return ServerResponse::Redirect(file); });
 
   for (const HttpRequest& request :
-       {HttpRequest{file}, HttpRequest{"services.localhost/probe"}, HttpRequest{kHost + "/trap"},
+       {HttpRequest{file}, HttpRequest{"services.localhost/probe"},
+        HttpRequest{.url = kHost + "/trap", .followRedirects = true},
         HttpRequest{.url = kHost + "/probe", .headers = {{"A", "1\r\nB: 2"}}}}) {
     const HttpResponse answer = Fetch(request);
     EXPECT_EQ(answer.failure, HttpFailure::InvalidRequest) << request.url;

@@ -106,27 +106,66 @@ TEST_F(KeyValueStoreTest, RefusesWhatIsNotASoundStore) {
   ExpectRefusedAndUntouched();
 }
 
-// A table of another make, as a hand or another program may leave it.
-TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyIsRebuiltWithTheNewestRowOfEachKey) {
-  Execute(
-      "CREATE TABLE prefs(key TEXT, value);"
-      "INSERT INTO prefs VALUES('gold', 1), ('level', 4), ('gold', 2), ('gold', 3)");
-  auto store = Open();
-  EXPECT_EQ(store->GetInt("gold"), 3);
-  store->SetInt("gold", 9);
-  ASSERT_TRUE(store->Save());
-  store = Open();
-  EXPECT_EQ(store->GetInt("gold"), 9);
-  EXPECT_EQ(store->GetInt("level"), 4);
-
+std::vector<std::string> RowsOf(const std::string& path, const std::string& table) {
+  std::vector<std::string> rows;
   sqlite3* connection = nullptr;
   sqlite3_open(path.c_str(), &connection);
-  sqlite3_stmt* rows = nullptr;
-  sqlite3_prepare_v2(connection, "SELECT count(*) FROM prefs", -1, &rows, nullptr);
-  sqlite3_step(rows);
-  EXPECT_EQ(sqlite3_column_int(rows, 0), 2);
-  sqlite3_finalize(rows);
+  sqlite3_stmt* statement = nullptr;
+  const std::string sql = "SELECT key || '=' || value FROM " + table + " ORDER BY rowid";
+  if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+  }
+  sqlite3_finalize(statement);
   sqlite3_close(connection);
+  return rows;
+}
+
+// A table of another make, as a hand or another program may leave it. The newest row of a key is
+// read, but no row is dropped: the older one may be the copy that can still be read.
+TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
+  struct Case {
+    const char* sql;
+    std::vector<std::string> rebuilt;
+    const char* aside;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {"CREATE TABLE prefs(key TEXT, value);"
+       "INSERT INTO prefs VALUES('chunk_1_0', 'readable'), ('level', 4), ('chunk_1_0', 'dam')",
+       {"level=4", "chunk_1_0=dam", "saved=1"},
+       "prefs_as_found",
+       {"chunk_1_0=readable", "level=4", "chunk_1_0=dam"}},
+      {"CREATE TABLE prefs(key TEXT, value);"
+       "INSERT INTO prefs VALUES('gold', 1), ('gold', 2), ('gold', 3);"
+       "CREATE TABLE prefs_as_found(key, value); INSERT INTO prefs_as_found VALUES('old', 1)",
+       {"gold=3", "saved=1"},
+       "prefs_as_found_2",
+       {"gold=1", "gold=2", "gold=3"}},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.sql);
+    fs::remove(path);
+    Execute(tried.sql);
+    const std::vector<std::string> before = RowsOf(path, "prefs");
+    auto store = Open();
+    EXPECT_EQ(RowsOf(path, "prefs"), before);
+    store.reset();
+    EXPECT_EQ(RowsOf(path, "prefs"), before);
+
+    store = Open();
+    store->SetInt("saved", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(RowsOf(path, "prefs"), tried.rebuilt);
+    EXPECT_EQ(RowsOf(path, tried.aside), tried.found);
+    store = Open();
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    store->SetInt("saved", 2);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(RowsOf(path, tried.aside), tried.found);
+  }
 }
 
 TEST_F(KeyValueStoreTest, ReadsOnlyATableOfItsOwnMake) {
@@ -243,35 +282,68 @@ TEST_F(KeyValueStoreTest, FilesThatCannotBeWrittenAreAllNamedAtTheStart) {
   }
 }
 
-TEST_F(KeyValueStoreTest, APathOrAFolderInTheWayIsNamed) {
+// SQLite opens the files beside the store only where they are, so a link there is named as a link
+// wherever it leads, and not as a file that may not be written.
+TEST_F(KeyValueStoreTest, APathOrAFolderOrALinkInTheWayIsNamed) {
   const std::string longFolder = folder / (std::string(250, 'a') + "/" + std::string(250, 'b'));
   fs::create_directories(longFolder);
-  const std::pair<std::string, StoreCause> cases[] = {
-      {longFolder + "/prefs.db", StoreCause::PathTooLong},
-      {path, StoreCause::NotAFile},
-      {path + "-wal", StoreCause::NotAFile},
+  const std::string target = folder / "elsewhere";
+  WriteFile(target, "").OrThrow();
+  struct Case {
+    std::string inTheWay;
+    StoreCause cause;
+    std::function<void(const std::string&)> make;
   };
-  for (const auto& [inTheWay, cause] : cases) {
-    SCOPED_TRACE(inTheWay);
-    fs::remove_all(path);
-    fs::remove_all(path + "-wal");
-    if (cause == StoreCause::NotAFile) {
-      fs::create_directory(inTheWay);
+  const auto makeFolder = [](const std::string& file) { fs::create_directory(file); };
+  const auto linkTo = [](std::string to) {
+    return [to](const std::string& file) { fs::create_symlink(to.empty() ? file : to, file); };
+  };
+  const Case cases[] = {
+      {longFolder + "/prefs.db", StoreCause::PathTooLong, [](auto&) {}},
+      {path, StoreCause::NotAFile, makeFolder},
+      {path + "-wal", StoreCause::NotAFile, makeFolder},
+      {path + "-wal", StoreCause::Link, linkTo(target)},
+      {path + "-shm", StoreCause::Link, linkTo(folder / "nowhere")},
+      {path + "-journal", StoreCause::Link, linkTo("")},
+      {path, StoreCause::Link, linkTo(folder / "nowhere")},
+      {path, StoreCause::Link, linkTo("")},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.inTheWay);
+    for (const std::string& file : {path, path + "-wal", path + "-shm", path + "-journal"}) {
+      fs::remove_all(file);
     }
-    const auto store = KeyValueStore::Open(cause == StoreCause::PathTooLong ? inTheWay : path);
+    ASSERT_TRUE(KeyValueStore::Open(path));
+    fs::remove(tried.inTheWay);
+    tried.make(tried.inTheWay);
+    const auto store =
+        KeyValueStore::Open(tried.cause == StoreCause::PathTooLong ? tried.inTheWay : path);
     ASSERT_FALSE(store);
-    EXPECT_EQ(store.GetError().cause, cause);
-    EXPECT_THAT(store.GetError().files, ElementsAre(inTheWay));
-    EXPECT_TRUE(fs::is_directory(fs::path(inTheWay).parent_path()));
+    EXPECT_EQ(store.GetError().cause, tried.cause);
+    EXPECT_THAT(store.GetError().files, ElementsAre(tried.inTheWay));
+    EXPECT_TRUE(fs::is_directory(fs::path(tried.inTheWay).parent_path()));
   }
+  EXPECT_EQ(*ReadFile(target), "");
+
+  // A store kept elsewhere, behind a link, is read where it is.
+  const std::string elsewhere = folder / "elsewhere.db";
+  {
+    auto kept = *KeyValueStore::Open(elsewhere);
+    kept->SetInt("kept", 7);
+    ASSERT_TRUE(kept->Save());
+  }
+  fs::remove(path);
+  fs::create_symlink(elsewhere, path);
+  EXPECT_EQ(Open()->GetInt("kept"), 7);
 }
 
-TEST_F(KeyValueStoreTest, AFullDiskAtTheStartIsNotCalledDamage) {
-  const test::FullDisk fullDisk;
+// A limit on the size of files fails writes as a full disk does, but making room would not help.
+TEST_F(KeyValueStoreTest, AFileSizeLimitAtTheStartIsNamedAsSuch) {
+  const test::FullDisk fileSizeLimit;
   const auto store = KeyValueStore::Open(path);
   ASSERT_FALSE(store);
   EXPECT_THAT(store.GetError().message, HasSubstr(path));
-  EXPECT_EQ(store.GetError().cause, StoreCause::DiskFull);
+  EXPECT_EQ(store.GetError().cause, StoreCause::FileTooLarge);
 }
 
 TEST_F(KeyValueStoreTest, AFailedSaveKeepsItsChangesForTheNext) {
@@ -308,7 +380,7 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
     sqlite3_close(connection);
   };
   const Case cases[] = {
-      {"a full disk", DiskFull, [&](auto&) { fullDisk.emplace(); },
+      {"a file-size limit", FileTooLarge, [&](auto&) { fullDisk.emplace(); },
        [&](auto&) { fullDisk.reset(); }},
       {"a refusing row", Damaged,
        [&](auto& folder) {
@@ -319,8 +391,11 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
        [&](auto& folder) { runSql(folder, "DROP TRIGGER full"); }},
       {"a deleted folder", FolderGone, [](auto& folder) { fs::remove_all(folder); },
        [](auto& folder) { fs::create_directory(folder); }},
-      {"a file moved away", Gone,
-       [](auto& folder) { fs::rename(folder + "/prefs.db", folder + "/../moved.db"); },
+      {"another file in its place", Gone,
+       [](auto& folder) {
+         fs::rename(folder + "/prefs.db", folder + "/../moved.db");
+         WriteFile(folder + "/prefs.db", "").OrThrow();
+       },
        [](auto& folder) { fs::rename(folder + "/../moved.db", folder + "/prefs.db"); }},
   };
   for (const Case& test : cases) {
@@ -337,16 +412,16 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
     test.spoil(folder);
     store->SetInt("chunk_during", 2);
     EXPECT_FALSE(store->Save());
-    ASSERT_TRUE(store->LastSaveFailure());
-    EXPECT_EQ(store->LastSaveFailure()->cause, test.cause);
-    EXPECT_EQ(store->LastSaveFailure()->files, std::vector<std::string>{folder + "/prefs.db"});
+    ASSERT_FALSE(store->LastSave());
+    EXPECT_EQ(store->LastSave().GetError().cause, test.cause);
+    EXPECT_EQ(store->LastSave().GetError().files, std::vector<std::string>{folder + "/prefs.db"});
     store->SetInt("chunk_later", 3);
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(changes, 1);
 
     test.mend(folder);
     EXPECT_TRUE(store->Save());
-    EXPECT_FALSE(store->LastSaveFailure());
+    EXPECT_TRUE(store->LastSave());
     EXPECT_EQ(changes, 2);
     store.reset();
     store = *KeyValueStore::Open(folder + "/prefs.db");
@@ -354,6 +429,28 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
     EXPECT_EQ(store->GetInt("chunk_during"), 2);
     EXPECT_EQ(store->GetInt("chunk_later"), 3);
   }
+}
+
+// Its own companions, left behind by the connection, are no reason to stop saving for good.
+TEST(KeyValueStoreSaveFailureTest, MakesAFileDeletedAloneAnewWithTheWholeSession) {
+  namespace fs = std::filesystem;
+  const test::TemporaryFolder folder;
+  const std::string path = folder / "prefs.db";
+  auto store = *KeyValueStore::Open(path);
+  store->SetInt("first", 1);
+  ASSERT_TRUE(store->Save());
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+  fs::remove(path);
+  store->SetInt("second", 2);
+  EXPECT_TRUE(store->Save());
+  EXPECT_TRUE(store->LastSave());
+  store->SetInt("third", 3);
+  EXPECT_TRUE(store->Save());
+  store.reset();
+  store = *KeyValueStore::Open(path);
+  EXPECT_EQ(store->GetInt("first"), 1);
+  EXPECT_EQ(store->GetInt("second"), 2);
+  EXPECT_EQ(store->GetInt("third"), 3);
 }
 
 // A second game that has taken the folder made in place of a deleted one keeps its own save.
@@ -374,7 +471,7 @@ TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   }
   store->SetInt("second", 2);
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(store->LastSaveFailure()->cause, StoreCause::Gone);
+  EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Gone);
   store.reset();
   store = *KeyValueStore::Open(folder + "/prefs.db");
   EXPECT_TRUE(store->HasKey("other"));
@@ -391,7 +488,7 @@ TEST_F(KeyValueStoreTest, IsWholeAfterAKillInMidSave) {
       for (int key = 0; key < kKeys; ++key) {
         store->SetString(std::to_string(key), textOf(round));
       }
-      store->Save();
+      static_cast<void>(store->Save());
       if (firstSaveDone >= 0) {
         close(std::exchange(firstSaveDone, -1));
       }

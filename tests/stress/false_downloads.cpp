@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -14,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "base/text.h"
+#include "engine/render/image.h"
 #include "harness/running_game.h"
 #include "standins/server/local_services.h"
 #include "stress/online_play.h"
@@ -35,6 +39,10 @@ constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 constexpr std::size_t kUnpackedBytes = std::size_t{300} << 20;
 constexpr int kGreyPixelsAcross = 20000;
 constexpr std::size_t kNestingDepth = 1'000'000;
+/// What three frames may take over the longest of an honest session.
+constexpr double kMostExtraStepSeconds = 0.5;
+/// A progressive JPEG of just under 8 MB, the most a download may have, all scans.
+constexpr int kEndlessScans = 690'000;
 /// Where a redirect of the game host leads; what the game sends there it has handed over.
 constexpr std::string_view kElsewhere = "/elsewhere/";
 constexpr const char* kSecretFields[] = {"sessid", "auth"};
@@ -47,6 +55,8 @@ struct Samples {
   std::string address;
   std::string greyPicture;
   std::string packedZeros;
+  std::string endlessScans;
+  std::vector<FalsePicture> families;
 };
 
 /// A request, and what the real endpoint answered.
@@ -136,6 +146,14 @@ const Falsehood kFalsehoods[] = {
        const std::vector<FalsePicture> pictures = FalsePictures();
        return File(pictures[x.earlier % pictures.size()].bytes);
      }},
+    {Kind::Picture, "each picture of another of the false families",
+     [](Exchange x) {
+       // A stride across the table, so that a session meets many kinds of chunk and marker.
+       const std::vector<FalsePicture>& families = x.samples.families;
+       return File(families[(static_cast<std::size_t>(x.earlier) * 37) % families.size()].bytes);
+     }},
+    {Kind::Picture, "a valid JPEG of 690000 scans in 8 MB",
+     [](Exchange x) { return File(x.samples.endlessScans, "image/jpeg"); }},
     {Kind::Picture, "a whole grey PNG of 20000x20000",
      [](Exchange x) { return File(x.samples.greyPicture); }},
     {Kind::Picture, "the picture cut in half", [](Exchange x) { return Cut(std::move(x.honest)); }},
@@ -208,6 +226,8 @@ class FalsifyingServer {
         GreyPng(kGreyPixelsAcross, kGreyPixelsAcross,
                 PackZeros(std::size_t{kGreyPixelsAcross} * (kGreyPixelsAcross + 1), false));
     samples_.packedZeros = PackZeros(kUnpackedBytes, true);
+    samples_.endlessScans = JpegOfEndlessScans(kEndlessScans);
+    samples_.families = FalsePictureFamilies();
   }
 
   std::string Address() const { return server_.Address(); }
@@ -279,23 +299,67 @@ std::vector<std::string> SmallQuarantine() {
                       options ? ":" : "")};
 }
 
-/// Plays a new player's session online, and gives the most memory the game held in it.
-double PlaySession(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
+/// What a session cost: the most memory the game held, and the longest that three frames took
+/// while it showed pictures from outside.
+struct Cost {
+  double peakMegabytes = 0;
+  double longestStep = 0;
+};
+
+/// Opens everything that shows pictures from outside, and times three frames at a time after each.
+/// Drawing is left out: it takes as long whatever a server sends, and far longer on a loaded
+/// machine without a graphics card.
+double LongestStep(RunningGame& game) {
+  double longest = 0;
+  for (const char* command : {"wait 0", "show Icons", "show MoreGames", "tap adClose", "wait 1",
+                              "show Icons", "tap adClose"}) {
+    game.Ask(command);
+    for (int step = 0; step < 20; ++step) {
+      const auto start = std::chrono::steady_clock::now();
+      game.Do("wait 0.05");
+      longest = std::max(
+          longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  return longest;
+}
+
+/// Throws if the download cache holds a picture that does not decode.
+void CheckCache(const std::string& dataFolder) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::recursive_directory_iterator(dataFolder)) {
+    if (!entry.is_regular_file() || entry.path().parent_path().filename() != "Temp") {
+      continue;
+    }
+    const std::string bytes = ReadFile(entry.path().string()).ValueOr("");
+    if (Image::HasDownloadedSignature(bytes) && !Image::DecodeDownloaded(bytes)) {
+      throw std::runtime_error(fmt::format("a picture that does not decode stayed in the cache: {}",
+                                           entry.path().filename().string()));
+    }
+  }
+}
+
+/// Plays a new player's session online.
+Cost PlaySession(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
   RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"},
                    SmallQuarantine());
   UseEveryServer(game, chance);
+  const double longestStep = LongestStep(game);
   const double peak = game.PeakMegabytes();
   game.Quit();
-  return peak;
+  return {peak, longestStep};
 }
 
-/// What was downloaded stays in the cache: the next start must take it as the game would.
-void PlayOn(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
+/// What was downloaded stays in the cache: the next start must take it as the game would, and
+/// without a stall. Gives the longest that three frames took.
+double PlayOn(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
   RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"});
   game.Await("expect screen Game");
+  const double longestStep = LongestStep(game);
   game.Ask("show Icons");
   Settle(game, chance, 3);
   game.Quit();
+  return longestStep;
 }
 
 std::vector<const Falsehood*> ChooseFor(int session) {
@@ -317,12 +381,18 @@ std::vector<const Falsehood*> ChooseFor(int session) {
 void SurviveFalseDownloads(int sessions, int first) {
   FalsifyingServer server;
   Mutator chance(1);
-  const double honestPeak = [&] {
+  const Cost honest = [&] {
     const TemporaryFolder data;
     PrepareLateGameSave(data.Path());
     return PlaySession(data.Path(), server, chance);
   }();
-  fmt::print("An honest session held at most {:.0f} MB\n", honestPeak);
+  fmt::print("An honest session held at most {:.0f} MB, and three frames took at most {:.2f} s\n",
+             honest.peakMegabytes, honest.longestStep);
+  const auto check = [&honest](const char* when, double longestStep) {
+    if (longestStep > honest.longestStep + kMostExtraStepSeconds) {
+      throw std::runtime_error(fmt::format("{}, three frames took {:.2f} s", when, longestStep));
+    }
+  };
   for (int session = first; session < first + sessions; ++session) {
     const std::vector<const Falsehood*> falsehoods = ChooseFor(session);
     std::vector<std::string> names;
@@ -333,14 +403,18 @@ void SurviveFalseDownloads(int sessions, int first) {
       const TemporaryFolder data;
       PrepareLateGameSave(data.Path());
       server.Falsify(falsehoods);
-      const double peak = PlaySession(data.Path(), server, chance);
+      const Cost cost = PlaySession(data.Path(), server, chance);
       server.Check();
-      if (peak > honestPeak + kMostExtraMegabytes) {
-        throw std::runtime_error(fmt::format("the game held {:.0f} MB", peak));
+      if (cost.peakMegabytes > honest.peakMegabytes + kMostExtraMegabytes) {
+        throw std::runtime_error(fmt::format("the game held {:.0f} MB", cost.peakMegabytes));
       }
+      check("in the session", cost.longestStep);
+      CheckCache(data.Path());
       server.Falsify({});
-      PlayOn(data.Path(), server, chance);
-      fmt::print("{}: at most {:.0f} MB\n", Join(names, ", "), peak);
+      const double nextStart = PlayOn(data.Path(), server, chance);
+      check("at the next start", nextStart);
+      fmt::print("{}: at most {:.0f} MB, three frames at most {:.2f} s, then {:.2f} s\n",
+                 Join(names, ", "), cost.peakMegabytes, cost.longestStep, nextStart);
     } catch (const std::exception& fault) {
       throw std::runtime_error(
           fmt::format("session {} ({}): {}", session, Join(names, ", "), fault.what()));

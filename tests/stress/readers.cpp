@@ -20,6 +20,7 @@
 #include "framework/serialization/binary_serializer.h"
 #include "framework/serialization/json.h"
 #include "framework/utility/cryptography_utility.h"
+#include "fuzz/readers.h"
 #include "harness/running_game.h"
 #include "platform/database/database.h"
 #include "standins/web_view/page_view.h"
@@ -116,15 +117,6 @@ bool ReadPatch(const std::string& input) {
   return SucceedsWithJson([&] { config.Update(*Json::GetPropertyTreeFromJson(input)); });
 }
 
-bool ReadSave(const std::string& input) {
-  try {
-    BinarySerializer::Serialize(BinarySerializer::Deserialize<Data::PropertyDataMap>(input));
-    return true;
-  } catch (const DeserializingException&) {
-    return false;
-  }
-}
-
 bool ReadRichText(const std::string& input) {
   const StyledText text = ParseMarkup(input);
   const std::vector<ShapedGlyph> glyphs = ShapeText(text);
@@ -166,7 +158,7 @@ std::vector<Reader> AllReaders() {
       {"JSON answer", ploxaAnswers, true, ReadJson<CrossPromo::Ploxa::QueueResponse>},
       {"plain JSON", config, true, ReadPlainJson},
       {"patch", config, true, ReadPatch},
-      {"binary save", saves, false, ReadSave},
+      {"binary save", saves, false, [](const std::string& input) { return fuzz::ReadSave(input); }},
       {"rich text", texts, false, ReadRichText},
       {"ad page", FilesIn("promo", ".html"), false, ReadPage},
   };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gb::test {
@@ -22,6 +24,60 @@ inline std::string Number(std::uint32_t value, int size) {
   return bytes;
 }
 
+inline std::uint32_t Crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xffffffff;
+  for (const char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = crc & 1 ? 0xedb88320 ^ (crc >> 1) : crc >> 1;
+    }
+  }
+  return crc ^ 0xffffffff;
+}
+
+/// A whole chunk, with its CRC.
+inline std::string PngChunk(std::string_view type, std::string_view data) {
+  const std::string typed = std::string(type) + std::string(data);
+  return Number(static_cast<std::uint32_t>(data.size()), 4) + typed + Number(Crc32(typed), 4);
+}
+
+inline const std::string kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+/// The signature and the header of a 16 x 16 RGBA picture.
+inline std::string PngStart() {
+  return kPngSignature +
+         PngChunk("IHDR", Number(16, 4) + Number(16, 4) + "\x08\x06" + std::string(3, '\0'));
+}
+
+/// A PNG of 16 x 16 that ends `cut` bytes into a chunk of that type and length, before any pixel.
+inline std::string PngCutInside(std::string_view type, std::uint32_t length, size_t cut) {
+  const std::string data(length, 'a');
+  return PngStart() + PngChunk(type, data).substr(0, cut);
+}
+
+/// The chunks that may come before the pixels, each with a believable length; the last is one that
+/// no decoder knows.
+inline constexpr std::array<std::pair<std::string_view, std::uint32_t>, 18> kChunksBeforePixels{{
+    {"tEXt", 20},
+    {"zTXt", 20},
+    {"iTXt", 20},
+    {"gAMA", 4},
+    {"tRNS", 6},
+    {"tIME", 7},
+    {"pHYs", 9},
+    {"sRGB", 1},
+    {"iCCP", 40},
+    {"cHRM", 32},
+    {"bKGD", 6},
+    {"sBIT", 4},
+    {"PLTE", 12},
+    {"eXIf", 16},
+    {"sPLT", 20},
+    {"oFFs", 9},
+    {"hIST", 8},
+    {"zzZz", 10},
+}};
+
 /// A PNG that declares that size and colour type, and has no pixels.
 inline std::string PngDeclaring(std::uint32_t width, std::uint32_t height, char colorType = 6) {
   return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + Number(width, 4) + Number(height, 4) +
@@ -33,6 +89,139 @@ inline std::string PngDeclaring(std::uint32_t width, std::uint32_t height, char 
 inline std::string JpegDeclaring(std::uint16_t width, std::uint16_t height) {
   return std::string("\xff\xd8\xff\xfe\0\x04hi\xff\xff\xc0\0\x0b\x08", 14) + Number(height, 2) +
          Number(width, 2) + std::string("\x01\x01\x11\0\xff\xd9", 6);
+}
+
+/// Pieces of grey JPEGs whose every block is flat: one code of one bit for each table.
+namespace jpeg {
+
+inline std::string Segment(char marker, std::string_view data) {
+  return std::string{'\xff', marker} + Number(static_cast<std::uint32_t>(data.size() + 2), 2) +
+         std::string(data);
+}
+inline std::string Frame(char marker, std::uint16_t width, std::uint16_t height) {
+  return Segment(
+      marker, "\x08" + Number(height, 2) + Number(width, 2) + std::string("\x01\x01\x11\x00", 4));
+}
+inline std::string Tables(char acSymbol) {
+  const std::string oneCode = std::string("\x01") + std::string(15, '\0');
+  return Segment('\xdb', std::string(1, '\0') + std::string(64, '\x01')) +
+         Segment('\xc4', std::string(1, '\x00') + oneCode + '\x00') +
+         Segment('\xc4', std::string(1, '\x10') + oneCode + acSymbol);
+}
+/// The bits, padded with ones and with a zero after each 0xff.
+inline std::string Entropy(const std::string& bits) {
+  std::string bytes;
+  for (size_t at = 0; at < bits.size(); at += 8) {
+    std::string byte = bits.substr(at, 8);
+    byte.resize(8, '1');
+    bytes += static_cast<char>(std::stoi(byte, nullptr, 2));
+    if (bytes.back() == '\xff') {
+      bytes += '\0';
+    }
+  }
+  return bytes;
+}
+inline std::string Scan(int first, int last, int high, int low, const std::string& bits) {
+  return Segment('\xda', std::string("\x01\x01\x00", 3) + static_cast<char>(first) +
+                             static_cast<char>(last) + static_cast<char>(high << 4 | low)) +
+         Entropy(bits);
+}
+inline int Blocks(std::uint16_t width, std::uint16_t height) {
+  return ((width + 7) / 8) * ((height + 7) / 8);
+}
+/// The end-of-block run that covers every block, for at most 32767 blocks.
+inline int RunClass(int blocks) {
+  int run = 0;
+  while (run < 14 && (2 << run) <= blocks) {
+    ++run;
+  }
+  return run;
+}
+inline std::string Run(int blocks) {
+  const int run = RunClass(blocks);
+  std::string extra;
+  for (int bit = run - 1; bit >= 0; --bit) {
+    extra += (blocks - (1 << run)) >> bit & 1 ? '1' : '0';
+  }
+  return "0" + extra;
+}
+
+}  // namespace jpeg
+
+/// A grey baseline JPEG of that size, whose scan ends after that many blocks if it is not all.
+inline std::string BaselineJpeg(std::uint16_t width, std::uint16_t height, int blocks = -1) {
+  std::string bits;
+  for (int block = 0; block < (blocks < 0 ? jpeg::Blocks(width, height) : blocks); ++block) {
+    bits += "00";
+  }
+  return "\xff\xd8" + jpeg::Tables('\0') + jpeg::Frame('\xc0', width, height) +
+         jpeg::Scan(0, 63, 0, 0, bits) + "\xff\xd9";
+}
+
+/// How the scans of a progressive JPEG follow each other.
+enum class Progression {
+  /// Each coefficient alone, at full precision: 64 scans.
+  Spectral,
+  /// Each coefficient alone, at half precision and then refined: 127 scans.
+  Refined,
+  /// The same scan of every coefficient again and again, which no encoder writes.
+  Repeated,
+};
+
+/// A grey progressive JPEG of that size; `repeats` counts the scans of `Progression::Repeated`.
+inline std::string ProgressiveJpeg(std::uint16_t width, std::uint16_t height,
+                                   Progression progression, int repeats = 0) {
+  const int blocks = jpeg::Blocks(width, height);
+  const std::string run = jpeg::Run(blocks);
+  std::string scans = jpeg::Scan(0, 0, 0, 0, std::string(static_cast<size_t>(blocks), '0'));
+  if (progression == Progression::Repeated) {
+    for (int scan = 0; scan < repeats; ++scan) {
+      scans += jpeg::Scan(1, 63, 0, 0, run);
+    }
+  } else {
+    for (int k = 1; k < 64; ++k) {
+      const bool refined = progression == Progression::Refined;
+      scans += jpeg::Scan(k, k, 0, refined ? 1 : 0, run);
+      if (refined) {
+        scans += jpeg::Scan(k, k, 1, 0, run);
+      }
+    }
+  }
+  return "\xff\xd8" + jpeg::Tables(static_cast<char>(jpeg::RunClass(blocks) << 4)) +
+         jpeg::Frame('\xc2', width, height) + scans + "\xff\xd9";
+}
+
+/// A JPEG of 64 x 64 before which a segment walker sees a segment with a length, where the decoder
+/// sees filler and then the tables, frame and scan of a picture of that size: `hider` is what
+/// comes after the start.
+inline std::string JpegHidingAFrame(std::string_view hider, std::uint16_t width,
+                                    std::uint16_t height) {
+  const std::string hidden = BaselineJpeg(width, height, 64).substr(2);
+  const std::string shown = jpeg::Frame('\xc0', 64, 64);
+  return "\xff\xd8" + std::string(hider) +
+         Number(static_cast<std::uint32_t>(hidden.size() + 2), 2) + hidden + shown + "\xff\xd9";
+}
+
+/// What a segment walker may take for a marker with a length, and a decoder does not.
+inline constexpr std::array<std::string_view, 5> kFrameHiders{
+    std::string_view("\xff\x00", 2), std::string_view("\xff\xff\x00", 3),
+    std::string_view("\xff\x01", 2), std::string_view("\xff\xd0", 2),
+    std::string_view("\xff\xd7", 2)};
+
+/// The files that stalled the game before its decoders kept to limits of their own: a PNG that
+/// ends inside a chunk of text, a JPEG whose filler hides a frame from a segment walker, and one
+/// of scans without end.
+inline const std::string kPngCutInsideText{
+    "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff"
+    "\x61\0\0\0\x14tEXtComm",
+    45};
+inline std::string JpegHidingAHugeFrame() {
+  return JpegHidingAFrame(kFrameHiders[0], 16384, 16384);
+}
+/// The real one had 698,868 scans in 8 MB; the decoder must refuse it as soon as it passes its
+/// limit, so far fewer show the same.
+inline std::string JpegOfEndlessScans(int scans = 20000) {
+  return ProgressiveJpeg(1024, 1024, Progression::Repeated, scans);
 }
 
 /// A true JPEG of 4 x 2 pixels, all of one colour.
@@ -68,8 +257,12 @@ inline const std::string kSmallJpeg{
     "\x02\x11\x03\x11\x00\x3f\x00\xd5\xa2\x8a\x2b\xf9\x88\xfd\xac\xff\xd9",
     633};
 
+/// The three first stalled the game before its decoders kept to limits of their own.
 inline std::vector<FalsePicture> FalsePictures() {
   return {
+      {"a PNG cut inside its text before the pixels", kPngCutInsideText},
+      {"a JPEG that hides a frame of 16384 x 16384", JpegHidingAHugeFrame()},
+      {"a JPEG of 20000 scans", JpegOfEndlessScans()},
       {"an SVG named as a PNG",
        R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
        R"(<rect width="30000" height="30000"/></svg>)"},
@@ -87,6 +280,32 @@ inline std::vector<FalsePicture> FalsePictures() {
       {"a page", "<html><body>Not found</body></html>"},
       {"nothing", ""},
   };
+}
+
+/// The families of the three files above, each in every form.
+inline std::vector<FalsePicture> FalsePictureFamilies() {
+  std::vector<FalsePicture> pictures;
+  for (const auto& [type, length] : kChunksBeforePixels) {
+    const size_t whole = 12 + length;
+    for (size_t cut = 1; cut < whole; ++cut) {
+      pictures.push_back(
+          {"a PNG cut inside a chunk before its pixels", PngCutInside(type, length, cut)});
+    }
+    std::string damaged = PngStart() + PngChunk(type, std::string(length, 'a'));
+    damaged.back() ^= 1;
+    pictures.push_back({"a PNG with a damaged chunk before its pixels",
+                        damaged + PngChunk("IDAT", "") + PngChunk("IEND", "")});
+  }
+  for (const std::string_view hider : kFrameHiders) {
+    pictures.push_back(
+        {"a JPEG that hides a frame of 16384 x 16384", JpegHidingAFrame(hider, 16384, 16384)});
+    pictures.push_back(
+        {"a JPEG that hides a frame of 64 x 64 behind filler", JpegHidingAFrame(hider, 64, 64)});
+  }
+  pictures.push_back({"a JPEG of 127 true scans", ProgressiveJpeg(64, 64, Progression::Refined)});
+  pictures.push_back(
+      {"a JPEG of 101 repeated scans", ProgressiveJpeg(64, 64, Progression::Repeated, 101)});
+  return pictures;
 }
 
 }  // namespace gb::test

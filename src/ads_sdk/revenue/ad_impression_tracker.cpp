@@ -67,7 +67,7 @@ void AdImpressionTracker::TrackImpression(platform::SdkValues impression,
   impression.Set("event_timestamp", UnixTimeNow());
   impressionList_.push_back(std::move(impression));
   SaveQueue();
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
   StartSending();
 }
 
@@ -111,7 +111,8 @@ Task<> AdImpressionTracker::SendQueue() {
     const auto upload = Upload(impressionList_.front());
     const platform::HttpResponse answer = co_await upload;
     if (answer.status != kStatusOk) {
-      co_await Seconds(std::pow(++failCount, 3));
+      ++failCount;
+      co_await Seconds(std::pow(failCount, 3));
       continue;
     }
     failCount = 0;

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "base/clock.h"
+#include "engine/render/downloaded_pictures.h"
 #include "platform/http/http_client.h"
 
 namespace gb::app {
@@ -40,6 +41,10 @@ void FrameStepper::RunFrame() {
   if (const auto& http = platform::HttpClient::Current(); http.RequestsInFlight() > 0) {
     http.WaitForTransfers(TimeSpan::FromSeconds(kFrameSeconds));
   }
+  // At most a frame's time, so that a decode that takes long shows as it would in a window.
+  (void)DownloadedPictures::Current().WaitUntilIdle(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(kFrameSeconds)));
   stats_.updateMs.push_back(MillisecondsTakenBy([] { World::Current().Step(kFrameSeconds); }));
   if (application_.IsHeadless() && !alwaysDraw_) {
     return;

@@ -16,7 +16,7 @@ struct FrameStats {
 };
 
 /// Runs a script's frames: 1/60 s each, as fast as the machine allows, and at their true pace
-/// while a request is in flight.
+/// while a request is in flight or a picture from outside is being decoded.
 class FrameStepper {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;

@@ -1,6 +1,7 @@
 #include "app/driver/internal/game_probe.h"
 
 #include "ads_sdk/daroz.h"
+#include "cloud/popups/ui_popup_info.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/loop/game_manager.h"
@@ -44,6 +45,12 @@ JsonValue DescribeState() {
   if (GameManager::FindInstance()) {
     DescribeNavigation(state);
     DescribePlay(state);
+  }
+  // The information popup stands over the navigation, on the boot scene too; it is named after
+  // its title, such as "DataError" or "OtherAccountAlert".
+  const UIPopupInfo* info = UIPopupInfo::FindInstance();
+  if (const std::string* title = info != nullptr ? info->ShownTitleTerm() : nullptr) {
+    state["popup"] = title->substr(title->rfind('/') + 1);
   }
   return state;
 }

@@ -34,16 +34,18 @@ theme::Button& AddClaimButton(ui::NodeRef parent, std::string name, theme::Tone 
 }  // namespace
 
 ChallengeReward ChallengeReward::ForMatch() {
-  return {.baseVcValue = WorthOfObjects(GetParameter("summaryMatchGoldModifier", 7)),
-          .multiplier = GetParameter("adVcMultiplierSummaryMatch", 5)};
+  return {.baseVcValue =
+              WorthOfObjects(GetParameter("summaryMatchGoldModifier", 7, Ranges::kNonNegative)),
+          .multiplier = GetParameter("adVcMultiplierSummaryMatch", 5, Ranges::kNonNegative)};
 }
 
 ChallengeReward ChallengeReward::ForChallenge() {
   if (const Player& me = ChallengeManager::Instance().MyPlayer(); me.prizeType == PrizeType::item) {
     return {.itemId = me.itemId};
   }
-  return {.baseVcValue = WorthOfObjects(GetParameter("summaryChallengeGoldModifier", 25)),
-          .multiplier = GetParameter("adVcMultiplierSummaryChallenge", 2)};
+  return {.baseVcValue = WorthOfObjects(
+              GetParameter("summaryChallengeGoldModifier", 25, Ranges::kNonNegative)),
+          .multiplier = GetParameter("adVcMultiplierSummaryChallenge", 2, Ranges::kNonNegative)};
 }
 
 UIChallengeClaims::UIChallengeClaims() {

@@ -75,7 +75,8 @@ void ChallengeManager::Init() {
 bool ChallengeManager::ChallengeIsEnabled() {
   constexpr int kNever = 0;
   constexpr int kOnceReady = -1;
-  const int seconds = RemoteParameters::GetParameter("timeToEnableChallenge", 300);
+  const int seconds =
+      RemoteParameters::GetParameter("timeToEnableChallenge", 300, {kOnceReady, Ranges::kInfinity});
   if (seconds == kOnceReady) {
     return ChallengeIsReadyToStart();
   }

@@ -10,9 +10,9 @@ namespace {
 
 std::vector<AliasingServiceDefinition> ReadVersionZeroServices(const std::string& json) {
   std::vector<AliasingServiceDefinition> services;
-  const auto list = json.empty()
-                        ? nullptr
-                        : Json::GetPropertyTreeFromJson(json)->GetPropertyTree("aliasingServices");
+  const auto list = json.empty() ? nullptr
+                                 : Json::GetPropertyTreeFromJson(json, Json::kOwnFiles)
+                                       ->GetPropertyTree("aliasingServices");
   while (const auto entry =
              list ? list->GetPropertyTree(std::to_string(services.size())) : nullptr) {
     const std::string typeName =

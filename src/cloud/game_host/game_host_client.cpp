@@ -159,9 +159,6 @@ std::unique_ptr<GameHostResponse> GameHostClient::ReadResponse(const Call& call,
   }
   Log::Info([&] { return "Received data = \n" + MaskCredentials(exchange.responseText); });
   try {
-    if (!Trim(exchange.responseText).ends_with('}')) {
-      throw InvalidJsonFormatException("The reader would take this text, though it is cut short.");
-    }
     auto response = call.createResponse();
     response->DeserializeFromPropertyTree(
         *Json::GetPropertyTreeFromJson(exchange.responseText, kAnswerLimits));

@@ -47,6 +47,10 @@ class UIPopupInfo final : public Component,
 
   /// From the call that shows it until it has gone.
   bool IsShowing(const std::string& titleTerm) const;
+  /// The title's term of what is up, from the call that shows it until it has gone; else null.
+  const std::string* ShownTitleTerm() const {
+    return state_ != State::Hidden ? &content_.titleTerm : nullptr;
+  }
   bool IsDragElementsDisabled() const override { return state_ != State::Hidden; }
 
  private:

@@ -333,7 +333,9 @@ void CachedDataPointDataProvider::PersistAll(ResultCallback callback) {
   if (std::exchange(hasUnsavedParameters_, false)) {
     Parameters().Save();
   }
-  const Action answer = [callback, cached = Prefs().Save()] { CallIfSet(callback, cached); };
+  const Action answer = [callback, cached = static_cast<bool>(Prefs().Save())] {
+    CallIfSet(callback, cached);
+  };
 
   if (!MayUpload()) {
     Log::InfoFormat(
@@ -558,7 +560,7 @@ void CachedDataPointDataProvider::OverrideCache(const DataPointResponseData& dat
   Parameters().SetStringParameter(RecentUploadsKey(), "");
   // Saving the parameters takes the cache to the disk in the same transaction.
   Parameters().Save(Guard(this, [this, undo, callback](bool saved) {
-    isOverwritten_ = saved && Prefs().Save();
+    isOverwritten_ = saved && static_cast<bool>(Prefs().Save());
     if (!isOverwritten_) {
       undo();
       Parameters().Save();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "crosspromo/cross_promo_service.h"
-#include "engine/scene/world.h"
+#include "engine/render/downloaded_pictures.h"
 #include "framework/logging/log.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -32,12 +32,12 @@ void InteractiveIcon::Show() {
   isLoading_ = true;
   texture_.reset();
   loading_.Reset();
-  World::Current().Post(loading_, [this] { Load(); });
+  DownloadedPictures::Current().Decode(asset_, loading_,
+                                       [this](Result<Image> picture) { Load(std::move(picture)); });
 }
 
-void InteractiveIcon::Load() {
+void InteractiveIcon::Load(Result<Image> picture) {
   const auto self = shared_from_this();
-  Result<Image> picture = Image::LoadDownloaded(asset_);
   isLoading_ = false;
   isVisible_ = static_cast<bool>(picture);
   if (!picture) {

@@ -29,15 +29,16 @@ class InteractiveIcon final : public TrackedAd {
   /// Null, with a warning, until the picture has loaded.
   TexturePtr Tex() const;
 
-  /// Loads the picture in the next frame, and then counts the impression. A picture that cannot
-  /// be decoded is dropped from the cache, and its game is not offered again until it is fetched.
+  /// Decodes the picture away from the frame, and once it is there counts the impression. A picture
+  /// that cannot be decoded is dropped from the cache, and its game is not offered again until it
+  /// is fetched.
   void Show() override;
   void Click() override;
   void Hide() override;
   void Destroy() override;
 
  private:
-  void Load();
+  void Load(Result<Image> picture);
 
   std::string asset_;
   std::string remoteAsset_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "engine/render/downloaded_pictures.h"
 #include "engine/render/image.h"
 #include "engine/video/video_decoder.h"
 #include "framework/assets/assets_service_interface.h"
@@ -13,16 +14,6 @@ namespace gb::Vorlen::CrossPromo {
 namespace {
 
 constexpr uint32_t kResourceVersion = 1;
-
-/// Only the header of a picture is read here; it is decoded where it is shown.
-Result<> CheckCreative(const std::string& path) {
-  const Result<std::string> bytes = ReadFile(path);
-  if (!bytes || VideoDecoder::HasVideoSignature(*bytes)) {
-    return bytes ? Result<>() : bytes.GetError();
-  }
-  const Result<PictureHeader> picture = Image::CheckDownloaded(*bytes);
-  return picture ? Result<>() : picture.GetError();
-}
 
 }  // namespace
 
@@ -120,12 +111,23 @@ void AssetsDownloadManager::BeginNextDownload() {
 void AssetsDownloadManager::Succeed(AssetRequest& request, const std::string& path) {
   request.localUrl = path;
   request.state = State::Done;
-  if (const Result<> usable = request.IsCreative() ? CheckCreative(path) : Result<>()) {
+  const std::string start = request.IsCreative() ? ReadFileStart(path, 16).ValueOr("") : "";
+  const bool isPicture = Image::HasDownloadedSignature(start);
+  if (!request.IsCreative() || isPicture || VideoDecoder::HasVideoSignature(start)) {
     request.HandOutPath();
   } else {
-    Discard(request.remoteUrl, usable.GetError().message);
+    Discard(request.remoteUrl, "The file is neither a picture nor a video.");
   }
   Finish(request, request.state);
+  if (isPicture) {
+    // Whatever shows it decodes it again, away from the frame, and refuses it if that fails; this
+    // takes one that fails out of the cache even if nothing shows it.
+    DownloadedPictures::Current().Decode(path, this, [this, url = request.remoteUrl](auto picture) {
+      if (!picture) {
+        Discard(url, picture.GetError().message);
+      }
+    });
+  }
 }
 
 void AssetsDownloadManager::Finish(AssetRequest& request, State state) {

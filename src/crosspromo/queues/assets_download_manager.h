@@ -13,7 +13,9 @@ namespace gb::Vorlen::CrossPromo {
 /// Downloads the files of ads into the cache, a few at a time and each address once, and gives the
 /// path to every element that waits for it. A failed address is not tried again while the manager
 /// lives. A creative must be a picture that the decoder takes or a video: any other file counts as
-/// a failed download and leaves the cache, so that the next start fetches it afresh.
+/// a failed download and leaves the cache, so that the next start fetches it afresh. Only a
+/// creative's first bytes are read in the frame; a picture is also decoded once away from it, and
+/// discarded if that fails, shown or not.
 class AssetsDownloadManager final : public Trackable {
  public:
   Event<const std::string&> DownloadFailed;

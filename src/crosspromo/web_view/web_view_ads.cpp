@@ -1,8 +1,11 @@
 #include "crosspromo/web_view/web_view_ads.h"
 
+#include "base/files.h"
 #include "base/text.h"
 #include "crosspromo/cross_promo_config_node.h"
+#include "crosspromo/cross_promo_service.h"
 #include "crosspromo/web_view/web_view_bridge.h"
+#include "engine/render/downloaded_pictures.h"
 #include "engine/scene/world.h"
 #include "framework/logging/log.h"
 #include "framework/serialization/json.h"
@@ -10,6 +13,14 @@
 #include "platform/sdk/web_view_sdk.h"
 
 namespace gb::Vorlen::CrossPromo {
+namespace {
+
+bool IsPicture(const std::string& path) {
+  const std::string start = ReadFileStart(path, 8).ValueOr("");
+  return Image::HasDownloadedSignature(start);
+}
+
+}  // namespace
 
 using platform::TellSdk;
 using platform::WebViewSdk;
@@ -17,12 +28,35 @@ using platform::WebViewSdk;
 WebViewAd::WebViewAd(AdUnit adUnit, const AdData& element)
     : TrackedAd(adUnit, element.entry.info),
       localHostAssetUrl_(element.localHostAssetUrl),
-      localContentAssetUrl_(element.localContentAssetUrl) {}
+      localContentAssetUrl_(element.localContentAssetUrl),
+      remoteContentAssetUrl_(element.entry.contentAssetUrl) {}
 
 void WebViewAd::Show() {
   if (!CanBeUsed(isDestroyed_)) {
     return;
   }
+  if (!IsPicture(localContentAssetUrl_)) {
+    ShowPage();
+    return;
+  }
+  const auto checked = [this, self = shared_from_this()](Result<Image> picture) {
+    if (isDestroyed_) {
+      return;
+    }
+    if (picture) {
+      ShowPage();
+      return;
+    }
+    if (CrossPromoService* service = CrossPromoService::Running()) {
+      service->GetAssetsDownloadManager().Discard(remoteContentAssetUrl_,
+                                                  picture.GetError().message);
+    }
+    OnAdExecuted(false);
+  };
+  DownloadedPictures::Current().Decode(localContentAssetUrl_, this, checked);
+}
+
+void WebViewAd::ShowPage() {
   Placeholders placeholders{{"$asset_path_0$", "file://" + localContentAssetUrl_}};
   if (Unit() != AdUnit::Banner) {
     placeholders.Add(CrossPromoConfigNode::kVideoPauseJsCallString, "\n");

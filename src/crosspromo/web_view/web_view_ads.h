@@ -5,7 +5,9 @@
 namespace gb::Vorlen::CrossPromo {
 
 /// An ad that is a downloaded page around a downloaded creative. `Shown` or `ShowFailed` comes in
-/// a later frame than `Show`, and `Shown` follows the impression.
+/// a later frame than `Show`, and `Shown` follows the impression. A creative that is a picture is
+/// decoded away from the frame before the page is shown; if it fails, it leaves the cache and the
+/// show fails.
 class WebViewAd : public TrackedAd {
  public:
   void Show() final;
@@ -21,8 +23,11 @@ class WebViewAd : public TrackedAd {
   void NextFrame(std::function<void()> call);
 
  private:
+  void ShowPage();
+
   std::string localHostAssetUrl_;
   std::string localContentAssetUrl_;
+  std::string remoteContentAssetUrl_;
   bool isDestroyed_ = false;
 };
 

@@ -21,7 +21,7 @@ std::shared_ptr<T> Deserialize(const std::string& text, SerializationFormat form
   if (format == SerializationFormat::Binary) {
     result = BinarySerializer::DeserializeFromString<std::shared_ptr<T>>(text);
   } else if (format == SerializationFormat::Json) {
-    result = Json::DeserializeFromString<std::shared_ptr<T>>(text);
+    result = Json::DeserializeFromString<std::shared_ptr<T>>(text, Json::kOwnFiles);
   }
   if (!result) {
     throw std::runtime_error("The stored data holds no object.");

@@ -36,7 +36,7 @@ class DevicePrefsDataProvider : public KeysStoringDictionaryDataProvider {
   }
 
   void PersistAll(ResultCallback callback) override {
-    CallIfSet(callback, platform::Prefs().Save());
+    CallIfSet(callback, static_cast<bool>(platform::Prefs().Save()));
   }
 };
 

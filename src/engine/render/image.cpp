@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "base/files.h"
+#include "engine/render/internal/picture_decoders.h"
 
 namespace gb {
 namespace {
@@ -36,16 +37,8 @@ Result<Image> FromSurface(SurfacePtr surface) {
   return image;
 }
 
-Result<Image> LoadWith(const std::string& path, Result<Image> (*decode)(std::string_view)) {
-  const Result<std::string> bytes = ReadFile(path);
-  if (!bytes) {
-    return bytes.GetError();
-  }
-  Result<Image> image = decode(*bytes);
-  if (!image) {
-    return Error{"Cannot read the picture " + path + ": " + image.GetError().message};
-  }
-  return image;
+Error NamingTheFile(const std::string& path, const Error& error) {
+  return Error{"Cannot read the picture " + path + ": " + error.message};
 }
 
 }  // namespace
@@ -73,7 +66,9 @@ Image::Image(int width, int height, Color32 fill)
       pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 Result<Image> Image::Load(const std::string& path) {
-  return LoadWith(path, Decode);
+  const Result<std::string> bytes = ReadFile(path);
+  Result<Image> image = bytes ? Decode(*bytes) : bytes.GetError();
+  return image ? std::move(image) : NamingTheFile(path, image.GetError());
 }
 
 Result<Image> Image::Decode(std::string_view bytes) {
@@ -81,39 +76,28 @@ Result<Image> Image::Decode(std::string_view bytes) {
   return FromSurface(Own(stream ? IMG_Load_RW(stream, SDL_TRUE) : nullptr));
 }
 
-Result<Image> Image::LoadDownloaded(const std::string& path) {
-  return LoadWith(path, DecodeDownloaded);
+Result<Image> Image::LoadDownloaded(const std::string& path, const DecodeBudget& budget) {
+  const Result<std::string> bytes = ReadFile(path);
+  Result<Image> image = bytes ? DecodeDownloaded(*bytes, budget) : bytes.GetError();
+  return image ? std::move(image) : NamingTheFile(path, image.GetError());
 }
 
-Result<Image> Image::DecodeDownloaded(std::string_view bytes) {
-  const Result<PictureHeader> header = CheckDownloaded(bytes);
-  if (!header) {
-    return header.GetError();
+Result<Image> Image::DecodeDownloaded(std::string_view bytes, const DecodeBudget& budget) {
+  const pictures::DecodeLimits limits{.largestSide = kLargestDownloadedSide,
+                                      .largestArea = kLargestDownloadedArea,
+                                      .mostScans = kMostDownloadedScans,
+                                      .budget = &budget};
+  if (pictures::IsPng(bytes)) {
+    return pictures::DecodePng(bytes, limits);
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) {
-    return Error{SDL_GetError()};
+  if (pictures::IsJpeg(bytes)) {
+    return pictures::DecodeJpeg(bytes, limits);
   }
-  const bool isPng = header->format == PictureFormat::Png;
-  Result<Image> image = FromSurface(Own(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream)));
-  SDL_RWclose(stream);
-  if (image && (image->Width() != header->width || image->Height() != header->height)) {
-    return Error{"The picture is not of the size that its header declares."};
-  }
-  return image;
+  return Error{"The file is neither a PNG nor a JPEG picture."};
 }
 
-Result<PictureHeader> Image::CheckDownloaded(std::string_view bytes) {
-  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
-  if (!header) {
-    return Error{"The file is neither a PNG nor a JPEG picture."};
-  }
-  if (header->width > kLargestDownloadedSide || header->height > kLargestDownloadedSide ||
-      std::int64_t{header->width} * header->height > kLargestDownloadedArea) {
-    return Error{fmt::format("The picture declares {} x {} pixels, more than a download may have.",
-                             header->width, header->height)};
-  }
-  return *header;
+bool Image::HasDownloadedSignature(std::string_view bytes) {
+  return pictures::IsPng(bytes) || pictures::IsJpeg(bytes);
 }
 
 Result<std::string> Image::EncodePng() const {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/result.h"
 #include "engine/render/color32.h"
-#include "engine/render/picture_header.h"
 
 namespace gb {
 
@@ -27,6 +28,20 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 /// The smallest rectangle around both; an empty one does not count.
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 
+/// When the decoding of a picture from outside gives up: past the deadline on the real clock, or
+/// once a stop is asked. The decoders ask it between rows and between scans.
+struct DecodeBudget {
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  std::stop_token stop;
+
+  static DecodeBudget For(std::chrono::steady_clock::duration time, std::stop_token stop = {}) {
+    return {std::chrono::steady_clock::now() + time, std::move(stop)};
+  }
+  bool IsSpent() const {
+    return stop.stop_requested() || std::chrono::steady_clock::now() > deadline;
+  }
+};
+
 /// Pixels in memory: RGBA with straight alpha, rows from the top.
 class Image {
  public:
@@ -37,18 +52,22 @@ class Image {
   /// wide; this keeps a screen full of the largest within a few tens of megabytes.
   static constexpr int kLargestDownloadedSide = 2048;
   static constexpr std::int64_t kLargestDownloadedArea = 1024 * 1024;
+  /// A progressive JPEG is decoded again with each scan. Encoders write about ten.
+  static constexpr int kMostDownloadedScans = 100;
 
   /// Reads PNG, JPEG or SVG of the game's own. The error of `Load` names the file.
   static Result<Image> Load(const std::string& path);
   static Result<Image> Decode(std::string_view bytes);
 
-  /// For bytes from outside: only a PNG or a JPEG, told by its signature, whose header declares a
-  /// size within the limits above reaches a decoder, and only that format's. The error of
-  /// `LoadDownloaded` names the file.
-  static Result<Image> LoadDownloaded(const std::string& path);
-  static Result<Image> DecodeDownloaded(std::string_view bytes);
-  /// What `DecodeDownloaded` reads before it decodes: why it would refuse the bytes, if it would.
-  static Result<PictureHeader> CheckDownloaded(std::string_view bytes);
+  /// For bytes from outside: a PNG or a JPEG, told by its signature, goes to that format's decoder
+  /// alone, which refuses a declared size past the limits above before it allocates anything,
+  /// checks every chunk's CRC, and takes a warning, a cut or a spent budget for a failure. Made
+  /// for hostile input; it does not touch the file system. The error of `LoadDownloaded` names
+  /// the file.
+  static Result<Image> DecodeDownloaded(std::string_view bytes, const DecodeBudget& budget = {});
+  static Result<Image> LoadDownloaded(const std::string& path, const DecodeBudget& budget = {});
+  /// Whether the bytes start like a picture that `DecodeDownloaded` would try.
+  static bool HasDownloadedSignature(std::string_view bytes);
 
   Result<std::string> EncodePng() const;
   Result<> SavePng(const std::string& path) const;

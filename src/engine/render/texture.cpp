@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/diagnostics.h"
+#include "engine/render/internal/picture_decoders.h"
 #include "engine/render/internal/texture_copy.h"
 
 namespace gb {
@@ -14,15 +15,16 @@ constexpr int kLargestSide = 16384;
 
 /// Reads only the header; empty unless the file starts as a PNG of a believable size.
 std::optional<IVec2> MeasurePng(const std::string& path) {
-  std::array<char, 24> start{};
+  // The signature, and the header chunk with its CRC.
+  std::array<char, 33> start{};
   std::ifstream file(path, std::ios::binary);
   file.read(start.data(), start.size());
-  const auto header = ReadPictureHeader({start.data(), static_cast<size_t>(file.gcount())});
-  if (!header || header->format != PictureFormat::Png || header->width > kLargestSide ||
-      header->height > kLargestSide) {
+  const std::optional<IVec2> size =
+      pictures::ReadPngSize({start.data(), static_cast<size_t>(file.gcount())});
+  if (!size || size->x > kLargestSide || size->y > kLargestSide) {
     return std::nullopt;
   }
-  return IVec2(header->width, header->height);
+  return size;
 }
 
 }  // namespace

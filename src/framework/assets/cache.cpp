@@ -54,12 +54,8 @@ void MarkAccessed(const std::string& relativePath) {
 }
 
 std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
-  // The JSON reader is lenient enough to take a sidecar that was cut short.
-  if (!text.starts_with('{') || !text.ends_with('}')) {
-    return std::nullopt;
-  }
   try {
-    const auto metadata = Json::DeserializeFromString<AssetMetadata>(text);
+    const auto metadata = Json::DeserializeFromString<AssetMetadata>(text, Json::kOwnFiles);
     return Contains(metadata.fileExtension, "/") ? std::nullopt : std::optional(metadata);
   } catch (const std::exception&) {
     return std::nullopt;

@@ -98,7 +98,7 @@ void StorePatch(std::string_view patchText, const PropertyTree& counterPatch) {
   }
   Prefs().SetString(ConfigTools::kLastPatchIdKey, CryptographyUtility::MD5(patchText));
   Prefs().SetString(ConfigTools::kPatchedConfigHashKey, ConfigTools::GetConfigHash());
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
 }
 
 /// Null, with the reason logged, for text that is not a patch.
@@ -156,7 +156,8 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(const NullableString& configText
     return std::make_shared<Config>();
   }
   try {
-    auto config = std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*configText));
+    auto config =
+        std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*configText, Json::kOwnFiles));
     ApplyStoredPatch(*config);
     return config;
   } catch (const InvalidJsonFormatException&) {
@@ -167,7 +168,7 @@ std::shared_ptr<Config> ConfigTools::LoadConfig(const NullableString& configText
 
 std::shared_ptr<Config> ConfigTools::LoadPackagedConfig() {
   const NullableString text = LoadConfigText();
-  return text ? std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*text))
+  return text ? std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*text, Json::kOwnFiles))
               : std::make_shared<Config>();
 }
 
@@ -221,7 +222,7 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
     Log::WarningFormat("New patch is refused, and the configuration in force is kept: {0}.",
                        *refusal);
     Prefs().SetString(kRefusedPatchIdKey, patchId);
-    Prefs().Save();
+    static_cast<void>(Prefs().Save());
     return;
   }
 
@@ -267,7 +268,7 @@ bool ConfigTools::IsConfigPatched() {
 void ConfigTools::RefuseStoredPatch() {
   if (HasStoredPatch()) {
     Prefs().SetString(kRefusedPatchIdKey, Prefs().GetString(kLastPatchIdKey));
-    Prefs().Save();
+    static_cast<void>(Prefs().Save());
   }
 }
 

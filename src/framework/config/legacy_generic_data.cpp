@@ -36,7 +36,7 @@ PropertyTree& AddTypedTree(PropertyTree& parent, const std::string& name, const 
 
 void PlaceValue(const GenericObjectNode& record, const std::string& name, PropertyTree& parent) {
   try {
-    const auto parsed = Json::GetPropertyTreeFromJson(record.value);
+    const auto parsed = Json::GetPropertyTreeFromJson(record.value, Json::kOwnFiles);
     WrapValues(*parsed);
     parent.AddPropertyTree(name, parsed);
   } catch (const InvalidJsonFormatException&) {

@@ -19,7 +19,7 @@ PropertyTree& GetOrCreateTree(PropertyTree& root, std::string_view path) {
 
 PropertyTree& SerializedConfigNode::GenericData() {
   if (!genericData_) {
-    genericData_ = Json::GetPropertyTreeFromJson(serializedGenericData);
+    genericData_ = Json::GetPropertyTreeFromJson(serializedGenericData, Json::kOwnFiles);
   }
   return *genericData_;
 }

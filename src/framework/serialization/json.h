@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <stdexcept>
 
 #include "framework/property/property_tree.h"
@@ -27,37 +28,43 @@ class InvalidJsonFormatException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// What a text from another machine may hold. Past any limit the text is refused whole.
+/// What a text may hold. Past any limit the text is refused whole. The defaults are for text from
+/// another machine (answers, pages, patches); only the game's own files are read with `kOwnFiles`.
 struct JsonLimits {
-  std::size_t maxBytes = 0;
+  std::size_t maxBytes = std::size_t{1} << 20;
   /// Counts the outermost object or array.
-  int maxDepth = 128;
+  int maxDepth = 32;
   /// Keys and array elements, at all depths together.
-  std::size_t maxEntries = 0;
+  std::size_t maxEntries = 20'000;
   /// Refuses a key that one object has twice, in place of keeping the first.
   bool refuseDuplicateKeys = false;
+  /// Reads a text of nothing but white space as an empty document, in place of refusing it.
+  bool mayBeEmpty = false;
 };
 
 /// The framework's dialect of JSON, in which the configuration, saves and server messages are
 /// written. Stored data relies on its oddities: a node's scalars come before its nested entries,
-/// text that stops early is no error, and a field whose text is "null", quoted or not, is null.
+/// what follows the outermost closing bracket is ignored, and a field whose text is "null", quoted
+/// or not, is null. A text that ends before its document does is refused.
 class Json {
  public:
   static constexpr std::string_view kEncodedTypeKey = "core_InstanceType";
   static constexpr std::string_view kEncodedValueKey = "core_InstanceValue";
   /// Deeper documents are refused, in reading and in writing.
-  static constexpr int kMaxDepth = JsonLimits{}.maxDepth;
+  static constexpr int kMaxDepth = 128;
 
   using Limits = JsonLimits;
   /// For the answers of the ad servers: each a few kB of queues and click records.
-  static constexpr Limits kAnswerLimits{
-      .maxBytes = std::size_t{1} << 20, .maxDepth = 32, .maxEntries = 20'000};
+  static constexpr Limits kAnswerLimits{};
+  /// The configuration, saves and the caches' records, which this program wrote or shipped.
+  static constexpr Limits kOwnFiles{.maxBytes = std::numeric_limits<std::size_t>::max(),
+                                    .maxDepth = kMaxDepth,
+                                    .maxEntries = std::numeric_limits<std::size_t>::max(),
+                                    .mayBeEmpty = true};
 
-  /// Never null. @throws InvalidJsonFormatException
-  static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input);
-  /// @throws InvalidJsonFormatException, also for a text past the limits.
+  /// Never null. @throws InvalidJsonFormatException, also for a text past the limits.
   static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input,
-                                                               const Limits& limits);
+                                                               const Limits& limits = {});
   static std::string GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint = false);
 
   template <class T>
@@ -67,19 +74,14 @@ class Json {
 
   template <class T>
   static std::shared_ptr<PropertyTree> SerializeToPropertyTree(const T& value) {
-    return GetPropertyTreeFromJson(SerializeToString(value));
+    return GetPropertyTreeFromJson(SerializeToString(value), kOwnFiles);
   }
 
   /// Unknown members are ignored, missing ones keep their defaults, and one that cannot be
   /// converted is logged and left empty. Ask for a `std::shared_ptr` to allow a derived type.
-  /// @throws InvalidJsonFormatException
-  template <class T>
-  static T DeserializeFromString(std::string_view input) {
-    return DeserializeFromPropertyTree<T>(*GetPropertyTreeFromJson(input));
-  }
   /// @throws InvalidJsonFormatException, also for a text past the limits.
   template <class T>
-  static T DeserializeFromString(std::string_view input, const Limits& limits) {
+  static T DeserializeFromString(std::string_view input, const Limits& limits = {}) {
     return DeserializeFromPropertyTree<T>(*GetPropertyTreeFromJson(input, limits));
   }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 #include "base/text.h"
 #include "framework/logging/log.h"
@@ -36,9 +35,9 @@ bool IsLowSurrogate(char32_t unit) {
 
 /// What the readers of one text may still take, shared by all of them.
 struct Budget {
-  int maxDepth = Json::kMaxDepth;
-  size_t entriesLeft = std::numeric_limits<size_t>::max();
-  bool refuseDuplicateKeys = false;
+  int maxDepth;
+  size_t entriesLeft;
+  bool refuseDuplicateKeys;
 };
 
 /// Reads the body of one object or array, from the character after its opening bracket. The
@@ -54,9 +53,10 @@ class NodeReader {
         key_(isArray_ ? "0" : ""),
         expectingValue_(isArray_) {}
 
-  /// Stops on the closing bracket, or at the end of the text.
+  /// Stops on the closing bracket, or at the end of the text. The outermost reader stops on its
+  /// first node.
   std::shared_ptr<PropertyTree> Read() {
-    for (bool first = true; position_ < json_.size(); ++position_) {
+    for (; position_ < json_.size(); ++position_) {
       if (!inString_ && SkipWhiteSpace()) {
         continue;
       }
@@ -65,12 +65,25 @@ class NodeReader {
         ReadEscape();
       } else if (inString_ && character != '"') {
         Buffer(character);
-      } else if (!ReadStructure(character, first)) {
+      } else if (!ReadStructure(character, !hasContent_)) {
+        hasContent_ = true;
+        complete_ = true;
         break;
       }
-      first = false;
+      hasContent_ = true;
     }
     return node_;
+  }
+
+  /// Whether the text held anything but white space.
+  bool HasContent() const { return hasContent_; }
+  /// Whether the node ended before the text did.
+  bool IsComplete() const { return complete_; }
+
+  [[noreturn]] void Fail(std::string_view reason) const {
+    const size_t from = position_ - std::min(position_, kExcerptLead);
+    throw InvalidJsonFormatException(fmt::format("JSON error at '{}' '{}': {}", position_,
+                                                 json_.substr(from, kExcerptLength), reason));
   }
 
  private:
@@ -156,6 +169,9 @@ class NodeReader {
     NodeReader nested(json_, position_ + 1, depth_ + 1, budget_);
     auto child = nested.Read();
     position_ = nested.position_;
+    if (!nested.IsComplete()) {
+      Fail("The text ends before the document does.");
+    }
     if (key_.empty()) {
       node_ = std::move(child);
       return false;
@@ -278,12 +294,6 @@ class NodeReader {
     return start == kNone ? std::string() : std::string(json_.substr(start, end - start));
   }
 
-  [[noreturn]] void Fail(std::string_view reason) const {
-    const size_t from = position_ - std::min(position_, kExcerptLead);
-    throw InvalidJsonFormatException(fmt::format("JSON error at '{}' '{}': {}", position_,
-                                                 json_.substr(from, kExcerptLength), reason));
-  }
-
   std::string_view json_;
   size_t position_;
   int depth_;
@@ -298,6 +308,8 @@ class NodeReader {
   size_t tokenStart_ = kNone;
   size_t tokenEnd_ = kNone;
   std::optional<std::string> buffer_;
+  bool hasContent_ = false;
+  bool complete_ = false;
 };
 
 bool Skip(std::string_view& text, std::string_view anyOf) {
@@ -314,11 +326,6 @@ bool SkipDigits(std::string_view& text) {
 
 }  // namespace
 
-std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view input) {
-  Budget unlimited;
-  return NodeReader(input, 0, 0, unlimited).Read();
-}
-
 std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view input,
                                                             const Limits& limits) {
   if (input.size() > limits.maxBytes) {
@@ -326,7 +333,15 @@ std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view inp
         fmt::format("The document is longer than the {} bytes allowed.", limits.maxBytes));
   }
   Budget budget{limits.maxDepth, limits.maxEntries, limits.refuseDuplicateKeys};
-  return NodeReader(input, 0, 0, budget).Read();
+  NodeReader reader(input, 0, 0, budget);
+  auto tree = reader.Read();
+  if (!reader.HasContent() && !limits.mayBeEmpty) {
+    reader.Fail("The text holds no document.");
+  }
+  if (reader.HasContent() && !reader.IsComplete()) {
+    reader.Fail("The text ends before the document does.");
+  }
+  return tree;
 }
 
 bool Json::IsValidJsonNumber(std::string_view text) {

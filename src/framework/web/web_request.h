@@ -44,7 +44,7 @@ class WebRequest : public virtual Trackable {
   void SetTimeout(int milliseconds);
   void SetAuthorization(std::string value) { authorization_ = std::move(value); }
   void SetAutomaticDecompression(bool enabled) { request_.acceptCompression = enabled; }
-  /// On by default. Off, a redirect is the answer, and so a failed one.
+  /// Off by default: a redirect is then the answer, and so a failed one. Only a GET follows one.
   void SetFollowRedirects(bool enabled) { request_.followRedirects = enabled; }
   /// A longer answer, also once unpacked, fails.
   void SetMaxResponseBytes(std::size_t bytes) { request_.maxBodyBytes = bytes; }

@@ -175,7 +175,7 @@ float ShreddableObjectsManager::SumOfQueueValues() const {
 
 float ShreddableObjectsManager::GetQueueValue() const {
   const float sum = SumOfQueueValues();
-  const float bonus = GetParameter("queueBonusOnMultipleShred", 0.25f) *
+  const float bonus = GetParameter("queueBonusOnMultipleShred", 0.25f, Ranges::kNonNegative) *
                       static_cast<float>(Progression().UpgradeMultipleShredLevel());
   return (sum + sum * bonus) * Progression().GoldBonusMultiplier();
 }
@@ -216,24 +216,27 @@ int ShreddableObjectsManager::DrawObjectId(bool forceNoDiamond, bool forceNoBonu
 bool ShreddableObjectsManager::IsKeyDue() const {
   return GameManager::IsMiniGameKeysAvailable() &&
          GamePorts::navigation->CurrentScreen() == ScreenId::Game &&
-         itemsAfterKey_ >= GetParameter("_GAME_MIN_ITEMS_BETWEEN_KEYS", 7) &&
+         itemsAfterKey_ >= GetParameter("_GAME_MIN_ITEMS_BETWEEN_KEYS", 7, Ranges::kNonNegative) &&
          Random::Value() <= GameManager::ChanceToSpawnKey() &&
          DUDERUzurido::IsVideoAvailable(VideoVariant::Keys);
 }
 
 bool ShreddableObjectsManager::IsGoldBonusDue() const {
-  return itemsAfterDiamond_ >= GetParameter("_GAME_MIN_ITEMS_BETWEEN_DIAMOND_AND_GOLD", 7) &&
+  return itemsAfterDiamond_ >=
+             GetParameter("_GAME_MIN_ITEMS_BETWEEN_DIAMOND_AND_GOLD", 7, Ranges::kNonNegative) &&
          GamePorts::bonusOffer->ForceBonusItem() &&
          DUDERUzurido::IsVideoAvailable(VideoVariant::Multiplier);
 }
 
 bool ShreddableObjectsManager::IsDiamondDue(bool forceNoDiamond) const {
-  const int gap = Progression().GoldBonusActive()
-                      ? GetParameter("_GAME_MIN_ITEMS_BETWEEN_DIAMONDS_DURING_BONUS", 5)
-                      : GetParameter("_GAME_MIN_ITEMS_BETWEEN_DIAMONDS", 7);
+  const int gap =
+      Progression().GoldBonusActive()
+          ? GetParameter("_GAME_MIN_ITEMS_BETWEEN_DIAMONDS_DURING_BONUS", 5, Ranges::kNonNegative)
+          : GetParameter("_GAME_MIN_ITEMS_BETWEEN_DIAMONDS", 7, Ranges::kNonNegative);
   return Random::Value() <= GameManager::ChanceToSpawnDiamond() &&
          TutorialManager::IsUnlockTutorialFinished() &&
-         itemsAfterGoldBonus_ >= GetParameter("_GAME_MIN_ITEMS_BETWEEN_GOLD_AND_DIAMOND", 3) &&
+         itemsAfterGoldBonus_ >=
+             GetParameter("_GAME_MIN_ITEMS_BETWEEN_GOLD_AND_DIAMOND", 3, Ranges::kNonNegative) &&
          minAmountOfItemsBetweenDiamondsCounter_ >= gap && !forceNoDiamond &&
          DUDERUzurido::IsVideoAvailable(VideoVariant::Diamond);
 }

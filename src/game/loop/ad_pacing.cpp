@@ -37,15 +37,18 @@ void AdPacing::Tick() {
 
 void AdPacing::SetupAmountOfObjectsToShowAd() {
   const int stretch = std::min<int>(adIteration_++, std::ssize(kAmountKeys) - 1);
-  maxAmountOfObjectsToShowAd_ = GetParameter(kAmountKeys[stretch], 1);
+  maxAmountOfObjectsToShowAd_ = GetParameter(kAmountKeys[stretch], 1, Ranges::kNonNegative);
   if (ProgressionManager::Instance().UpgradeMultipleShredLevel() > 0) {
-    maxAmountOfObjectsToShowAd_ = Scaled(
-        maxAmountOfObjectsToShowAd_, GetParameter("_GAME_MULTIPLE_ITEMS_ADS_MULTIPLICATOR", 1.5f));
+    maxAmountOfObjectsToShowAd_ =
+        Scaled(maxAmountOfObjectsToShowAd_,
+               GetParameter("_GAME_MULTIPLE_ITEMS_ADS_MULTIPLICATOR", 1.5f, Ranges::kNonNegative));
   }
 }
 
 void AdPacing::ResetAdCounter(bool afterViewAd) {
-  const float factor = afterViewAd ? GetParameter("_GAME_VIEW_AD_COUNTER_MULTIPLIER", 2.0f) : 1;
+  const float factor =
+      afterViewAd ? GetParameter("_GAME_VIEW_AD_COUNTER_MULTIPLIER", 2.0f, Ranges::kNonNegative)
+                  : 1;
   amountOfShreddedObjectsToShowInterstitial_ = Scaled(maxAmountOfObjectsToShowAd_, factor);
 }
 
@@ -55,7 +58,8 @@ void AdPacing::CountShreddedObject() {
 }
 
 bool AdPacing::InterstitialCanBeShowTime() const {
-  return timeFromLastInterstitial_ >= GetParameter("minInterstitialIntervalInSeconds_v2", 30);
+  return timeFromLastInterstitial_ >=
+         GetParameter("minInterstitialIntervalInSeconds_v2", 30, Ranges::kNonNegative);
 }
 
 void AdPacing::ResetTimeOnInterstitial() {
@@ -69,14 +73,15 @@ void AdPacing::AllowInterstitialNow() {
 void AdPacing::OnVideoWatched() {
   if (GetParameter(kResetAfterVideoKey, true)) {
     ResetAdCounter(true);
-    timeFromLastInterstitial_ =
-        SaturatingSubtract(timeFromLastInterstitial_, GetParameter(kResetAfterVideoKey, 20));
+    timeFromLastInterstitial_ = SaturatingSubtract(
+        timeFromLastInterstitial_, GetParameter(kResetAfterVideoKey, 20, Ranges::kNonNegative));
   }
 }
 
 bool AdPacing::AdsAvailable() {
-  if (GameManager::CurrentSession() >= GetParameter("adsMinSession", 2) ||
-      GameManager::TimeInGame() >= GetParameter("adsMinTimeInGameInSeconds", 60)) {
+  if (GameManager::CurrentSession() >= GetParameter("adsMinSession", 2, Ranges::kNonNegative) ||
+      GameManager::TimeInGame() >=
+          GetParameter("adsMinTimeInGameInSeconds", 60, Ranges::kNonNegative)) {
     return true;
   }
   ResetNoInternetCounter();
@@ -84,7 +89,8 @@ bool AdPacing::AdsAvailable() {
 }
 
 bool AdPacing::ShowNoInternet() const {
-  return timeToShowNoInternet_ >= GetParameter("timeToShowNoInternetInSeconds", 200);
+  return timeToShowNoInternet_ >=
+         GetParameter("timeToShowNoInternetInSeconds", 200, Ranges::kNonNegative);
 }
 
 }  // namespace gb

@@ -69,7 +69,8 @@ std::string ValueText(int id) {
   }
   int value = Catalogue().GetElementValue(id, false, true);
   if (id == ProjectConstants::diamondId) {
-    value = SaturatingMultiply(value, GetParameter("adVcMultiplierDiamond", 5));
+    value =
+        SaturatingMultiply(value, GetParameter("adVcMultiplierDiamond", 5, Ranges::kNonNegative));
   }
   return KiloFormat(Progression().GetGoldWithBonus(value));
 }
@@ -309,7 +310,8 @@ void GameManager::ToggleAutoShred(bool value) {
 }
 
 void GameManager::SetupBeltState() {
-  beltVector_ = {0, 0, -kBeltUnitSpeed * GetParameter("_GAME_BELT_SPEED", 1.5f)};
+  beltVector_ = {0, 0,
+                 -kBeltUnitSpeed * GetParameter("_GAME_BELT_SPEED", 1.5f, Ranges::kNonNegative)};
   SetActive(stage_.belt, isAutoShredActive_);
   SetActive(stage_.table, !isAutoShredActive_);
 }
@@ -345,7 +347,7 @@ void GameManager::CountGameTime() {
 }
 
 void GameManager::OpenFeaturesByPlayTime(int seconds) {
-  const int secondsForSlots = GetParameter("TimeInGameForSlots_v2", 240);
+  const int secondsForSlots = GetParameter("TimeInGameForSlots_v2", 240, Ranges::kNonNegative);
   if (secondsForSlots != 0 && seconds > secondsForSlots) {
     isActiveSlotMachine_ = true;
     OpenSlotMachineTutorial();
@@ -371,11 +373,11 @@ float GameManager::Speed() {
 }
 
 int GameManager::MaxUpgradeLevel() {
-  return GetParameter("_GAME_MAX_UPGRADE_LEVEL", 100);
+  return GetParameter("_GAME_MAX_UPGRADE_LEVEL", 100, Ranges::kUpgradeLevel);
 }
 
 int GameManager::UpgradeMultipleShredPrice() {
-  return GetParameter("_GAME_MULTIPLE_SHRED_UPGRADE_PRICE", 100000);
+  return GetParameter("_GAME_MULTIPLE_SHRED_UPGRADE_PRICE", 100000, Ranges::kNonNegative);
 }
 
 void GameManager::SetupUpgradeDataFromJson() {
@@ -384,7 +386,7 @@ void GameManager::SetupUpgradeDataFromJson() {
 
 int GameManager::CheckUpgradeForVideo() {
   if (!DUDERUzurido::IsVideoAvailable(VideoVariant::Upgrade) ||
-      Random::Value() > GetParameter("_GAME_UPGRADE_BY_VIDEO_CHANCE", 0.25f)) {
+      Random::Value() > GetParameter("_GAME_UPGRADE_BY_VIDEO_CHANCE", 0.25f, Ranges::kChance)) {
     return -1;
   }
   const int levels[] = {Progression().UpgradeSpeedLevel(), Progression().UpgradeDamageLevel(),
@@ -402,9 +404,9 @@ int GameManager::CheckUpgradeForVideo() {
 
 float GameManager::ChanceToSpawnDiamond() {
   const float chance = SaveDataManager::GetFloat(SaveKeys::kChanceToSpawnGoldModifier) +
-                       GetParameter("_GAME_DIAMOND_CHANCE", 0.01f);
+                       GetParameter("_GAME_DIAMOND_CHANCE", 0.01f, Ranges::kChance);
   return Progression().GoldBonusActive()
-             ? chance + GetParameter("diamondChanceIncreasedDuringBonus", 0.1f)
+             ? chance + GetParameter("diamondChanceIncreasedDuringBonus", 0.1f, Ranges::kChance)
              : chance;
 }
 
@@ -425,23 +427,23 @@ void GameManager::SetHighChanceToSpawnDiamond(bool firstSession) {
 }
 
 float GameManager::ChanceToSpawnKey() {
-  return GetParameter("_GAME_KEY_CHANCE", 0.1f);
+  return GetParameter("_GAME_KEY_CHANCE", 0.1f, Ranges::kChance);
 }
 
 float GameManager::IncreaseChanceToSpawnDiamondPerShreddedObject() {
-  return GetParameter("_GAME_DIAMOND_CHANCE_INCREMENTOR", 0.005f);
+  return GetParameter("_GAME_DIAMOND_CHANCE_INCREMENTOR", 0.005f, Ranges::kChance);
 }
 
 float GameManager::DiamondValueMultiplier() {
-  return GetParameter("_GAME_DIAMOND_VALUE_MULTIPLIER", 5.0f);
+  return GetParameter("_GAME_DIAMOND_VALUE_MULTIPLIER", 5.0f, Ranges::kNonNegative);
 }
 
 float GameManager::DiamondValueAdMultiplier() {
-  return GetParameter("_GAME_DIAMOND_AD_VALUE_MULTIPLIER", 25.0f);
+  return GetParameter("_GAME_DIAMOND_AD_VALUE_MULTIPLIER", 25.0f, Ranges::kNonNegative);
 }
 
 float GameManager::DelayedShowClaim() {
-  return GetParameter("_GAME_DELAYED_CLAIM_SECONDS", 2.0f);
+  return GetParameter("_GAME_DELAYED_CLAIM_SECONDS", 2.0f, Ranges::kNonNegative);
 }
 
 // Sound and effects.

@@ -63,7 +63,7 @@ void ShowSticker(MeshRenderer& place, StickerType sticker) {
   place.SetEnabled(true);
 }
 
-StickerType SavedSticker(std::string_view key) {
+StickerType SavedSticker(const NumberKey& key) {
   const int saved = SaveDataManager::GetInt(key, -1);
   return saved == -1 ? StickerType::Count : StickerType{saved};
 }

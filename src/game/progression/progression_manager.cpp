@@ -24,7 +24,7 @@ namespace {
 
 using RemoteParameters::GetParameter;
 using Cosmetics = std::vector<CustomizableElementDataPtr>;
-using CosmeticKey = std::string (*)(int id);
+using CosmeticKey = NumberKeyFamily;
 
 constexpr int kBaseObjectCount = static_cast<int>(ShreddableObjectType::EndOfBaseItems);
 
@@ -47,7 +47,7 @@ ShreddableElementDataPtr CheapestOnSale(const std::vector<ShreddableElementDataP
   return cheapest;
 }
 
-Cosmetics ShopStateOf(const std::vector<CustomizableObjectData>& rows, CosmeticKey key) {
+Cosmetics ShopStateOf(const std::vector<CustomizableObjectData>& rows, const CosmeticKey& key) {
   Cosmetics list;
   for (const CustomizableObjectData& row : rows) {
     const bool isUnlocked = row.price == 0 || SaveDataManager::GetBool(key(row.id));
@@ -56,7 +56,7 @@ Cosmetics ShopStateOf(const std::vector<CustomizableObjectData>& rows, CosmeticK
   return list;
 }
 
-void UnlockCosmetic(const Cosmetics& list, int id, CosmeticKey key) {
+void UnlockCosmetic(const Cosmetics& list, int id, const CosmeticKey& key) {
   SaveDataManager::SetBool(key(id), true);
   for (const CustomizableElementDataPtr& entry : list) {
     entry->isUnlocked = entry->isUnlocked || entry->id == id;
@@ -99,9 +99,10 @@ void ProgressionManager::Init() {
 
   level_ = SaveDataManager::GetInt(SaveKeys::kLevel);
   shreddedItemsCurrentLevel_ = SaveDataManager::GetInt(SaveKeys::kShreddedItemsCurrentLevel);
-  itemsFirstLevelNeeded_ = GetParameter("itemsFirstLevelNeeded", 20);
-  itemsPerLevelNeeded_ = GetParameter("itemsPerLevelNeeded", 5);
-  itemsPerLevelItemsNeededCup_ = GetParameter("itemsPerLevelItemsNeededCup", 50);
+  itemsFirstLevelNeeded_ = GetParameter("itemsFirstLevelNeeded", 20, Ranges::kNonNegative);
+  itemsPerLevelNeeded_ = GetParameter("itemsPerLevelNeeded", 5, Ranges::kNonNegative);
+  itemsPerLevelItemsNeededCup_ =
+      GetParameter("itemsPerLevelItemsNeededCup", 50, Ranges::kAtLeastOne);
 
   LoadCosmetics();
   SetupShreddableElementsData();
@@ -116,10 +117,10 @@ void ProgressionManager::LoadBalances() {
     SaveDataManager::SetLong(SaveKeys::kGold, legacyGold);
     SaveDataManager::SetLong(SaveKeys::kLegacyGold, 0);
   }
-  // A balance below zero was left by an older version that applied negative amounts.
-  gold_ = std::max<std::int64_t>(SaveDataManager::GetLong(SaveKeys::kGold), 0);
-  crystals_ = std::max(SaveDataManager::GetInt(SaveKeys::kCrystals), 0);
-  keys_ = std::clamp(SaveDataManager::GetInt(SaveKeys::kKeys), 0, keysNeededToOpenGifts);
+  // A balance below zero, left by an older version that applied negative amounts, reads as zero.
+  gold_ = SaveDataManager::GetLong(SaveKeys::kGold);
+  crystals_ = SaveDataManager::GetInt(SaveKeys::kCrystals);
+  keys_ = SaveDataManager::GetInt(SaveKeys::kKeys);
 }
 
 std::int64_t ProgressionManager::GetGoldWithBonus(int goldToAdd) const {
@@ -145,7 +146,7 @@ void ProgressionManager::SubtractGold(int goldToSubtract, bool ignoreSave) {
 }
 
 void ProgressionManager::SetGold(std::int64_t value, bool ignoreSave) {
-  value = std::max<std::int64_t>(value, 0);
+  value = SaveKeys::kGold.range.Clamp(value, std::int64_t{0});
   gold_ = value;
   Analytics::OnGoldCollect(value);
   SaveDataManager::SetLong(SaveKeys::kGold, value);
@@ -159,8 +160,9 @@ int ProgressionManager::GoldTouchIncrementValue() const {
   const float value =
       GetParameter("useAverageQueueValueClick", true)
           ? GoldBonusMultiplier() * static_cast<float>(Catalogue().AvgQueueValue()) *
-                GetParameter("vcModifierPerClickAverage", 0.04f)
-          : Catalogue().GetQueueValue() * GetParameter("vcModifierPerClickQueue", 0.00025f);
+                GetParameter("vcModifierPerClickAverage", 0.04f, Ranges::kNonNegative)
+          : Catalogue().GetQueueValue() *
+                GetParameter("vcModifierPerClickQueue", 0.00025f, Ranges::kNonNegative);
   return std::max(Truncate<int>(value), 1);
 }
 
@@ -181,7 +183,7 @@ void ProgressionManager::SubtractCrystals(int amount) {
 }
 
 void ProgressionManager::SetCrystals(int value) {
-  value = std::max(value, 0);
+  value = SaveKeys::kCrystals.range.Clamp(value, 0);
   crystals_ = value;
   Analytics::OnCrystalsCollect(value);
   SaveDataManager::SetInt(SaveKeys::kCrystals, value);
@@ -204,7 +206,7 @@ void ProgressionManager::SubtractKeys(int amount) {
 }
 
 void ProgressionManager::SetKeys(int value) {
-  keys_ = std::clamp(value, 0, keysNeededToOpenGifts);
+  keys_ = SaveKeys::kKeys.range.Clamp(value, 0);
   Analytics::OnKeysCollect(keys_);
   SaveDataManager::SetInt(SaveKeys::kKeys, keys_);
   SaveDataManager::Save();
@@ -213,7 +215,7 @@ void ProgressionManager::SetKeys(int value) {
 
 // Upgrades.
 
-void ProgressionManager::RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx) {
+void ProgressionManager::RaiseUpgrade(int& level, const NumberKey& key, bool ignoreSfx) {
   level = SaturatingAdd(level, 1);
   SaveDataManager::SetInt(key, level);
   SaveDataManager::Save();
@@ -245,15 +247,15 @@ void ProgressionManager::UpgradeMultipleShred() {
 }
 
 float ProgressionManager::GetDamageBonusUpgradeValue() {
-  return GetParameter("_GAME_UPGRADE_DMG_PERCENT", 0.01f);
+  return GetParameter("_GAME_UPGRADE_DMG_PERCENT", 0.01f, Ranges::kNonNegative);
 }
 
 float ProgressionManager::GetSpeedBonusUpgradeValue() {
-  return GetParameter("_GAME_UPGRADE_SPEED_PERCENT", 0.005f);
+  return GetParameter("_GAME_UPGRADE_SPEED_PERCENT", 0.005f, Ranges::kNonNegative);
 }
 
 float ProgressionManager::GetGoldBonusUpgradeValue() {
-  return GetParameter("_GAME_UPGRADE_GOLD_PERCENT", 0.02001f);
+  return GetParameter("_GAME_UPGRADE_GOLD_PERCENT", 0.02001f, Ranges::kNonNegative);
 }
 
 float ProgressionManager::GetUpgradeDamagePercent() const {
@@ -273,7 +275,7 @@ float ProgressionManager::GetUpgradeGoldPercent() const {
 int ProgressionManager::ItemsNeededForLevel() const {
   const int byLevel =
       SaturatingAdd(itemsFirstLevelNeeded_, SaturatingMultiply(itemsPerLevelNeeded_, level_));
-  return std::max({itemsPerLevelItemsNeededCup_, byLevel, 1});
+  return std::max(itemsPerLevelItemsNeededCup_, byLevel);
 }
 
 float ProgressionManager::GetLevelProgress() const {
@@ -401,10 +403,11 @@ void ProgressionManager::CountUnlock(int id) {
 
 void ProgressionManager::CountUnlockForRateMe() {
   int count = SaturatingAdd(SaveDataManager::GetInt(SaveKeys::kUnlockedItemsCountForRateMe), 1);
-  if (count >= GetParameter("unlockedItemsCountToRateMe", 4) && !DUDERUzurido::IsInReviewMode() &&
-      !DUDERUzurido::IsInReview()) {
+  if (count >= GetParameter("unlockedItemsCountToRateMe", 4, Ranges::kNonNegative) &&
+      !DUDERUzurido::IsInReviewMode() && !DUDERUzurido::IsInReview()) {
     DUDERUzurido::ShowRateMe();
-    count = SaturatingSubtract(count, GetParameter("rateMeRetryAfterUnlockedItems", 3));
+    count = SaturatingSubtract(
+        count, GetParameter("rateMeRetryAfterUnlockedItems", 3, Ranges::kNonNegative));
   }
   SaveDataManager::SetInt(SaveKeys::kUnlockedItemsCountForRateMe, count);
 }
@@ -518,11 +521,11 @@ float ProgressionManager::GoldBonusMultiplier() const {
 }
 
 float ProgressionManager::DefGoldBonusMultiplier() {
-  return static_cast<float>(GetParameter("goldBonusMultiplier", 3));
+  return static_cast<float>(GetParameter("goldBonusMultiplier", 3, Ranges::kNonNegative));
 }
 
 int ProgressionManager::BonusDurationInSeconds() {
-  return GetParameter("bonusDurationInSeconds", 60);
+  return GetParameter("bonusDurationInSeconds", 60, Ranges::kNonNegative);
 }
 
 }  // namespace gb

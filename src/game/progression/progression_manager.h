@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_instance.h"
 #include "game/progression/shop_state.h"
+#include "game/save/save_keys.h"
 
 namespace gb {
 
@@ -18,6 +19,7 @@ namespace gb {
 class ProgressionManager : public Component, public SceneInstance<ProgressionManager> {
  public:
   static constexpr int keysNeededToOpenGifts = 3;
+  static_assert(SaveKeys::kKeys.range.max == keysNeededToOpenGifts);
 
   /// Every second of the gold bonus: the time left, and that as a share of the full duration.
   static inline Event<TimeSpan, float> OnBonusTimeChange;
@@ -142,7 +144,7 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   void LoadBonusTime();
   void SetBonusEnd(DateTime end);
   void RefreshBonusTimeLeft();
-  void RaiseUpgrade(int& level, std::string_view key, bool ignoreSfx);
+  void RaiseUpgrade(int& level, const NumberKey& key, bool ignoreSfx);
   int ItemsNeededForLevel() const;
   void SetNextElementToUnlock();
   /// Walks the locked base objects but the one passed. Leaves the epic item as it is when there is

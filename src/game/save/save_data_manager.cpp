@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "base/diagnostics.h"
 #include "base/number.h"
 #include "data/data_service_interface.h"
 #include "framework/core/core.h"
-#include "game/save/save_keys.h"
 #include "platform/device/device.h"
 
 namespace gb {
@@ -110,31 +110,44 @@ void DropUnreadableLeftover(std::string_view key) {
   }
 }
 
-bool IsNegative(int value) {
-  return value < 0;
+double NumberOf(int value) {
+  return value;
 }
 
-bool IsNegative(float value) {
-  return value < 0;
+double NumberOf(float value) {
+  return value;
 }
 
-bool IsNegative(const NullableString& text) {
-  return text && ParseNumber<std::int64_t>(*text).value_or(0) < 0;
+/// A text that is no number is left to the caller's own reading.
+double NumberOf(const NullableString& text) {
+  return text ? static_cast<double>(ParseNumber<std::int64_t>(*text).value_or(0)) : 0;
 }
 
-/// A leftover that no build could have written is as unreadable as one of another type.
+/// A stored value outside its key's range reads as the nearest value inside, told once for each.
 template <class T>
-bool IsPossible(std::string_view key, const T& value) {
-  return !IsNegative(value) ||
-         std::ranges::find(SaveKeys::kNeverNegative, key) == SaveKeys::kNeverNegative.end();
+T WithinRange(const NumberKey& key, T value, T defaultValue) {
+  if (key.range.Contains(value)) {
+    return value;
+  }
+  const T inside = key.range.Clamp(value, defaultValue);
+  static std::set<std::string, std::less<>> told;
+  if (told.emplace(fmt::format("{}={}", key.name, value)).second) {
+    LogWarning("The saved value {} of '{}' is outside what it can be, and reads as {}", value,
+               key.name, inside);
+  }
+  return inside;
 }
 
-/// A leftover of the device wins if it can be read as T, and as a value that `isReadable` accepts.
+/// A leftover of the device wins if it can be read as T, is a value that `isReadable` accepts, and
+/// lies in `range`: one outside it was written by no build, and is as unreadable as one of another
+/// type.
 template <class T>
-T Get(std::string_view key, const T& defaultValue, bool (*isReadable)(const T&) = nullptr) {
+T Get(std::string_view key, const ValueRange& range, const T& defaultValue,
+      bool (*isReadable)(const T&) = nullptr) {
   if (const StoredValue* stored = Prefs().Find(key)) {
     const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
-    if (value && (isReadable == nullptr || isReadable(*value)) && IsPossible(key, *value)) {
+    if (value && (isReadable == nullptr || isReadable(*value)) &&
+        range.Contains(NumberOf(*value))) {
       MoveIntoContainer(key, *value);
       return *value;
     }
@@ -167,44 +180,48 @@ const T* ValueIn(const Vorlen::ISmartProperty* property) {
 
 }  // namespace
 
-int SaveDataManager::GetInt(std::string_view key, int defaultValue) {
-  return Get(key, defaultValue);
+int SaveDataManager::GetInt(const NumberKey& key, int defaultValue) {
+  return WithinRange(key, Get(key.name, key.range, defaultValue), defaultValue);
 }
 
-void SaveDataManager::SetInt(std::string_view key, int value) {
-  Set(key, value);
+void SaveDataManager::SetInt(const NumberKey& key, int value) {
+  Set(key.name, value);
 }
 
-std::int64_t SaveDataManager::GetLong(std::string_view key, std::int64_t defaultValue) {
-  const NullableString text = Get(key, NullableString(std::to_string(defaultValue)), IsDecimal);
-  return ParseNumber<std::int64_t>(text.value_or("")).value_or(defaultValue);
+std::int64_t SaveDataManager::GetLong(const NumberKey& key, std::int64_t defaultValue) {
+  const NullableString text =
+      Get(key.name, key.range, NullableString(std::to_string(defaultValue)), IsDecimal);
+  return WithinRange(key, ParseNumber<std::int64_t>(text.value_or("")).value_or(defaultValue),
+                     defaultValue);
 }
 
-void SaveDataManager::SetLong(std::string_view key, std::int64_t value) {
-  SetString(key, std::to_string(value));
+void SaveDataManager::SetLong(const NumberKey& key, std::int64_t value) {
+  SetString(key.name, std::to_string(value));
 }
 
-float SaveDataManager::GetFloat(std::string_view key, float defaultValue) {
-  return Get(key, defaultValue);
+float SaveDataManager::GetFloat(const NumberKey& key, float defaultValue) {
+  return WithinRange(key, Get(key.name, key.range, defaultValue), defaultValue);
 }
 
-void SaveDataManager::SetFloat(std::string_view key, float value) {
-  Set(key, value);
+void SaveDataManager::SetFloat(const NumberKey& key, float value) {
+  Set(key.name, value);
 }
 
 std::string SaveDataManager::GetString(std::string_view key, std::string_view defaultValue) {
-  return Get(key, NullableString(defaultValue)).value_or(std::string(defaultValue));
+  // Text has no range.
+  return Get(key, Ranges::kAny, NullableString(defaultValue)).value_or(std::string(defaultValue));
 }
 
 void SaveDataManager::SetString(std::string_view key, std::string_view value) {
   Set(key, NullableString(value));
 }
 
-bool SaveDataManager::GetBool(std::string_view key, bool defaultValue) {
-  return GetInt(key, defaultValue ? 1 : 0) == 1;
+bool SaveDataManager::GetBool(const NumberKey& key, bool defaultValue) {
+  // Any stored value other than 1 reads as false, so none needs to be brought into range.
+  return Get(key.name, key.range, defaultValue ? 1 : 0) == 1;
 }
 
-void SaveDataManager::SetBool(std::string_view key, bool value) {
+void SaveDataManager::SetBool(const NumberKey& key, bool value) {
   SetInt(key, value ? 1 : 0);
 }
 
@@ -229,14 +246,14 @@ void SaveDataManager::Save() {
   if (IDataService* data = ServiceWithProgress()) {
     data->SaveImmediately(data->DefaultCloudContainerKey());
   }
-  Prefs().Save();
+  static_cast<void>(Prefs().Save());
 }
 
 void SaveDataManager::SoftSave() {
   if (IDataService* data = RunningService()) {
     data->SaveAll([](bool success) {
       if (success) {
-        Prefs().Save();
+        static_cast<void>(Prefs().Save());
       }
     });
   }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "game/save/save_keys.h"
+
 namespace gb {
 
 /// The one door through which the game stores its progress. Main thread only.
@@ -14,28 +16,32 @@ namespace gb {
 /// with the default. Until that container is ready, values live in the device's key-value store.
 /// A key found there wins over the container and is moved into it at its next use, unless its value
 /// cannot be read as that type: then it is ignored, and removed once the container has loaded.
+///
+/// A number is read and written under its `NumberKey`, which says what values it can take. A
+/// leftover outside that range is ignored like an unreadable one; a stored value outside it reads
+/// as the nearest value inside, and stays stored as it is until it is next set.
 class SaveDataManager {
  public:
   using StoredValue = std::variant<std::int64_t, double, std::string>;
 
   SaveDataManager() = delete;
 
-  static int GetInt(std::string_view key, int defaultValue = 0);
-  static void SetInt(std::string_view key, int value);
+  static int GetInt(const NumberKey& key, int defaultValue = 0);
+  static void SetInt(const NumberKey& key, int value);
 
   /// Stored as decimal text; anything else reads as the default.
-  static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0);
-  static void SetLong(std::string_view key, std::int64_t value);
+  static std::int64_t GetLong(const NumberKey& key, std::int64_t defaultValue = 0);
+  static void SetLong(const NumberKey& key, std::int64_t value);
 
-  static float GetFloat(std::string_view key, float defaultValue = 0);
-  static void SetFloat(std::string_view key, float value);
+  static float GetFloat(const NumberKey& key, float defaultValue = 0);
+  static void SetFloat(const NumberKey& key, float value);
 
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   static void SetString(std::string_view key, std::string_view value);
 
   /// Stored as an int, of which only 1 reads as true.
-  static bool GetBool(std::string_view key, bool defaultValue = false);
-  static void SetBool(std::string_view key, bool value);
+  static bool GetBool(const NumberKey& key, bool defaultValue = false);
+  static void SetBool(const NumberKey& key, bool value);
 
   /// The stored form of a key, without creating or moving it.
   static std::optional<StoredValue> Peek(std::string_view key);

@@ -4,95 +4,113 @@
 #include <string>
 #include <string_view>
 
-/// Keys of `SaveDataManager`: progress, which travels with the cloud data. A moment in time is the
-/// decimal text of its UTC ticks, empty when it was never set.
+#include "game/save/value_range.h"
+
+namespace gb {
+
+/// The key of a saved number and the values it can take. A value outside the range was written by
+/// no build: a leftover of the device outside it is ignored, and a stored one reads as the nearest
+/// value inside.
+struct NumberKey {
+  std::string_view name;
+  ValueRange range;
+
+  constexpr operator std::string_view() const { return name; }
+};
+
+/// A key made of a prefix and an id, holding its own text.
+struct NamedNumberKey {
+  std::string name;
+  ValueRange range;
+
+  operator NumberKey() const& { return {name, range}; }
+};
+
+/// Numbers saved under a prefix followed by the decimal id, all with one range.
+struct NumberKeyFamily {
+  std::string_view prefix;
+  ValueRange range;
+
+  NamedNumberKey operator()(int id) const {
+    return {std::string(prefix) + std::to_string(id), range};
+  }
+};
+
+}  // namespace gb
+
+/// Keys of `SaveDataManager`: progress, which travels with the cloud data. A number is declared
+/// with its range; a moment in time is the decimal text of its UTC ticks, empty when it was never
+/// set.
 namespace gb::SaveKeys {
 
 // Currencies and level.
 /// The balance of earlier versions, moved into `kGold` at start.
-inline constexpr std::string_view kLegacyGold = "_game_gold";
-inline constexpr std::string_view kGold = "_game_gold_new";
-inline constexpr std::string_view kCrystals = "_game_crystals";
-inline constexpr std::string_view kKeys = "_game_keys";
-inline constexpr std::string_view kLevel = "_game_level";
-inline constexpr std::string_view kShreddedItemsCurrentLevel = "_game_shreddedItemsCurrentLevel";
+inline constexpr NumberKey kLegacyGold{"_game_gold", Ranges::kNonNegative};
+inline constexpr NumberKey kGold{"_game_gold_new", Ranges::kNonNegative};
+inline constexpr NumberKey kCrystals{"_game_crystals", Ranges::kNonNegative};
+/// Keys are capped at the number that opens the gifts.
+inline constexpr NumberKey kKeys{"_game_keys", {0, 3}};
+inline constexpr NumberKey kLevel{"_game_level", Ranges::kNonNegative};
+inline constexpr NumberKey kShreddedItemsCurrentLevel{"_game_shreddedItemsCurrentLevel",
+                                                      Ranges::kNonNegative};
 
 // Upgrades and unlocks.
-inline constexpr std::string_view kUpgradeDamage = "_game_upgrade_damage";
-inline constexpr std::string_view kUpgradeSpeed = "_game_upgrade_speed";
-inline constexpr std::string_view kUpgradeGold = "_game_upgrade_gold";
-inline constexpr std::string_view kUpgradeMultipleShred = "_game_upgrade_multiple_shred";
-inline constexpr std::string_view kUnlockedItemsCountForRateMe =
-    "_game_unlockedItemsCountForRateMe";
-inline constexpr std::string_view kTotalUnlockedItems = "totalUnlockedItems";
+inline constexpr NumberKey kUpgradeDamage{"_game_upgrade_damage", Ranges::kUpgradeLevel};
+inline constexpr NumberKey kUpgradeSpeed{"_game_upgrade_speed", Ranges::kUpgradeLevel};
+inline constexpr NumberKey kUpgradeGold{"_game_upgrade_gold", Ranges::kUpgradeLevel};
+inline constexpr NumberKey kUpgradeMultipleShred{"_game_upgrade_multiple_shred",
+                                                 Ranges::kUpgradeLevel};
+inline constexpr NumberKey kUnlockedItemsCountForRateMe{"_game_unlockedItemsCountForRateMe",
+                                                        Ranges::kNonNegative};
+inline constexpr NumberKey kTotalUnlockedItems{"totalUnlockedItems", Ranges::kNonNegative};
 
-inline std::string UnlockedItem(int id) {
-  return "_game_unlocked_item_" + std::to_string(id);
-}
-inline std::string UnlockedGear(int id) {
-  return "_game_unlocked_gear_" + std::to_string(id);
-}
-inline std::string UnlockedSticker(int id) {
-  return "_game_unlocked_sticker_" + std::to_string(id);
-}
-inline std::string UnlockedColor(int id) {
-  return "_game_unlocked_color_" + std::to_string(id);
-}
+inline constexpr NumberKeyFamily UnlockedItem{"_game_unlocked_item_", Ranges::kFlag};
+inline constexpr NumberKeyFamily UnlockedGear{"_game_unlocked_gear_", Ranges::kFlag};
+inline constexpr NumberKeyFamily UnlockedSticker{"_game_unlocked_sticker_", Ranges::kFlag};
+inline constexpr NumberKeyFamily UnlockedColor{"_game_unlocked_color_", Ranges::kFlag};
 
 // Play and its timers.
-inline constexpr std::string_view kChanceToSpawnGoldModifier = "_game_chanceToSpawnGoldModifier";
-inline constexpr std::string_view kSessionCount = "_game_sessionCount";
-inline constexpr std::string_view kTimeInGame = "_game_timeInGame";
+inline constexpr NumberKey kChanceToSpawnGoldModifier{"_game_chanceToSpawnGoldModifier",
+                                                      Ranges::kNonNegative};
+inline constexpr NumberKey kSessionCount{"_game_sessionCount", Ranges::kNonNegative};
+inline constexpr NumberKey kTimeInGame{"_game_timeInGame", Ranges::kNonNegative};
 inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
 inline constexpr std::string_view kLastTime = "lastTime";
 inline constexpr std::string_view kTimeToFreeUnlockEnd = "_game_timeToFreeUnlockEnd";
-inline constexpr std::string_view kFloatingGiftStage = "FloatingGiftStage";
+inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonNegative};
 
 // Tutorials.
-inline constexpr std::string_view kUnlockItemStep = "currentUnlockItemStep";
-inline constexpr std::string_view kSlotMachineStep = "currentSlotMachineStep";
+inline constexpr NumberKey kUnlockItemStep{"currentUnlockItemStep", Ranges::kNonNegative};
+inline constexpr NumberKey kSlotMachineStep{"currentSlotMachineStep", Ranges::kNonNegative};
 
 // The machine's looks.
-inline constexpr std::string_view kGearType = "_GEAR_TYPE";
-inline constexpr std::string_view kShredderType = "_SHREDDER_TYPE";
-inline constexpr std::array<std::string_view, 3> kStickers = {
-    "_STICKER_01_INDEX", "_STICKER_02_INDEX", "_STICKER_03_INDEX"};
+inline constexpr NumberKey kGearType{"_GEAR_TYPE", Ranges::kNonNegative};
+inline constexpr NumberKey kShredderType{"_SHREDDER_TYPE", Ranges::kNonNegative};
+inline constexpr std::array<NumberKey, 3> kStickers = {
+    NumberKey{"_STICKER_01_INDEX", Ranges::kIndexOrNone},
+    NumberKey{"_STICKER_02_INDEX", Ranges::kIndexOrNone},
+    NumberKey{"_STICKER_03_INDEX", Ranges::kIndexOrNone}};
 
 // The slot machine.
-inline constexpr std::string_view kCurrentEnergy = "currentEnergy";
-inline constexpr std::string_view kAdsLimitMoreSpin = "adsLimitMoreSpin";
+inline constexpr NumberKey kCurrentEnergy{"currentEnergy", Ranges::kNonNegative};
+inline constexpr NumberKey kAdsLimitMoreSpin{"adsLimitMoreSpin", Ranges::kNonNegative};
 inline constexpr std::string_view kTimeToNextEnergy = "slotsTimeToNextEnergy";
 inline constexpr std::string_view kTimeToAdsRefill = "_game_timeToAdsRefill";
 inline constexpr std::string_view kSlotsChancesModifiers = "slotsChancesModifiers";
 
 // Login and rating.
-inline constexpr std::string_view kLoginFacebook = "LoginFB";
-inline constexpr std::string_view kLoginFacebookOnStartup = "LoginFBOnStartup";
+inline constexpr NumberKey kLoginFacebook{"LoginFB", Ranges::kFlag};
+inline constexpr NumberKey kLoginFacebookOnStartup{"LoginFBOnStartup", Ranges::kFlag};
 inline constexpr std::string_view kFacebookProfileName = "facebook_player_profile_name";
-inline constexpr std::string_view kRateMeActive = "_game_rateMeActive";
+inline constexpr NumberKey kRateMeActive{"_game_rateMeActive", Ranges::kFlag};
 
 // What analytics has already been told.
-inline constexpr std::string_view kAnalyticsGoldTotal = "analytics_goldTotal";
-inline constexpr std::string_view kLastUpgradeGold = "lastUpgradeGold";
-inline constexpr std::string_view kLastUpgradeSpeed = "lastUpgradeSpeed";
-inline constexpr std::string_view kLastUpgradePower = "lastUpgradePower";
-inline constexpr std::string_view kFirstItemSpawned = "firstItemSpawned";
-inline constexpr std::string_view kFirstItemShred = "firstItemShred";
-
-/// Amounts and levels, which no build has ever stored below zero.
-inline constexpr std::array kNeverNegative = {kLegacyGold,
-                                              kGold,
-                                              kCrystals,
-                                              kKeys,
-                                              kLevel,
-                                              kShreddedItemsCurrentLevel,
-                                              kUpgradeDamage,
-                                              kUpgradeSpeed,
-                                              kUpgradeGold,
-                                              kUpgradeMultipleShred,
-                                              kUnlockedItemsCountForRateMe,
-                                              kTotalUnlockedItems,
-                                              kSessionCount};
+inline constexpr NumberKey kAnalyticsGoldTotal{"analytics_goldTotal", Ranges::kNonNegative};
+inline constexpr NumberKey kLastUpgradeGold{"lastUpgradeGold", Ranges::kUpgradeLevel};
+inline constexpr NumberKey kLastUpgradeSpeed{"lastUpgradeSpeed", Ranges::kUpgradeLevel};
+inline constexpr NumberKey kLastUpgradePower{"lastUpgradePower", Ranges::kUpgradeLevel};
+inline constexpr NumberKey kFirstItemSpawned{"firstItemSpawned", Ranges::kFlag};
+inline constexpr NumberKey kFirstItemShred{"firstItemShred", Ranges::kFlag};
 
 }  // namespace gb::SaveKeys
 

@@ -33,7 +33,8 @@ int CameraGradientTweener::GetGradientsCount() {
 
 void CameraGradientTweener::OnCreate() {
   currentPreset_ = GetRandomGradientPreset();
-  const int wanted = RemoteParameters::GetParameter("_GAME_FIRST_SESSION_BG_COLOR", -1);
+  const int wanted =
+      RemoteParameters::GetParameter("_GAME_FIRST_SESSION_BG_COLOR", -1, Ranges::kIndexOrNone);
   if (GameManager::CurrentSession() <= 1 && wanted >= 0 && wanted < GetGradientsCount()) {
     currentPreset_ = wanted;
   }

@@ -50,8 +50,8 @@ void Vibration::DisableVibrations() {
 void Vibration::SetupVibrationDelay() {
   const int quality = static_cast<int>(QualityController::Instance().CurrentGameQuality());
   if (quality >= 0 && quality < std::ssize(kTicks)) {
-    vibrationDelay_ =
-        RemoteParameters::GetParameter(kTicks[quality].remoteKey, kTicks[quality].seconds);
+    vibrationDelay_ = RemoteParameters::GetParameter(kTicks[quality].remoteKey,
+                                                     kTicks[quality].seconds, Ranges::kNonNegative);
   }
 }
 

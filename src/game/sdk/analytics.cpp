@@ -48,14 +48,14 @@ void SendNumbered(std::string_view prefix, int number) {
   Send(fmt::format("{}{:03}", prefix, number));
 }
 
-void SendOnce(std::string_view event, std::string_view sentKey) {
+void SendOnce(std::string_view event, const NumberKey& sentKey) {
   if (!SaveDataManager::GetBool(sentKey)) {
     Send(event);
     SaveDataManager::SetBool(sentKey, true);
   }
 }
 
-void SendUpgradeMilestones(std::string_view prefix, std::string_view lastLevelKey, int level) {
+void SendUpgradeMilestones(std::string_view prefix, const NumberKey& lastLevelKey, int level) {
   const int lastLevel = SaveDataManager::GetInt(lastLevelKey);
   for (const int milestone : kUpgradeMilestones) {
     if (level >= milestone && lastLevel < milestone) {

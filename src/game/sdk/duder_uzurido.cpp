@@ -114,7 +114,8 @@ void DUDERUzurido::AttachToFramework() {
 }
 
 void DUDERUzurido::OnSdkStarting() {
-  const float seconds = GetParameter("_GAME_LOADING_TIME_ON_IS_INITIALIZATION", 0.0f);
+  const float seconds =
+      GetParameter("_GAME_LOADING_TIME_ON_IS_INITIALIZATION", 0.0f, Ranges::kBlockingWait);
   if (seconds > 0) {
     GamePorts::loadingOverlay->Enable(false);
     CallAfter("HideStartOverlay", seconds, [] { GamePorts::loadingOverlay->Disable(); });
@@ -142,7 +143,7 @@ void DUDERUzurido::WatchVideo(std::function<void(bool)> callback, VideoVariant v
 InterstitialPlacementVariant DUDERUzurido::GetInterstitialPlacementVariant() {
   constexpr auto kDefault = InterstitialPlacementVariant::OnShreddedAndVideoRejection;
   return InterstitialPlacementVariant{
-      GetParameter("interstitialPlacementVariant_v2", static_cast<int>(kDefault))};
+      GetParameter("interstitialPlacementVariant_v2", static_cast<int>(kDefault), Ranges::kAny)};
 }
 
 bool DUDERUzurido::IsInterstitialAvailableFromGame() {

@@ -34,7 +34,8 @@ void TryShowNoInternet() {
   if (GetParameter("useInternetAvailable", true) &&
       GameManager::Instance().Ads().ShowNoInternet() && !door.HasCall(kHideOverlayCall)) {
     GamePorts::loadingOverlay->Enable(true);
-    door.CallAfter(kHideOverlayCall, GetParameter("noInternetBlockerTime", 5), HideOverlay);
+    door.CallAfter(kHideOverlayCall,
+                   GetParameter("noInternetBlockerTime", 5, Ranges::kBlockingWait), HideOverlay);
   }
 }
 
@@ -160,9 +161,9 @@ void MediatedAds::ShowInterstitial(std::string placement, Action started) {
     return;
   }
   GamePorts::loadingOverlay->Enable(false);
-  DUDERUzurido::Instance().CallAfter("ShowInterstitialDelayed",
-                                     GetParameter("intestitialLodingTime", 2),
-                                     [this, placement] { PresentInterstitial(placement); });
+  DUDERUzurido::Instance().CallAfter(
+      "ShowInterstitialDelayed", GetParameter("intestitialLodingTime", 2, Ranges::kBlockingWait),
+      [this, placement] { PresentInterstitial(placement); });
 }
 
 void MediatedAds::PresentInterstitial(const std::string& placement) {

@@ -31,7 +31,8 @@ SquareAd& SquareAd::Current() {
 }
 
 PloxaVariant SquareAd::CurrentVariant() {
-  return PloxaVariant{GetParameter("ploxaVariant", static_cast<int>(PloxaVariant::Popup))};
+  return PloxaVariant{
+      GetParameter("ploxaVariant", static_cast<int>(PloxaVariant::Popup), Ranges::kAny)};
 }
 
 void SquareAd::Update() {
@@ -79,7 +80,7 @@ void SquareAd::ShowPloxa(bool unlockShow, PloxaVariant variant, bool withoutCoun
   if (!IsItsTurn()) {
     return;
   }
-  if (const int seconds = GetParameter("ploxaTimeToHide", 30); seconds != 0) {
+  if (const int seconds = GetParameter("ploxaTimeToHide", 30, Ranges::kNonNegative); seconds != 0) {
     DUDERUzurido::Instance().CallAfter(kHideCall, seconds, [this] { HidePloxaAndShowAfterTime(); });
   }
   EmbeddedSquareAdPlayer::Instance().ShowAd();
@@ -97,7 +98,7 @@ void SquareAd::ResetNextTimeShowPloxaTime() {
   const PloxaVariant variant = CurrentVariant();
   const auto read = [variant](std::string_view name, int defaultForMenu) {
     return GetParameter(fmt::format("ploxaShowUpEveryCalls{}_{}", name, static_cast<int>(variant)),
-                        variant == PloxaVariant::Menu ? defaultForMenu : 0);
+                        variant == PloxaVariant::Menu ? defaultForMenu : 0, Ranges::kNonNegative);
   };
   nextTimeShowAvailable_ = Random::Range(read("Min", 2), read("Max", 4));
   showExecutionCount_ = read("OnStart", 0);
@@ -116,7 +117,8 @@ void SquareAd::HidePloxa(bool lockShow, PloxaVariant variant) {
 
 void SquareAd::HidePloxaAndShowAfterTime() {
   HidePloxa(true, PloxaVariant::Menu);
-  DUDERUzurido::Instance().CallAfter(kShowAgainCall, GetParameter("ploxaTimeToShowAgain", 60),
+  DUDERUzurido::Instance().CallAfter(kShowAgainCall,
+                                     GetParameter("ploxaTimeToShowAgain", 60, Ranges::kNonNegative),
                                      [this] { ShowPloxa(true, PloxaVariant::Menu, false); });
 }
 

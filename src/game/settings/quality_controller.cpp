@@ -104,7 +104,7 @@ void QualityController::SetGameQuality(GameQuality quality) {
   }
   currentGameQuality_ = quality;
   platform::Prefs().SetInt(DeviceKeys::kSettingsQualityGame, index);
-  platform::Prefs().Save();
+  static_cast<void>(platform::Prefs().Save());
   if (Vibration* vibration = Vibration::FindInstance()) {
     vibration->SetupVibrationDelay();
   }

@@ -21,9 +21,10 @@ void SaveSwitch(std::string_view key, bool on) {
 
 void SettingsManager::SetupSettings() {
   using RemoteParameters::GetParameter;
-  SetSfx(LoadSwitch(DeviceKeys::kSettingsSfx, GetParameter("sfxEnabledDefault", 1)), true);
-  SetVibrations(
-      LoadSwitch(DeviceKeys::kSettingsVibrations, GetParameter("vibrationsEnabledDefault", 1)));
+  SetSfx(LoadSwitch(DeviceKeys::kSettingsSfx, GetParameter("sfxEnabledDefault", 1, Ranges::kFlag)),
+         true);
+  SetVibrations(LoadSwitch(DeviceKeys::kSettingsVibrations,
+                           GetParameter("vibrationsEnabledDefault", 1, Ranges::kFlag)));
   SetFps(LoadSwitch(DeviceKeys::kSettingsFps, 0));
 }
 

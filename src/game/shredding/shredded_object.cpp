@@ -79,7 +79,7 @@ void ShreddedObject::SetupObjectHealth(float fragmentHp) {
 void ShreddedObject::SetAutoShredTime() {
   constexpr float kTwoSlotsFactor = 0.75f;
   constexpr float kPace = 0.85f;
-  float seconds = RemoteParameters::GetParameter("autoShredBaseTime", 6.0f);
+  float seconds = RemoteParameters::GetParameter("autoShredBaseTime", 6.0f, Ranges::kNonNegative);
   if (ProgressionManager::Instance().UpgradeMultipleShredLevel() >= 1) {
     seconds *= kTwoSlotsFactor;
   }

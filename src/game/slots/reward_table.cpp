@@ -1,6 +1,8 @@
 #include "game/slots/reward_table.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 
 #include "base/number.h"
 #include "base/random.h"
@@ -18,18 +20,22 @@ using RemoteParameters::GetParameter;
 constexpr std::string_view kDefaultChances = "2,10,40,40,40,250,100,400,1000,150,400,600";
 constexpr std::string_view kDefaultModifiers = "1,1,1,1,1,1,1,1,1,1,1,1,1";
 
-/// One weight for each row: from `text` if it holds enough, else from `fallback`.
-std::vector<float> ReadWeights(std::string_view text, std::string_view fallback) {
-  std::vector<float> weights = GameExtensions::CommaStringToFloatList(text);
-  if (weights.size() < RewardTable::kRows || std::ranges::min(weights) < 0) {
-    return GameExtensions::CommaStringToFloatList(fallback);
+/// One modifier for each row, each of which only ever shrinks a weight; else `kDefaultModifiers`.
+std::vector<float> LoadModifiers() {
+  std::vector<float> modifiers = GameExtensions::CommaStringToFloatList(
+      SaveDataManager::GetString(SaveKeys::kSlotsChancesModifiers, kDefaultModifiers));
+  if (modifiers.size() < RewardTable::kRows ||
+      !std::ranges::all_of(std::span(modifiers).first(RewardTable::kRows),
+                           [](float modifier) { return Ranges::kChance.Contains(modifier); })) {
+    return GameExtensions::CommaStringToFloatList(kDefaultModifiers);
   }
-  return weights;
+  return modifiers;
 }
 
 int GoldPack(std::string_view key, float defaultFactor) {
   const int average = ShreddableObjectsManager::Instance().AvgQueueValue();
-  return Truncate<int>(static_cast<float>(average) * GetParameter(key, defaultFactor));
+  return Truncate<int>(static_cast<float>(average) *
+                       GetParameter(key, defaultFactor, Ranges::kNonNegative));
 }
 
 float WeightOf(const Reward& row) {
@@ -41,10 +47,8 @@ float WeightOf(const Reward& row) {
 RewardTable RewardTable::Load() {
   using enum RewardType;
   const std::vector<float> chances =
-      ReadWeights(GetParameter("slotsBasicChances", kDefaultChances), kDefaultChances);
-  const std::vector<float> modifiers =
-      ReadWeights(SaveDataManager::GetString(SaveKeys::kSlotsChancesModifiers, kDefaultModifiers),
-                  kDefaultModifiers);
+      RemoteParameters::GetWeights("slotsBasicChances", kDefaultChances, kRows);
+  const std::vector<float> modifiers = LoadModifiers();
 
   RewardTable table;
   int id = 0;
@@ -57,10 +61,13 @@ RewardTable RewardTable::Load() {
   add(upgradeGold, 0, 0.5f, 0.05f, 1);
   add(upgradeSpeed, 0, 0.5f, 0.05f, 1);
   add(upgradeDamage, 0, 0.5f, 0.05f, 1);
-  add(energy, 0, 0.5f, 0.05f, GetParameter("slotsEnergyQuantity", 5));
-  add(specialVC, 0, 0.5f, 0.1f, GetParameter("slotsSpecialVcBigQuantity", 100));
-  add(specialVC, 1, 0.8f, 0.1f, GetParameter("slotsSpecialVcMediumQuantity", 20));
-  add(specialVC, 2, 0.9f, 0.1f, GetParameter("slotsSpecialVcSmallQuantity", 5));
+  add(energy, 0, 0.5f, 0.05f, GetParameter("slotsEnergyQuantity", 5, Ranges::kNonNegative));
+  add(specialVC, 0, 0.5f, 0.1f,
+      GetParameter("slotsSpecialVcBigQuantity", 100, Ranges::kNonNegative));
+  add(specialVC, 1, 0.8f, 0.1f,
+      GetParameter("slotsSpecialVcMediumQuantity", 20, Ranges::kNonNegative));
+  add(specialVC, 2, 0.9f, 0.1f,
+      GetParameter("slotsSpecialVcSmallQuantity", 5, Ranges::kNonNegative));
   add(VC, 0, 0.5f, 0.1f, GoldPack("slotsVcModifierBig", 10));
   add(VC, 1, 0.8f, 0.1f, GoldPack("slotsVcModifierMedium", 2));
   add(VC, 2, 0.9f, 0.1f, GoldPack("slotsVcModifierSmall", 0.5f));
@@ -68,18 +75,28 @@ RewardTable RewardTable::Load() {
 }
 
 Reward RewardTable::GetReward() {
-  float total = 0;
-  for (Reward& row : rows_) {
-    row.chanceModifierCurrent =
-        std::min(row.chanceModifierCurrent + row.chanceModifierReducer, 1.f);
-    total += WeightOf(row);
+  std::array<float, kRows> weights{};
+  for (std::size_t row = 0; row < kRows; ++row) {
+    Reward& reward = rows_[row];
+    reward.chanceModifierCurrent =
+        std::min(reward.chanceModifierCurrent + reward.chanceModifierReducer, 1.f);
+    weights[row] = WeightOf(reward);
   }
-  const float draw = Random::Range(0.0f, total);
-  std::size_t winner = kRows - 1;
-  for (; winner > 0; --winner) {
-    total -= WeightOf(rows_[winner]);
-    if (draw > total) {
-      break;
+  if (!IsDrawable(weights)) {
+    // Modifiers so small that every weight rounds to nothing.
+    std::ranges::transform(rows_, weights.begin(), &Reward::chance);
+  }
+  // A row without weight is never drawn, even by a draw at either end.
+  const float draw = Random::Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.f));
+  std::size_t winner = 0;
+  float reached = 0;
+  for (std::size_t row = 0; row < kRows; ++row) {
+    if (weights[row] > 0) {
+      winner = row;
+      reached += weights[row];
+      if (draw < reached) {
+        break;
+      }
     }
   }
   rows_[winner].chanceModifierCurrent *= rows_[winner].chanceModifierOnReach;

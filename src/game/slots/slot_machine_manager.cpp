@@ -20,7 +20,7 @@ using RemoteParameters::GetParameter;
 constexpr int kDefaultRefillMinutes = 60;
 
 int EnergyRefillMinutes() {
-  const int minutes = GetParameter("energyRefillTime", kDefaultRefillMinutes);
+  const int minutes = GetParameter("energyRefillTime", kDefaultRefillMinutes, Ranges::kNonNegative);
   return minutes > 0 ? minutes : kDefaultRefillMinutes;
 }
 
@@ -29,11 +29,11 @@ TimeSpan EnergyRefillLength() {
 }
 
 TimeSpan AdsRefillLength() {
-  return TimeSpan::FromMinutes(GetParameter("timeToNextAdsRefill", 240.0f));
+  return TimeSpan::FromMinutes(GetParameter("timeToNextAdsRefill", 240.0f, Ranges::kNonNegative));
 }
 
 int FullAdsLimit() {
-  return GetParameter("adsLimitMoreSpin", 5);
+  return GetParameter("adsLimitMoreSpin", 5, Ranges::kNonNegative);
 }
 
 void ChangeEnergy(int amount) {
@@ -66,8 +66,9 @@ void SubstituteMissingObject(Reward& reward, const ProgressionManager& progressi
     return;
   }
   reward.rewardType = RewardType::specialVC;
-  reward.quantity = epic ? GetParameter("slotsSpecialVcQuantityForEpicItem", 30)
-                         : GetParameter("slotsSpecialVcQuantityForNormalItem", 10);
+  reward.quantity =
+      epic ? GetParameter("slotsSpecialVcQuantityForEpicItem", 30, Ranges::kNonNegative)
+           : GetParameter("slotsSpecialVcQuantityForNormalItem", 10, Ranges::kNonNegative);
 }
 
 void Pay(const Reward& reward, ProgressionManager& progression) {
@@ -110,12 +111,12 @@ void SlotMachineManager::OnPause(bool paused) {
 // Energy.
 
 int SlotMachineManager::Energy() {
-  return std::max(
-      SaveDataManager::GetInt(SaveKeys::kCurrentEnergy, GetParameter("initialEnergy", 20)), 0);
+  return SaveDataManager::GetInt(SaveKeys::kCurrentEnergy,
+                                 GetParameter("initialEnergy", 20, Ranges::kNonNegative));
 }
 
 void SlotMachineManager::SetEnergy(int value) {
-  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, std::max(value, 0));
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, SaveKeys::kCurrentEnergy.range.Clamp(value, 0));
 }
 
 void SlotMachineManager::AddEnergy() {
@@ -124,15 +125,15 @@ void SlotMachineManager::AddEnergy() {
 }
 
 int SlotMachineManager::EnergyLimit() {
-  return GetParameter("energyLimit", 60);
+  return GetParameter("energyLimit", 60, Ranges::kNonNegative);
 }
 
 int SlotMachineManager::EnergyRefilledByTime() {
-  return GetParameter("energyRefilledByTime", 5);
+  return GetParameter("energyRefilledByTime", 5, Ranges::kNonNegative);
 }
 
 int SlotMachineManager::EnergyRefillByAd() {
-  return GetParameter("energyRefillByAd", 10);
+  return GetParameter("energyRefillByAd", 10, Ranges::kNonNegative);
 }
 
 TimeSpan SlotMachineManager::TimeToNextEnergyLeft() const {

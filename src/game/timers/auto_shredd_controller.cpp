@@ -62,11 +62,11 @@ int AutoShreddController::AutoShredTimeLeft() {
 }
 
 int AutoShreddController::AutoShredTimeForVideo() {
-  return RemoteParameters::GetParameter("autoShredTimeForVideo", 60);
+  return RemoteParameters::GetParameter("autoShredTimeForVideo", 60, Ranges::kNonNegative);
 }
 
 int AutoShreddController::AutoShredTimeLimit() {
-  return RemoteParameters::GetParameter("autoShredTimeLimit", 240);
+  return RemoteParameters::GetParameter("autoShredTimeLimit", 240, Ranges::kNonNegative);
 }
 
 float AutoShreddController::GetProgressBarValue() {

@@ -18,7 +18,7 @@ constexpr std::string_view kSpawnCall = "SpawnFloatingGift";
 constexpr int kRetrySeconds = 2;
 
 int MaxFreeStage() {
-  return GetParameter("maxFreeFloatingGiftStage", 2);
+  return GetParameter("maxFreeFloatingGiftStage", 2, Ranges::kNonNegative);
 }
 
 }  // namespace
@@ -30,20 +30,23 @@ void FloatingGiftManager::Init() {
 }
 
 void FloatingGiftManager::ResetOnTutorial() {
-  ScheduleGift(Random::Range(GetParameter("minTimeToShowFloatingGiftInSecondsFirstTime", 30),
-                             GetParameter("maxTimeToShowFloatingGiftInSecondsFirstTime", 40)));
+  ScheduleGift(Random::Range(
+      GetParameter("minTimeToShowFloatingGiftInSecondsFirstTime", 30, Ranges::kNonNegative),
+      GetParameter("maxTimeToShowFloatingGiftInSecondsFirstTime", 40, Ranges::kNonNegative)));
 }
 
 void FloatingGiftManager::OnConsumeGift() {
-  ScheduleGift(Random::Range(GetParameter("minTimeToShowFloatingGiftInSeconds", 110),
-                             GetParameter("maxTimeToShowFloatingGiftInSeconds", 130)));
+  ScheduleGift(
+      Random::Range(GetParameter("minTimeToShowFloatingGiftInSeconds", 110, Ranges::kNonNegative),
+                    GetParameter("maxTimeToShowFloatingGiftInSeconds", 130, Ranges::kNonNegative)));
 }
 
 void FloatingGiftManager::OnMissOutGift() {
   const int stage = SaturatingAdd(CurrentStage(), 1);
-  SaveDataManager::SetInt(
-      SaveKeys::kFloatingGiftStage,
-      stage >= GetParameter("maxFloatingGiftStage", 5) ? MaxFreeStage() : stage);
+  SaveDataManager::SetInt(SaveKeys::kFloatingGiftStage,
+                          stage >= GetParameter("maxFloatingGiftStage", 5, Ranges::kNonNegative)
+                              ? MaxFreeStage()
+                              : stage);
   OnConsumeGift();
 }
 

@@ -14,11 +14,11 @@ namespace gb {
 namespace {
 
 float MinutesToUnlock() {
-  return RemoteParameters::GetParameter("timeToUnlock", 1440.0f);
+  return RemoteParameters::GetParameter("timeToUnlock", 1440.0f, Ranges::kNonNegative);
 }
 
 float MinutesToUnlockFirstTime() {
-  return RemoteParameters::GetParameter("timeToUnlockFirstTime", 5.0f);
+  return RemoteParameters::GetParameter("timeToUnlockFirstTime", 5.0f, Ranges::kNonNegative);
 }
 
 }  // namespace

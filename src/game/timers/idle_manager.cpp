@@ -34,7 +34,7 @@ bool QueueIsSetup() {
 /// With no time at all, every tap would be a return, and open the popup that it had just closed.
 float SecondsUntilIdle() {
   constexpr float kDefault = 60;
-  const float seconds = GetParameter("timeToIdleState", kDefault);
+  const float seconds = GetParameter("timeToIdleState", kDefault, Ranges::kNonNegative);
   return seconds > 0 ? seconds : kDefault;
 }
 
@@ -49,8 +49,9 @@ bool AnythingWentDown() {
 }
 
 std::string WelcomeBackText(int minutes) {
-  const int amount = SaturatingMultiply(IdleManager::GetBonusByTime(minutes),
-                                        GetParameter("adVcMultiplierIdle", 5));
+  const int amount =
+      SaturatingMultiply(IdleManager::GetBonusByTime(minutes),
+                         GetParameter("adVcMultiplierIdle", 5, Ranges::kNonNegative));
   if (GetParameter("enableCoinQuantityInNotification", false) && amount > kAmountWorthNaming) {
     return ReplaceAll(Localization::Current().Translate("Notifications/New Reward Body Amount"),
                       "{NEW_REWARD_AMOUNT}", KiloFormat(amount));
@@ -115,7 +116,7 @@ void IdleManager::OnActive() {
 }
 
 void IdleManager::GiveReward(TimeSpan span) {
-  if (span.TotalMinutes() < GetParameter("minTimeInIdle", 5.0f)) {
+  if (span.TotalMinutes() < GetParameter("minTimeInIdle", 5.0f, Ranges::kNonNegative)) {
     return;
   }
   lastBaseVcValue_ = GetBonusByTime(Truncate<int>(span.TotalMinutes()));
@@ -141,10 +142,12 @@ int IdleManager::GetBonusByTime(int minutes) {
   const ShreddableObjectsManager& catalogue = ShreddableObjectsManager::Instance();
   const float perMinute =
       GetParameter("useAverageQueueValueWelcomeBack", true)
-          ? GetParameter("baseVcPerMinuteModifierAverage", 0.09f) *
+          ? GetParameter("baseVcPerMinuteModifierAverage", 0.09f, Ranges::kNonNegative) *
                 static_cast<float>(catalogue.AvgQueueValue())
-          : catalogue.GetQueueValue() * GetParameter("baseVcPerMinuteModifierQueue", 0.0006f);
-  const int paidMinutes = std::min(minutes, GetParameter("minutesLimitForWelcomeBack", 720));
+          : catalogue.GetQueueValue() *
+                GetParameter("baseVcPerMinuteModifierQueue", 0.0006f, Ranges::kNonNegative);
+  const int paidMinutes =
+      std::min(minutes, GetParameter("minutesLimitForWelcomeBack", 720, Ranges::kNonNegative));
   const int gold = Truncate<int>(perMinute * static_cast<float>(paidMinutes));
   return std::max(gold / kRewardStep * kRewardStep, kRewardStep);
 }
@@ -152,7 +155,8 @@ int IdleManager::GetBonusByTime(int minutes) {
 void IdleManager::ScheduleNotification() {
   GameNotifications::Clear();
   FreeUnlockController::Instance().ScheduleNotification();
-  const int minutes = GetParameter("timeToNotificationWelcomeBackInMinutes", 720);
+  const int minutes =
+      GetParameter("timeToNotificationWelcomeBackInMinutes", 720, Ranges::kNonNegative);
   GameNotifications::Schedule({
       .title = Localization::Current().Translate("Notifications/New Reward Title"),
       .body = WelcomeBackText(minutes),

@@ -33,10 +33,13 @@ bool IsGameScreenCurrent() {
 }
 
 int DrawOfferDelay(bool isFirst) {
-  return isFirst ? Random::Range(GetParameter("minTimeToShowBonusInSecondsFirstTime", 20),
-                                 GetParameter("maxTimeToShowBonusInSecondsFirstTime", 35))
-                 : Random::Range(GetParameter("minTimeToShowBonusInSeconds", 120),
-                                 GetParameter("maxTimeToShowBonusInSeconds", 180));
+  return isFirst
+             ? Random::Range(
+                   GetParameter("minTimeToShowBonusInSecondsFirstTime", 20, Ranges::kNonNegative),
+                   GetParameter("maxTimeToShowBonusInSecondsFirstTime", 35, Ranges::kNonNegative))
+             : Random::Range(
+                   GetParameter("minTimeToShowBonusInSeconds", 120, Ranges::kNonNegative),
+                   GetParameter("maxTimeToShowBonusInSeconds", 180, Ranges::kNonNegative));
 }
 
 }  // namespace
@@ -129,11 +132,12 @@ void BonusButtonController::EnterPassive() {
   }
   bonusButton_->TweenInButton();
   bonusButton_->BumpUpButton();
-  CallAfter(kHideBonusButton, GetParameter("timeToHideBonusInSeconds", 60), [this] {
-    if (currentButtonState_ == ButtonState::Passive) {
-      SetButtonInState(ButtonState::Disabled);
-    }
-  });
+  CallAfter(kHideBonusButton, GetParameter("timeToHideBonusInSeconds", 60, Ranges::kNonNegative),
+            [this] {
+              if (currentButtonState_ == ButtonState::Passive) {
+                SetButtonInState(ButtonState::Disabled);
+              }
+            });
 }
 
 void BonusButtonController::EnterActive(ButtonState before) {

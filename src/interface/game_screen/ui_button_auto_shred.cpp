@@ -61,7 +61,7 @@ void UIButtonAutoShred::TweenInButton() {
     return;
   }
   if (currentAutoShredState_ == AutoShredState::Empty && !HasCall(kHide)) {
-    CallAfter(kHide, GetParameter("timeToHideAutoShred", 20.0f),
+    CallAfter(kHide, GetParameter("timeToHideAutoShred", 20.0f, Ranges::kNonNegative),
               [this] { HideButtonAndShowAgain(); });
   }
   const bool isBelowKeys = GameManager::IsMiniGameKeysAvailable();
@@ -116,10 +116,11 @@ void UIButtonAutoShred::Enter(AutoShredState state) {
 
 void UIButtonAutoShred::HideButtonAndShowAgain() {
   TweenOutButton();
-  CallAfter(kShowAgain, GetParameter("timeToShowAutoShredAgain", 50.0f), [this] {
-    CancelCalls(kShowAgain);
-    TweenInButton();
-  });
+  CallAfter(kShowAgain, GetParameter("timeToShowAutoShredAgain", 50.0f, Ranges::kNonNegative),
+            [this] {
+              CancelCalls(kShowAgain);
+              TweenInButton();
+            });
 }
 
 }  // namespace gb::ReviviZi

@@ -78,7 +78,7 @@ void UIFreeItemShortcut::TryToHideButtonAndShowAgain() {
   }
   CancelAllCalls();
   popIn_->TweenOut();
-  CallAfter("TweenInButton", GetParameter("timeToShowFreeClaimAgain", 60.0f),
+  CallAfter("TweenInButton", GetParameter("timeToShowFreeClaimAgain", 60.0f, Ranges::kNonNegative),
             [this] { IsStandardMode() ? TweenInButton() : ShowWhenPossible(); });
 }
 
@@ -142,7 +142,8 @@ void UIFreeItemShortcut::ShowWhenPossible() {
 
 void UIFreeItemShortcut::TweenInButton() {
   CancelAllCalls();
-  CallAfter("HideButtonAndShowAgain", GetParameter("timeToHideFreeClaim", 30.0f),
+  CallAfter("HideButtonAndShowAgain",
+            GetParameter("timeToHideFreeClaim", 30.0f, Ranges::kNonNegative),
             [this] { TryToHideButtonAndShowAgain(); });
   SetButtonPosition(false);
   popIn_->TweenIn();

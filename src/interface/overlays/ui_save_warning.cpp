@@ -35,6 +35,8 @@ std::string ReasonTerm(StoreCause cause) {
   switch (cause) {
     case StoreCause::DiskFull:
       return Terms::NotSavingDiskFull;
+    case StoreCause::FileTooLarge:
+      return Terms::NotSavingFileTooLarge;
     case StoreCause::NotWritable:
       return Terms::NotSavingNotWritable;
     case StoreCause::FolderGone:
@@ -43,6 +45,8 @@ std::string ReasonTerm(StoreCause cause) {
       return Terms::NotSavingFileGone;
     case StoreCause::Damaged:
     case StoreCause::NotAFile:
+    case StoreCause::Link:
+    case StoreCause::NotAFolder:
     case StoreCause::PathTooLong:
     case StoreCause::InUse:
     case StoreCause::DiskError:
@@ -89,24 +93,26 @@ UISaveWarning::UISaveWarning()
 }
 
 void UISaveWarning::Refresh() {
-  const auto& failure = platform::Prefs().LastSaveFailure();
+  const platform::StoreResult<>& saved = platform::Prefs().LastSave();
   KillTweens(kFadeId);
   // The plate lives in the banner's strip, so the banner gives way to it.
-  if (std::exchange(holdsBannerBack_, failure.has_value()) != failure.has_value()) {
-    DUDERUzurido::HoldBannerBack(failure.has_value());
+  const bool failed = !saved;
+  if (std::exchange(holdsBannerBack_, failed) != failed) {
+    DUDERUzurido::HoldBannerBack(failed);
   }
-  if (!failure) {
+  if (saved) {
     ui::FadeTo(containerSaveWarning_, 0, kFadeSeconds, Ease::InSine)
         .SetId(kFadeId)
         .OnComplete([this] { GetNode().SetActive(false); });
     return;
   }
-  textReason_.Term(ReasonTerm(failure->cause));
+  const platform::StoreFailure& failure = saved.GetError();
+  textReason_.Term(ReasonTerm(failure.cause));
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + Shortened(folder) + "\u2069");
-  textReason_.SetParameter("REASON", "\u2066" + failure->message + "\u2069");
+  textReason_.SetParameter("REASON", "\u2066" + failure.message + "\u2069");
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
     containerSaveWarning_.SetAlpha(0);

@@ -190,9 +190,9 @@ void UIScreenSettings::SetupLanguageButton() {
 }
 
 void UIScreenSettings::SetupGameVersion() {
-  gameVersion_->SetText(fmt::format("version: {}-{}",
-                                    platform::Device::Current().Facts().applicationVersion,
-                                    RemoteParameters::GetParameter("_GAME_CONFIG_VERSION", 1)));
+  gameVersion_->SetText(
+      fmt::format("version: {}-{}", platform::Device::Current().Facts().applicationVersion,
+                  RemoteParameters::GetParameter("_GAME_CONFIG_VERSION", 1, Ranges::kAny)));
 }
 
 void UIScreenSettings::SocialSetButtonStateFacebook() {

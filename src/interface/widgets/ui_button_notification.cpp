@@ -67,7 +67,7 @@ void UIButtonNotification::SetGradientColor() {
   if (std::exchange(gradientColorsIsSet_, true) || !useGradientColorFromRemoteParameter) {
     return;
   }
-  const bool green = RemoteParameters::GetParameter("claimButtonColorPreset", 1) == 1;
+  const bool green = RemoteParameters::GetParameter("claimButtonColorPreset", 1, Ranges::kAny) == 1;
   colorGradientLinear1_ = Color::Hex(green ? 0x00D91A : 0xFFE000);
   colorGradientLinear2_ = Color::Hex(green ? 0x009433 : 0xFF6C00);
 }

@@ -11,12 +11,23 @@ namespace {
 // Long enough for a tool that looks into the file to let go, short enough not to freeze a frame.
 constexpr int kBusyTimeoutMs = 100;
 
-/// The system's error behind an I/O failure. SQLite records it only for some calls; for the others
-/// the failed call was its last one that could set `errno`.
-int SystemError(sqlite3* connection, int primary) {
-  const int recorded = sqlite3_system_errno(connection);
-  return recorded != 0 || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) ? recorded
-                                                                                  : errno;
+/// The system's error that SQLite recorded when a call of its own failed: for the connection, or
+/// else for the file or the journal that the call was on. `errno` is not it: after the failure
+/// SQLite goes on, to roll back or to look for its journal, and any of that may change it.
+int RecordedSystemError(sqlite3* connection) {
+  if (const int recorded = sqlite3_system_errno(connection); recorded != 0) {
+    return recorded;
+  }
+  int recorded = 0;
+  sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &recorded);
+  sqlite3_file* journal = nullptr;
+  if (recorded == 0 &&
+      sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) ==
+          SQLITE_OK &&
+      journal != nullptr && journal->pMethods != nullptr) {
+    journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &recorded);
+  }
+  return recorded;
 }
 
 // SQLite's code tells what failed; for a failure of the disk or of opening, the system's error
@@ -27,17 +38,22 @@ StoreCause CauseOf(sqlite3* connection, int status) {
   }
   const int primary = status & 0xff;
   if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
-    switch (SystemError(connection, primary)) {
+    switch (connection != nullptr ? RecordedSystemError(connection) : 0) {
       case ENOSPC:
       case EDQUOT:
-      case EFBIG:
         return StoreCause::DiskFull;
+      case EFBIG:
+        return StoreCause::FileTooLarge;
       case EACCES:
       case EPERM:
       case EROFS:
         return StoreCause::NotWritable;
       case EISDIR:
         return StoreCause::NotAFile;
+      case ELOOP:
+        return StoreCause::Link;
+      case ENOTDIR:
+        return StoreCause::NotAFolder;
       case ENAMETOOLONG:
         return StoreCause::PathTooLong;
       case ENOENT:
@@ -75,9 +91,7 @@ StoreCause CauseOf(sqlite3* connection, int status) {
 
 void Check(sqlite3* connection, int status) {
   if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-    // Worked out first, while `errno` is still that of the failed call.
-    const StoreCause cause = CauseOf(connection, status);
-    throw DatabaseError(sqlite3_errmsg(connection), cause);
+    throw DatabaseError(sqlite3_errmsg(connection), CauseOf(connection, status));
   }
 }
 

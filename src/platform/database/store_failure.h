@@ -12,10 +12,16 @@ enum class StoreCause {
   /// What the files hold cannot be read; the disk and the folder are not to blame.
   Damaged,
   DiskFull,
+  /// A file of the store has reached the largest size that the system lets the game write.
+  FileTooLarge,
   /// A file of the store, or its folder, may not be written.
   NotWritable,
   /// A folder or something else that is not a file stands where a file of the store belongs.
   NotAFile,
+  /// A link stands where the store keeps a file of its own beside `prefs.db`.
+  Link,
+  /// A file stands where the data folder, or a folder above it, belongs.
+  NotAFolder,
   /// The path is longer than the store can take.
   PathTooLong,
   /// A file of the store has gone from the disk, or another has taken its place.

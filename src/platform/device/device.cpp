@@ -26,6 +26,18 @@ std::optional<fs::path> FindIgnoringExtension(const fs::path& path) {
   return std::nullopt;
 }
 
+/// The file that stands where `folder`, or a folder above it, belongs; `folder` if none is found.
+std::string FileInTheWay(const fs::path& folder) {
+  std::error_code ignored;
+  for (fs::path above = folder; !above.empty() && above != above.root_path();
+       above = above.parent_path()) {
+    if (fs::exists(above, ignored) && !fs::is_directory(above, ignored)) {
+      return above.string();
+    }
+  }
+  return folder.string();
+}
+
 }  // namespace
 
 StoreResult<std::unique_ptr<Device>> Device::Open(DeviceOptions options) {
@@ -33,16 +45,16 @@ StoreResult<std::unique_ptr<Device>> Device::Open(DeviceOptions options) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-      const StoreCause cause =
-          error == std::errc::no_space_on_device  ? StoreCause::DiskFull
-          : error == std::errc::filename_too_long ? StoreCause::PathTooLong
-          : error == std::errc::not_a_directory || error == std::errc::file_exists
-              ? StoreCause::NotAFile
-              : StoreCause::NotWritable;
+      const bool fileInTheWay =
+          error == std::errc::not_a_directory || error == std::errc::file_exists;
+      const StoreCause cause = error == std::errc::no_space_on_device  ? StoreCause::DiskFull
+                               : error == std::errc::filename_too_long ? StoreCause::PathTooLong
+                               : fileInTheWay                          ? StoreCause::NotAFolder
+                                                                       : StoreCause::NotWritable;
       return StoreFailure{
           {fmt::format("The folder {} cannot be created: {}.", folder, error.message())},
           cause,
-          {folder}};
+          {fileInTheWay ? FileInTheWay(folder) : folder}};
     }
   }
   auto lock = FolderLock::Acquire(options.paths.persistentData);
@@ -70,6 +82,10 @@ Device::Device(DeviceOptions options, std::unique_ptr<FolderLock> lock,
   current = this;
   // A lock on a folder that has been deleted keeps nobody out of the one made in its place.
   prefs_->SetFolderClaim([this] {
+    // The store's file alone has gone, from the folder that is still this game's.
+    if (lock_->Holds(options_.paths.persistentData)) {
+      return true;
+    }
     auto lock = FolderLock::Acquire(options_.paths.persistentData);
     if (!lock) {
       LogError("{}", lock.GetError().message);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,13 @@ Result<std::unique_ptr<FolderLock>> FolderLock::Acquire(const std::string& folde
         folder)};
   }
   return lock;
+}
+
+bool FolderLock::Holds(const std::string& folder) const {
+  struct stat locked {};
+  struct stat found {};
+  return fstat(descriptor_, &locked) == 0 && stat(folder.c_str(), &found) == 0 &&
+         locked.st_dev == found.st_dev && locked.st_ino == found.st_ino;
 }
 
 FolderLock::~FolderLock() {

@@ -17,6 +17,9 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
+  /// Whether the folder now at `folder` is the one locked, and not one made in its place.
+  bool Holds(const std::string& folder) const;
+
  private:
   explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -24,17 +25,27 @@ constexpr std::size_t kMaxPath = 512;
 /// The longest of the names that SQLite gives the files beside the store.
 constexpr std::string_view kLongestSuffix = "-journal";
 
+/// The files that SQLite keeps beside the store, in WAL mode the first two.
+std::vector<std::string> CompanionsOf(const std::string& path) {
+  return {path + "-wal", path + "-shm", path + "-journal"};
+}
+
 /// What the store writes: the file, and those that SQLite keeps beside it.
 std::vector<std::string> FilesOf(const std::string& path) {
-  return {path, path + "-wal", path + "-shm", path + "-journal"};
+  std::vector<std::string> files = CompanionsOf(path);
+  files.insert(files.begin(), path);
+  return files;
 }
+
+/// Where the rows of a table without a unique key are kept as they were found.
+constexpr const char* kRowsAsFound = "prefs_as_found";
 
 StoreFailure Refusal(StoreCause cause, std::string message, std::vector<std::string> files) {
   return {{std::move(message)}, cause, std::move(files)};
 }
 
 // Refused before anything is written, rather than at the first save of a session.
-std::optional<StoreFailure> CheckFiles(const std::string& path) {
+StoreResult<> CheckFiles(const std::string& path) {
   if (path.size() + kLongestSuffix.size() > kMaxPath) {
     return Refusal(StoreCause::PathTooLong,
                    fmt::format("its path has {} characters, and may have at most {}", path.size(),
@@ -48,8 +59,16 @@ std::optional<StoreFailure> CheckFiles(const std::string& path) {
   }
   for (const std::string& file : FilesOf(path)) {
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error))) {
+    const fs::file_status found = fs::symlink_status(file, error);
+    if (!fs::exists(found)) {
       continue;
+    }
+    // SQLite follows a link in the place of the store itself, but opens the files beside it only
+    // where they are: a link there, whether it leads to a file, nowhere or round in a loop, is
+    // not one it can use. Nor is a link in the place of the store that leads to no file: the save
+    // it was meant for is not there.
+    if (fs::is_symlink(found) && (file != path || !fs::exists(fs::status(file, error)))) {
+      return Refusal(StoreCause::Link, file + " is a link", {file});
     }
     if (!fs::is_regular_file(fs::status(file, error))) {
       return Refusal(StoreCause::NotAFile, file + " is not a file", {file});
@@ -63,26 +82,30 @@ std::optional<StoreFailure> CheckFiles(const std::string& path) {
     return Refusal(StoreCause::NotWritable, "the game may not write to " + names,
                    std::move(notWritable));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
 StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::string& path) {
-  std::optional<StoreFailure> failure = CheckFiles(path);
-  if (!failure) {
+  const StoreResult<> checked = CheckFiles(path);
+  StoreFailure failure;
+  if (checked) {
     try {
       std::unique_ptr<KeyValueStore> store(
           new KeyValueStore(path, std::make_unique<Database>(path)));
       store->Load();
       store->identity_ = IdentityOf(path);
+      store->RememberCompanions();
       return store;
     } catch (const DatabaseError& error) {
       failure = Refusal(error.cause, error.what(), {path});
     }
+  } else {
+    failure = checked.GetError();
   }
-  failure->message = fmt::format("The saved game {} cannot be opened: {}.", path, failure->message);
-  return *std::move(failure);
+  failure.message = fmt::format("The saved game {} cannot be opened: {}.", path, failure.message);
+  return failure;
 }
 
 KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> database)
@@ -106,30 +129,36 @@ void KeyValueStore::Load() {
        rows.Step();) {
     values_.insert_or_assign(rows.Text(0), rows.Value(1));
   }
-  RequireUniqueKeys();
-  database_->MakeDurable();
-}
-
-// Without a unique key every save would add rows, and the next start would read the oldest.
-void KeyValueStore::RequireUniqueKeys() {
   const char* uniqueKey =
       "SELECT count(*) FROM pragma_index_list('prefs') AS list WHERE list.\"unique\" AND "
       "(SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
-  if (database_->Run(uniqueKey) != "0") {
-    return;
+  if (database_->Run(uniqueKey) == "0") {
+    std::string aside = kRowsAsFound;
+    for (int number = 2;
+         database_->Run("SELECT count(*) FROM sqlite_master WHERE name = ?", {aside}) != "0";
+         ++number) {
+      aside = fmt::format("{}_{}", kRowsAsFound, number);
+    }
+    rowsAsFound_ = aside;
+    LogError(
+        "The table prefs of {} has no unique key. The newest row of each key is read; at the "
+        "next save the table is made again with those rows, and every row as it was found is "
+        "kept in the table {}.",
+        path_, *rowsAsFound_);
   }
-  LogError(
-      "The table prefs of {} has no unique key. It is made again with the newest row of each "
-      "key.",
-      path_);
-  database_->InTransaction([this] {
-    database_->Run("CREATE TABLE prefs_rebuilt(key TEXT PRIMARY KEY, value)");
-    database_->Run(
-        "INSERT INTO prefs_rebuilt SELECT key, value FROM prefs AS row WHERE row.rowid = "
-        "(SELECT max(rowid) FROM prefs WHERE key IS row.key) AND key IS NOT NULL");
-    database_->Run("DROP TABLE prefs");
-    database_->Run("ALTER TABLE prefs_rebuilt RENAME TO prefs");
-  });
+  database_->MakeDurable();
+}
+
+// Without a unique key every save would add rows. No row is dropped: the older ones of a key may
+// be the readable ones, and a row that the game cannot read is never thrown away.
+void KeyValueStore::RebuildWithUniqueKeys() {
+  database_->Run(fmt::format("ALTER TABLE prefs RENAME TO {}", *rowsAsFound_).c_str());
+  database_->Run(kSchema);
+  database_->Run(fmt::format("INSERT INTO prefs SELECT key, value FROM {0} AS row WHERE "
+                             "row.rowid = (SELECT max(rowid) FROM {0} WHERE key IS row.key) AND "
+                             "key IS NOT NULL",
+                             *rowsAsFound_)
+                     .c_str());
 }
 
 const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
@@ -187,37 +216,47 @@ void KeyValueStore::DeleteAll() {
   values_.clear();
 }
 
-bool KeyValueStore::Save() {
+StoreResult<> KeyValueStore::Save() {
   if (!HasUnsavedChanges()) {
-    return true;
+    return {};
   }
-  if (auto misplaced = CheckFileInPlace(); misplaced && !Recreate()) {
-    return Fail(*std::move(misplaced));
+  if (const StoreResult<> inPlace = CheckFileInPlace(); !inPlace && !Recreate()) {
+    return Fail(inPlace.GetError());
   }
   try {
-    database_->InTransaction([this] { WriteChanges(); });
+    database_->InTransaction([this] {
+      if (rowsAsFound_) {
+        RebuildWithUniqueKeys();
+      }
+      WriteChanges();
+    });
   } catch (const DatabaseError& error) {
     std::error_code ignored;
     const bool folderGone = error.cause == StoreCause::Gone && !fs::is_directory(Folder(), ignored);
     return Fail(SaveFailure(folderGone ? StoreCause::FolderGone : error.cause, error.what()));
   }
   // A file that left the folder meanwhile takes the transaction with it.
-  if (auto misplaced = CheckFileInPlace()) {
-    return Fail(*std::move(misplaced));
+  if (const StoreResult<> inPlace = CheckFileInPlace(); !inPlace) {
+    return Fail(inPlace.GetError());
+  }
+  if (rowsAsFound_) {
+    LogInfo("The table prefs of {} is made again; the rows as they were found are in {}.", path_,
+            *std::exchange(rowsAsFound_, std::nullopt));
   }
   changedKeys_.clear();
-  Report(std::nullopt);
-  return true;
+  RememberCompanions();
+  Report({});
+  return {};
 }
 
 StoreFailure KeyValueStore::SaveFailure(StoreCause cause, std::string message) const {
   return Refusal(cause, std::move(message), {path_});
 }
 
-bool KeyValueStore::Fail(StoreFailure failure) {
+StoreFailure KeyValueStore::Fail(StoreFailure failure) {
   LogError("Saving {} failed: {}", path_, failure.message);
-  Report(std::move(failure));
-  return false;
+  Report(failure);
+  return failure;
 }
 
 std::string KeyValueStore::Folder() const {
@@ -233,10 +272,10 @@ std::optional<KeyValueStore::FileIdentity> KeyValueStore::IdentityOf(const std::
                       static_cast<std::uint64_t>(facts.st_ino)};
 }
 
-std::optional<StoreFailure> KeyValueStore::CheckFileInPlace() const {
+StoreResult<> KeyValueStore::CheckFileInPlace() const {
   const std::optional<FileIdentity> found = IdentityOf(path_);
   if (found && found == identity_) {
-    return std::nullopt;
+    return {};
   }
   std::error_code ignored;
   if (!fs::is_directory(Folder(), ignored)) {
@@ -251,17 +290,30 @@ bool KeyValueStore::Recreate() {
   if (!fs::is_directory(Folder(), ignored)) {
     return false;
   }
-  for (const std::string& file : FilesOf(path_)) {
-    if (fs::exists(fs::symlink_status(file, ignored))) {
-      return false;
-    }
+  // The files that this connection keeps beside a deleted store are no other game's.
+  const auto isForeign = [this](const std::string& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored)) &&
+           (!companions_.contains(file) || IdentityOf(file) != companions_.at(file));
+  };
+  if (std::ranges::any_of(FilesOf(path_), isForeign)) {
+    return false;
   }
   if (claimFolder_ && !claimFolder_()) {
     return false;
   }
-  // The old connection goes first: closing it removes its companions by their names.
+  // The old connection goes first: closing it removes its companions by their names. Those that
+  // it left, still its own, go too.
   database_.reset();
   identity_.reset();
+  for (const std::string& file : CompanionsOf(path_)) {
+    if (!isForeign(file)) {
+      fs::remove(file, ignored);
+    }
+  }
+  if (std::ranges::any_of(FilesOf(path_), isForeign)) {
+    return false;
+  }
   try {
     auto database = std::make_unique<Database>(path_);
     database->Run(kSchema);
@@ -275,6 +327,7 @@ bool KeyValueStore::Recreate() {
     return false;
   }
   identity_ = IdentityOf(path_);
+  rowsAsFound_.reset();
   for (const auto& [key, value] : values_) {
     changedKeys_.insert(key);
   }
@@ -282,15 +335,24 @@ bool KeyValueStore::Recreate() {
   return true;
 }
 
-void KeyValueStore::Report(std::optional<StoreFailure> failure) {
+void KeyValueStore::RememberCompanions() {
+  companions_.clear();
+  for (const std::string& file : CompanionsOf(path_)) {
+    if (const std::optional<FileIdentity> identity = IdentityOf(file)) {
+      companions_.emplace(file, *identity);
+    }
+  }
+}
+
+void KeyValueStore::Report(StoreResult<> saved) {
   const auto same = [](const StoreFailure& one, const StoreFailure& other) {
     return one.cause == other.cause && one.message == other.message;
   };
-  if (failure.has_value() == lastSaveFailure_.has_value() &&
-      (!failure || same(*failure, *lastSaveFailure_))) {
+  if (static_cast<bool>(saved) == static_cast<bool>(lastSave_) &&
+      (saved || same(saved.GetError(), lastSave_.GetError()))) {
     return;
   }
-  lastSaveFailure_ = std::move(failure);
+  lastSave_ = std::move(saved);
   SaveFailureChanged.Raise();
 }
 

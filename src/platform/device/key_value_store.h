@@ -53,14 +53,15 @@ class KeyValueStore {
   /// A failure is logged, and the changes are kept for the next save. A save whose file is no
   /// longer the one at `path` has failed too. When nothing is at `path` and its folder holds none
   /// of the store's files, the next save writes every key to a new file there, once `claimFolder`
-  /// has let it.
-  bool Save();
+  /// has let it. A table of rows found without a unique key is made again with the newest row of
+  /// each key, and the rows as they were found are kept in another table, named in the log.
+  StoreResult<> Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
-  /// Why the latest save failed, with the store's file and the words of SQLite or the system in
-  /// `message`; empty once one has worked.
-  const std::optional<StoreFailure>& LastSaveFailure() const { return lastSaveFailure_; }
-  /// Raised whenever `LastSaveFailure` changes.
+  /// The latest save that had something to write: a success, or why it failed, with the store's
+  /// file and the words of SQLite or the system in `message`. A success until one has failed.
+  const StoreResult<>& LastSave() const { return lastSave_; }
+  /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause.
   Event<> SaveFailureChanged;
 
   /// Asked before the store makes its file anew; answers whether the folder is this game's again.
@@ -76,26 +77,32 @@ class KeyValueStore {
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
   void Load();
-  /// Makes a table that holds a key more than once hold only its newest row.
-  void RequireUniqueKeys();
+  /// Keeps the rows as they were found under `rowsAsFound_`, and makes the table hold only the
+  /// newest row of each key.
+  void RebuildWithUniqueKeys();
   void WriteChanges();
   void Set(std::string_view key, Value value);
   static std::optional<FileIdentity> IdentityOf(const std::string& path);
   std::string Folder() const;
   /// Why the file at `path_` is not the one being written, if it is not.
-  std::optional<StoreFailure> CheckFileInPlace() const;
+  StoreResult<> CheckFileInPlace() const;
   StoreFailure SaveFailure(StoreCause cause, std::string message) const;
-  /// Logs and reports the failure of a save; answers false.
-  bool Fail(StoreFailure failure);
+  /// Logs and reports the failure of a save, and gives it back.
+  StoreFailure Fail(StoreFailure failure);
   /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way.
   bool Recreate();
-  void Report(std::optional<StoreFailure> failure);
+  /// Notes which of the files beside the store are this connection's.
+  void RememberCompanions();
+  void Report(StoreResult<> saved);
 
   std::string path_;
   std::unique_ptr<Database> database_;
   std::optional<FileIdentity> identity_;
+  std::map<std::string, FileIdentity> companions_;
+  /// Where the next save keeps the rows of a table found without a unique key.
+  std::optional<std::string> rowsAsFound_;
   std::function<bool()> claimFolder_;
-  std::optional<StoreFailure> lastSaveFailure_;
+  StoreResult<> lastSave_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;

@@ -36,9 +36,10 @@ struct HttpRequest {
   TimeSpan timeout = TimeSpan::FromSeconds(100);
   /// For connecting, and for any stretch in which nothing arrives; zero for none.
   TimeSpan idleTimeout;
-  /// A request that carries a session or a key turns this off: a redirect would carry them
-  /// elsewhere. The answer that asks for the redirect is then the answer.
-  bool followRedirects = true;
+  /// Off, the answer that asks for a redirect is the answer. Only a GET or HEAD asks for it, one
+  /// that carries nothing a redirect should not take elsewhere: a request with a body never
+  /// follows one, since the library would send the body again to wherever it points.
+  bool followRedirects = false;
   /// Asks for a compressed answer, and unpacks it.
   bool acceptCompression = false;
   /// A longer body, be it declared or unpacked, stops the transfer, which then fails.

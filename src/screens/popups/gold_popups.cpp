@@ -47,7 +47,7 @@ int UIPopupDiamondReward::BaseValue() const {
 }
 
 int UIPopupDiamondReward::Multiplier() const {
-  return GetParameter("adVcMultiplierDiamond", 5);
+  return GetParameter("adVcMultiplierDiamond", 5, Ranges::kNonNegative);
 }
 
 UIPopupLevelUp::UIPopupLevelUp()
@@ -59,11 +59,11 @@ UIPopupLevelUp::UIPopupLevelUp()
 }
 
 int UIPopupLevelUp::BaseValue() const {
-  return AverageObjects(GetParameter("levelUpGoldModifier", 10));
+  return AverageObjects(GetParameter("levelUpGoldModifier", 10, Ranges::kNonNegative));
 }
 
 int UIPopupLevelUp::Multiplier() const {
-  return GetParameter("adVcMultiplierLevelUp", 5);
+  return GetParameter("adVcMultiplierLevelUp", 5, Ranges::kNonNegative);
 }
 
 void UIPopupLevelUp::SetParameters() {
@@ -90,7 +90,7 @@ int UIPopupWelcomeBack::BaseValue() const {
 }
 
 int UIPopupWelcomeBack::Multiplier() const {
-  return GetParameter("adVcMultiplierIdle", 5);
+  return GetParameter("adVcMultiplierIdle", 5, Ranges::kNonNegative);
 }
 
 void UIPopupWelcomeBack::SetParameters() {
@@ -116,7 +116,7 @@ UIPopupFloatingGift::UIPopupFloatingGift()
 }
 
 int UIPopupFloatingGift::BaseValue() const {
-  return AverageObjects(GetParameter("floatingGiftGoldModifier", 5));
+  return AverageObjects(GetParameter("floatingGiftGoldModifier", 5, Ranges::kNonNegative));
 }
 
 void UIPopupFloatingGift::SetParameters() {

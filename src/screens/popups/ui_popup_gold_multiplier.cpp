@@ -15,7 +15,7 @@
 namespace gb {
 namespace {
 
-constexpr std::string_view kTryIsActiveKey = "tryIsActive";
+constexpr NumberKey kTryIsActiveKey{"tryIsActive", Ranges::kFlag};
 constexpr VideoOffer kVideo{VideoVariant::Multiplier, Analytics::AdSource::bonus_multiplier};
 
 }  // namespace

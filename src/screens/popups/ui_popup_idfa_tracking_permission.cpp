@@ -84,7 +84,7 @@ ui::Box& UIPopupIDFATrackingPermission::AddGenericVariant() {
 }
 
 void UIPopupIDFATrackingPermission::SetParameters() {
-  const IDFAViewMode mode{RemoteParameters::GetParameter("_IDFA_VIEW_MODE", 0)};
+  const IDFAViewMode mode{RemoteParameters::GetParameter("_IDFA_VIEW_MODE", 0, Ranges::kAny)};
   if (mode == IDFAViewMode::Game || mode == IDFAViewMode::Generic) {
     rtPopupVariantGame_.Show(mode == IDFAViewMode::Game);
     rtPopupVariantGeneric_.Show(mode == IDFAViewMode::Generic);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "base/diagnostics.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "base/url.h"
+#include "engine/render/downloaded_pictures.h"
 #include "engine/video/video_player.h"
 #include "platform/http/http_client.h"
 #include "standins/views/look.h"
@@ -147,14 +149,20 @@ class PageBuilder {
 
   void DrawPicture(ui::Box& box, const std::string& source) const {
     ui::Image& image = ui::AddFill(box, "picture").KeepAspect().Hide();
+    const auto show = [&image](Result<Image> picture) {
+      if (picture) {
+        ShowPicture(image, *std::move(picture));
+      } else {
+        WriteLog(LogLevel::Warning,
+                 "The test web view cannot show a picture. " + picture.GetError().message);
+      }
+    };
     if (!IsWebUrl(source)) {
-      ShowPicture(image, *Image::LoadDownloaded(LocalPath(source)));
+      DownloadedPictures::Current().Decode(LocalPath(source), image, show);
       return;
     }
-    platform::HttpClient::Current().Send(image, {.url = source}, [&image](const auto& response) {
-      if (Result<Image> picture = Image::DecodeDownloaded(response.body)) {
-        ShowPicture(image, std::move(*picture));
-      }
+    platform::HttpClient::Current().Send(image, {.url = source}, [&image, show](auto response) {
+      DownloadedPictures::Current().DecodeBytes(std::move(response.body), image, show);
     });
   }
 

@@ -43,8 +43,8 @@ struct Machine : Part {
   }
 };
 
-std::string Rewritten(std::string_view json) {
-  return Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromJson(json));
+std::string Rewritten(std::string_view json, const Json::Limits& limits = Json::kOwnFiles) {
+  return Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromJson(json, limits));
 }
 
 template <class T>
@@ -66,7 +66,6 @@ TEST_F(JsonTest, KeepsTheDialectThroughATree) {
       {R"([1,{"k":2},3,[]])", R"([1,3,{"k":2},[]])"},
       {"{ \"a\" :\u00A012\n, \"b\":1 2, \"\\\"\":\"\"}", R"({"a":12,"b":1,"\"":""})"},
       {R"({"a":"\u0041\n\/\u001F\ud83d\ude00\u2028"})", R"({"a":"A\n/\u001f😀\u2028"})"},
-      {R"({"a":"x","b":{"c":1)", R"({"a":"x","b":{}})"},
       {R"({"a":"x"}garbage)", R"({"a":"x"})"},
       {"", "{}"},
   };
@@ -95,6 +94,42 @@ TEST_F(JsonTest, RefusesMalformedText) {
     EXPECT_THAT([&input = input] { Rewritten(input); },
                 ThrowsMessage<InvalidJsonFormatException>(HasSubstr(message)));
   }
+}
+
+TEST_F(JsonTest, RefusesATextThatEndsBeforeItsDocument) {
+  const std::string whole = R"( {"a":[1,"x\"y",{"b":null}],"c":"\u0041","d":{},"e":tru} )";
+  ASSERT_EQ(Rewritten(whole), R"({"c":"A","e":"tru","a":[1,"x\"y",{"b":null}],"d":{}})");
+  for (size_t length = 2; length < whole.rfind('}'); ++length) {
+    for (const Json::Limits& limits : {Json::kOwnFiles, Json::Limits{}}) {
+      EXPECT_THROW(Rewritten(whole.substr(0, length), limits), InvalidJsonFormatException)
+          << whole.substr(0, length);
+    }
+  }
+  // Only the game's own files may be empty.
+  for (const std::string blank : {"", " \n\t"}) {
+    EXPECT_EQ(Rewritten(blank), "{}");
+    EXPECT_THAT([&] { Rewritten(blank, {}); },
+                ThrowsMessage<InvalidJsonFormatException>(HasSubstr("holds no document")));
+  }
+}
+
+TEST_F(JsonTest, LimitsByDefaultAreThoseOfTextFromOutside) {
+  const auto list = [](size_t entries) {
+    std::string json = "[0";
+    for (size_t i = 1; i < entries; ++i) {
+      json += ",0";
+    }
+    return json + "]";
+  };
+  EXPECT_EQ(Rewritten(list(20'000), {}).size(), list(20'000).size());
+  EXPECT_THROW(Rewritten(list(20'001), {}), InvalidJsonFormatException);
+  EXPECT_EQ(Rewritten(list(20'001)).size(), list(20'001).size());
+  const std::string deep = std::string(33, '[') + std::string(33, ']');
+  EXPECT_THROW(Rewritten(deep, {}), InvalidJsonFormatException);
+  EXPECT_EQ(Rewritten(deep), deep);
+  const std::string long_ = R"({"a":")" + std::string(1 << 20, 'x') + R"("})";
+  EXPECT_THROW(Rewritten(long_, {}), InvalidJsonFormatException);
+  EXPECT_EQ(Rewritten(long_), long_);
 }
 
 TEST_F(JsonTest, TextFromOutsideIsHeldToItsLimits) {

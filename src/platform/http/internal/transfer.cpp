@@ -19,6 +19,10 @@ bool BreaksLine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+bool Posts(const HttpRequest& request) {
+  return request.body || request.method == "POST";
+}
+
 bool IsSendable(const HttpRequest& request) {
   return !BreaksLine(request.url) && !BreaksLine(request.method) &&
          std::ranges::none_of(request.headers, [](const auto& header) {
@@ -84,7 +88,9 @@ void Transfer::SetDestination() {
   Set(CURLOPT_URL, WithWireCharacters(request_.url).c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
   Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  Set(CURLOPT_FOLLOWLOCATION, request_.followRedirects ? 1L : 0L);
+  const bool follows = request_.followRedirects && !Posts(request_) &&
+                       (request_.method == "GET" || request_.method == "HEAD");
+  Set(CURLOPT_FOLLOWLOCATION, follows ? 1L : 0L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
   // Stops at once a body that declares itself too long; the rest is counted as it comes.
   Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxBodyBytes));
@@ -100,7 +106,7 @@ void Transfer::SetDestination() {
 }
 
 void Transfer::SetMethodAndBody() {
-  const bool posts = request_.body || request_.method == "POST";
+  const bool posts = Posts(request_);
   if (posts) {
     const std::string& body = request_.body ? *request_.body : request_.body.emplace();
     Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
