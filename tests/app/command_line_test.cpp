@@ -118,6 +118,24 @@ TEST(Driver, ABadCommandFailsAndTheScriptGoesOn) {
   EXPECT_EQ(game.Finish(), 1);
 }
 
+TEST(Driver, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  const TemporaryFolder data;
+  const std::string mark = "\xEF\xBB\xBF";
+  WriteFile(data / "script.txt", mark + "wait 0.5\nstats\n").OrThrow();
+  Process fromFile({"--headless", "--script", data / "script.txt", "--data-dir", data / "game"});
+  for (const char* command : {"wait", "stats"}) {
+    const auto answer = fromFile.ReadLine();
+    ASSERT_TRUE(answer) << command << "\n" << fromFile.Log();
+    EXPECT_EQ(nlohmann::json::parse(*answer)["ok"], true) << command << ": " << *answer;
+  }
+  EXPECT_EQ(fromFile.Finish(), 0) << fromFile.Log();
+
+  RunningGame fromInput(data / "other");
+  EXPECT_EQ(fromInput.Ask(mark + "wait 0.5")["ok"], true);
+  EXPECT_EQ(fromInput.Ask(mark + "stats")["ok"], false);
+  EXPECT_EQ(fromInput.Finish(), 1);
+}
+
 TEST(Driver, ATapWhereUiPutsAButtonPressesIt) {
   for (const char* size : {"1600x900", "480x1000", "576x1024"}) {
     const TemporaryFolder data;

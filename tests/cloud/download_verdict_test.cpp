@@ -32,6 +32,7 @@ struct Case {
   bool withRows = true;
   DownloadFault fault = DownloadFault::kNone;
   bool holdsData = false;
+  bool isNeverSaved = false;
 };
 
 TEST(DownloadVerdict, SaysWhetherAndWhyADownloadCannotBeUsed) {
@@ -42,12 +43,18 @@ TEST(DownloadVerdict, SaysWhetherAndWhyADownloadCannotBeUsed) {
        .contents = saved,
        .lastUpdate = 5,
        .holdsData = true},
-      {.what = "never saved", .expected = {.isNew = true}},
-      {.what = "no id", .expected = {}, .id = "", .fault = DownloadFault::kWrongId},
+      {.what = "never saved", .expected = {.isNew = true}, .isNeverSaved = true},
+      {.what = "never saved, for any", .expected = {}, .isNeverSaved = true},
+      {.what = "no id",
+       .expected = {},
+       .id = "",
+       .fault = DownloadFault::kWrongId,
+       .isNeverSaved = true},
       {.what = "a path for an id",
        .expected = {},
        .id = "../../prefs",
-       .fault = DownloadFault::kWrongId},
+       .fault = DownloadFault::kWrongId,
+       .isNeverSaved = true},
       {.what = "another data point",
        .expected = {.dataPointId = "other"},
        .contents = saved,
@@ -98,7 +105,8 @@ TEST(DownloadVerdict, SaysWhetherAndWhyADownloadCannotBeUsed) {
        .fault = DownloadFault::kHoldsNothing},
       {.what = "nothing to take",
        .expected = {.mustHoldData = true},
-       .fault = DownloadFault::kHoldsNothing},
+       .fault = DownloadFault::kHoldsNothing,
+       .isNeverSaved = true},
   };
   for (const Case& tried : cases) {
     SCOPED_TRACE(tried.what);
@@ -111,6 +119,7 @@ TEST(DownloadVerdict, SaysWhetherAndWhyADownloadCannotBeUsed) {
         JudgeDownload(data, tried.expected, tried.withRows ? &kRows : nullptr);
     EXPECT_EQ(verdict.fault, tried.fault);
     EXPECT_EQ(verdict.holdsData, tried.holdsData);
+    EXPECT_EQ(verdict.isNeverSaved, tried.isNeverSaved);
     EXPECT_EQ(verdict.reason.empty(), verdict.IsUsable());
   }
 

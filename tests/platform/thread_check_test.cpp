@@ -5,8 +5,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "standins/server/local_server.h"
 
@@ -22,11 +24,19 @@ void RaceInARequestHandler() {
     return ServerResponse{};
   });
   server.Start().OrThrow();
-  const auto address = server.Address();
-  httplib::Client client(fmt::format("http://{}", address));
-  client.Get("/count");
-  // What a handler wrote, read with no lock: a socket orders nothing for the checker.
-  std::exit(answered == 1 ? 0 : 2);
+  std::thread asking([address = server.Address()] {
+    httplib::Client client(fmt::format("http://{}", address));
+    client.Get("/count");
+  });
+  // What the handler writes, read while it runs: nothing at all orders the two, not even the
+  // answer's way back, which this thread never waits for.
+  int seen = 0;
+  for (int tries = 0; tries < 10'000 && seen == 0; ++tries) {
+    seen = answered;
+    usleep(1000);
+  }
+  asking.join();
+  std::exit(seen == 1 ? 0 : 2);
 }
 
 TEST(ThreadCheckTest, SeesARaceInARequestHandler) {

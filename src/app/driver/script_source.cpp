@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 #include "base/files.h"
 
 namespace gb::app {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 ScriptSource::ScriptSource(const std::string& path) : moreMayCome_(path == "-") {
   if (!moreMayCome_) {
@@ -29,7 +35,12 @@ std::optional<std::string> ScriptSource::NextLine(const std::function<bool()>& k
       break;
     }
     const auto start = std::exchange(position_, std::min(end, text_.size()) + 1);
-    return text_.substr(start, position_ - 1 - start);
+    std::string line = text_.substr(start, position_ - 1 - start);
+    // Some editors begin a UTF-8 file with a byte-order mark, which is no part of its first line.
+    if (std::exchange(firstLine_, false) && line.starts_with(kByteOrderMark)) {
+      line.erase(0, kByteOrderMark.size());
+    }
+    return line;
   }
   return std::nullopt;
 }

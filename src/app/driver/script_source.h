@@ -21,6 +21,7 @@ class ScriptSource {
   std::string text_;
   std::size_t position_ = 0;
   bool moreMayCome_;
+  bool firstLine_ = true;
 };
 
 }  // namespace gb::app

@@ -183,6 +183,12 @@ TEST_F(AssetsTest, TheCacheKeepsToItsBudgetByDroppingWhatWasUsedLongestAgo) {
   ASSERT_TRUE(RestartCore());
   EXPECT_THAT(FilesIn("Temp"), ElementsAre("newest.meta", "newest.png"));
   EXPECT_THAT(FilesIn("AssetBundles"), IsEmpty());
+
+  // A clock set back makes the file just downloaded the one used longest ago; it stays all the
+  // same, and what was used after it goes.
+  Clock::ShiftWallClock(TimeSpan::FromDays(-2));
+  EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
+  EXPECT_THAT(FilesIn("Temp"), ElementsAre(base.substr(5) + ".meta", base.substr(5) + ".png"));
 }
 
 TEST_F(AssetsTest, AWriteThatTheDiskRefusesFailsTheDownloadAndLeavesNothing) {

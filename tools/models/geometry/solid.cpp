@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace gb::baker {
@@ -102,7 +103,11 @@ void Deform(std::vector<Face>& faces, const std::function<Point(const Point&)>& 
       for (int axis = 0; axis < 3; ++axis) {
         slope[axis] = (mapping(corner.position + slope[axis]) - moved) / kDerivativeStep;
       }
-      corner = {moved, glm::normalize(corner.normal * glm::inverse(slope))};
+      // Where the mapping flattens the surface to nothing, the normal is unknown, which the
+      // shape's own check refuses.
+      const bool flattened = glm::determinant(slope) == 0;
+      corner = {moved, flattened ? Point(std::numeric_limits<double>::quiet_NaN())
+                                 : glm::normalize(corner.normal * glm::inverse(slope))};
     }
   }
 }

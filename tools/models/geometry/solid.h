@@ -86,7 +86,8 @@ Plane Transformed(const Plane& plane, const Matrix& matrix);
 /// Keeps the faces turned outward, even if the matrix mirrors.
 void Transform(std::vector<Face>& faces, const Matrix& matrix);
 
-/// Moves every corner through a smooth mapping that does not mirror; the normals follow.
+/// Moves every corner through a smooth mapping that does not mirror; the normals follow. Where the
+/// mapping flattens the surface, a normal is not a number.
 void Deform(std::vector<Face>& faces, const std::function<Point(const Point&)>& mapping);
 
 /// Shares normals between faces that meet at less than the angle, in degrees. Larger faces weigh

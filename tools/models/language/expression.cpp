@@ -69,13 +69,21 @@ class Evaluator {
       if (Take('*')) {
         value *= Factor();
       } else if (Take('/')) {
-        value /= Factor();
+        value /= Divisor();
       } else if (Take('%')) {
-        value = std::fmod(value, Factor());
+        value = std::fmod(value, Divisor());
       } else {
         return value;
       }
     }
+  }
+
+  double Divisor() {
+    const double value = Factor();
+    if (value == 0) {
+      Fail("division by zero");
+    }
+    return value;
   }
 
   double Factor() {
