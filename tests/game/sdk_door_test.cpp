@@ -19,6 +19,18 @@ class SdkDoorTest : public RulesTest {
     ASSERT_TRUE(RunUntil([] { return DUDERUzurido::IsInterstitialAvailable(); }, 40));
   }
 
+  /// The loading overlay stands before the interstitial, and goes with it.
+  void ShredIntoAnInterstitialAndCloseIt() {
+    Spawn(kMug);
+    ShredAtOnce();
+    EXPECT_TRUE(screens.overlayIsUp);
+    RunFor(8);
+    EXPECT_EQ(Interstitials(), 1);
+    Tap("adClose");
+    RunFor(2);
+    EXPECT_FALSE(screens.overlayIsUp);
+  }
+
   std::size_t Interstitials() { return Calls("mediation", "showInterstitial").size(); }
   static float Volume() { return Audio::Current().MasterVolume(); }
 };
@@ -95,14 +107,7 @@ TEST_F(SdkDoorTest, AMissingVideoIsReportedOnceAndInTimeBlamesTheConnection) {
 
 TEST_F(SdkDoorTest, AnInterstitialFollowsAShredAndAVideoPutsTheNextOff) {
   StartWithInterstitialDue();
-  Spawn(kMug);
-  ShredAtOnce();
-  EXPECT_TRUE(screens.overlayIsUp);
-  RunFor(8);
-  EXPECT_EQ(Interstitials(), 1);
-  Tap("adClose");
-  RunFor(2);
-  EXPECT_FALSE(screens.overlayIsUp);
+  ShredIntoAnInterstitialAndCloseIt();
 
   DUDERUzurido::onVideoWatched.Raise();
   RunFor(38);
@@ -119,14 +124,7 @@ TEST_F(SdkDoorTest, NoRemoteWaitKeepsUpTheOverlayThatTakesEveryTap) {
   SetRemote("intestitialLodingTime", "2147483647");
   SetRemote("noInternetBlockerTime", "2147483647");
   StartWithInterstitialDue();
-  Spawn(kMug);
-  ShredAtOnce();
-  EXPECT_TRUE(screens.overlayIsUp);
-  RunFor(8);
-  EXPECT_EQ(Interstitials(), 1);
-  Tap("adClose");
-  RunFor(2);
-  EXPECT_FALSE(screens.overlayIsUp);
+  ShredIntoAnInterstitialAndCloseIt();
 
   SetRemote("timeToShowNoInternetInSeconds", "3");
   outside->SetSwitch("ads", "empty").OrThrow();
