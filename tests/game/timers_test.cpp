@@ -170,9 +170,10 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
       for (const bool restart : {false, true}) {
         const std::string name =
             fmt::format("{}, {}{}", timer.name, path.name, restart ? ", restarted" : "");
+        // Each path starts afresh: the latest moment that an earlier path saw would count.
         for (const std::string_view key :
              {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy,
-              SaveKeys::kTimeToAdsRefill, SaveKeys::kTimeToBonusEnd}) {
+              SaveKeys::kTimeToAdsRefill, SaveKeys::kTimeToBonusEnd, SaveKeys::kLastTime}) {
           SaveDataManager::SetString(key, "");
         }
         StartGame();
@@ -206,6 +207,53 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
           }
         }
         Clock::ShiftWallClock(TimeSpan{} - wall);
+      }
+    }
+  }
+}
+
+/// Sets each timer while the clock is 40 days behind what was seen, and puts the clock right.
+TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
+  constexpr TimeSpan kBack = Days(-40);
+  constexpr TimeSpan kLeeway = TimeSpan::FromSeconds(1.1);
+  SkipTutorial();
+  for (const WallTimer& timer : kWallTimers) {
+    for (const bool restart : {false, true}) {
+      const std::string name = fmt::format("{}{}", timer.name, restart ? ", restarted" : "");
+      const auto forgetTimers = [] {
+        for (const std::string_view key :
+             {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy,
+              SaveKeys::kTimeToAdsRefill, SaveKeys::kTimeToBonusEnd}) {
+          SaveDataManager::SetString(key, "");
+        }
+      };
+      forgetTimers();
+      StartGame();
+      RunFor(1);
+      if (restart) {
+        world.Quit();
+        world.UnloadScene();
+        forgetTimers();
+      }
+      Clock::ShiftWallClock(kBack);
+      if (restart) {
+        StartGame();
+      }
+      timer.start();
+      const int energy = Slots::SlotMachineManager::Energy();
+      const TimeSpan third{timer.fullLength.ticks / 3};
+      PauseFor(third);
+      if (restart) {
+        RestartAfter(TimeSpan{} - kBack);
+      } else {
+        Clock::ShiftWallClock(TimeSpan{} - kBack);
+      }
+      RunFor(1);
+      EXPECT_LE(timer.left(), timer.fullLength) << name;
+      EXPECT_GE(timer.left(), timer.fullLength - third - TimeSpan::FromSeconds(1) - kLeeway)
+          << name;
+      if (timer.key == SaveKeys::kTimeToNextEnergy) {
+        EXPECT_EQ(Slots::SlotMachineManager::Energy(), energy) << name;
       }
     }
   }

@@ -3,9 +3,27 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "game/save/save_keys.h"
+#include "game/timers/idle_manager.h"
 #include "game/timers/saved_moment.h"
 
 namespace gb {
+namespace {
+
+// A timer set while the clock is behind ends no sooner in real time once the clock is right again:
+// it is counted from the latest moment seen, which the clock set back cannot undo.
+DateTime EarliestRealNow() {
+  DateTime now = Clock::UtcNow();
+  if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
+    now = std::max(now, *lastTime);
+  }
+  if (const IdleManager* idle = IdleManager::FindInstance()) {
+    now = std::max(now, idle->EarliestRealNow());
+  }
+  return now;
+}
+
+}  // namespace
 
 Countdown::Countdown(std::string_view key, Ticks ticks) : key_(key), ticks_(ticks) {}
 
@@ -17,7 +35,7 @@ bool Countdown::Load(TimeSpan fullLength) {
 }
 
 void Countdown::Start(TimeSpan length) {
-  StartUntil(OnOwnClock(Clock::UtcNow()) + length, length);
+  StartUntil(OnOwnClock(EarliestRealNow()) + length, length);
 }
 
 void Countdown::StartUntil(DateTime moment, TimeSpan fullLength) {

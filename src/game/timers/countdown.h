@@ -16,8 +16,10 @@ namespace gb {
 /// of the wall clock within a run, back or forward, makes it end sooner or later than real time
 /// does. A local deadline is counted on the local clock, so that it moves with summer time and the
 /// zone. The saved deadline is written when the timer is set, lengthened or runs out, never because
-/// the clock moved: a clock set back and right again finds it where it was. Across runs only the
-/// full length bounds it.
+/// the clock moved: a clock set back and right again finds it where it was. A timer started while
+/// the clock is behind the latest moment seen, in this run or saved by an earlier one (`lastTime`),
+/// counts from that moment, so it ends no sooner once the clock is right again. Across runs only
+/// the full length bounds it.
 class Countdown {
  public:
   /// How the deadline is saved: UTC ticks, or ticks of the local clock.
@@ -28,7 +30,7 @@ class Countdown {
   /// Reads the saved deadline of a timer that is never longer than `fullLength`. False if none was
   /// ever saved; a damaged one is no deadline.
   bool Load(TimeSpan fullLength);
-  /// Sets the deadline `length` from now, and saves it.
+  /// Sets the deadline `length` from the earliest that it can really be now, and saves it.
   void Start(TimeSpan length);
   /// Sets the deadline `moment` on this deadline's clock, and saves it.
   void StartUntil(DateTime moment, TimeSpan fullLength);

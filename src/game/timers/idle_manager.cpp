@@ -63,6 +63,9 @@ std::string WelcomeBackText(int minutes) {
 }  // namespace
 
 void IdleManager::Init() {
+  if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
+    NoteSeen(*lastTime);
+  }
   if (QueueIsSetup()) {
     OnActive();
   } else {
@@ -72,6 +75,7 @@ void IdleManager::Init() {
 
 void IdleManager::OnUpdate() {
   latestSeen_ = std::max(latestSeen_, Clock::UtcNow());
+  NoteSeen(Clock::UtcNow());
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
     idleTimer_ = 0;
@@ -89,6 +93,17 @@ void IdleManager::OnPause(bool paused) {
   } else {
     GameNotifications::Clear();
     OnActive();
+  }
+}
+
+DateTime IdleManager::EarliestRealNow() const {
+  return std::max(Clock::UtcNow(), seenFloor_ + (Clock::Uptime() - seenFloorAt_));
+}
+
+void IdleManager::NoteSeen(DateTime moment) {
+  if (moment > EarliestRealNow()) {
+    seenFloor_ = moment;
+    seenFloorAt_ = Clock::Uptime();
   }
 }
 
