@@ -107,6 +107,13 @@ TEST_P(StoredFormTest, AFullDiskFailsTheSaveAndTheNextOneHasEverything) {
 
 using StorageTest = DataTest;
 
+/// A row of the store damaged by `spoil`, and what is dumped of it, if anything.
+struct SpoiledRow {
+  const char* name;
+  std::function<void()> spoil;
+  const char* dumped;
+};
+
 TEST_F(StorageTest, LongDataIsCutIntoListedChunksThatGoWhenItShrinks) {
   const std::string text(450'000, 'x');
   Start();
@@ -369,17 +376,12 @@ TEST_F(StorageTest, UnreadableBookkeepingIsDumpedAndStartsEmptyBesideTheProgress
 // damaged or deleted rows are dumped, it starts afresh, and the save beside it plays on. Once a
 // property is pinned to it, its damage keeps it as it was.
 TEST_F(StorageTest, ADamagedContainerThatHoldsNothingStartsAfreshBesideTheSave) {
-  struct Case {
-    const char* name;
-    std::function<void()> spoil;
-    const char* dumped;
-  };
-  const Case cases[] = {
+  const SpoiledRow cases[] = {
       {"a row damaged", [] { Prefs().SetString("chunk_1_0", "not Base64!"); }, "not Base64!"},
       {"a row deleted", [] { Prefs().DeleteKey("chunk_1_0"); }, nullptr},
   };
   const std::string dumps = device->Paths().persistentData + "/DataContainerDump";
-  for (const Case& test : cases) {
+  for (const SpoiledRow& test : cases) {
     SCOPED_TRACE(test.name);
     std::filesystem::remove_all(dumps);
     Start();
@@ -413,12 +415,7 @@ TEST_F(StorageTest, ADamagedContainerThatHoldsNothingStartsAfreshBesideTheSave) 
 
 // The link to an account and the rest of the bookkeeping outlive a row that is damaged or gone.
 TEST_F(StorageTest, ABookkeepingRowThatCannotBeReadIsLostAlone) {
-  struct Case {
-    const char* name;
-    std::function<void()> spoil;
-    const char* dumped;
-  };
-  const Case cases[] = {
+  const SpoiledRow cases[] = {
       {"a row gone", [] { Prefs().DeleteKey("second"); }, nullptr},
       {"a row that is no text of a property", [] { Prefs().SetString("second", "{garbage"); },
        "{garbage"},
@@ -430,7 +427,7 @@ TEST_F(StorageTest, ABookkeepingRowThatCannotBeReadIsLostAlone) {
        },
        nullptr},
   };
-  for (const Case& test : cases) {
+  for (const SpoiledRow& test : cases) {
     SCOPED_TRACE(test.name);
     Start();
     for (const char* key : {"first", "second", "third"}) {
