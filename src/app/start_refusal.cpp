@@ -35,6 +35,10 @@ std::string TermOf(StoreCause cause) {
       return Terms::Link;
     case StoreCause::NotAFolder:
       return Terms::NotAFolder;
+    case StoreCause::DanglingLink:
+      return Terms::DanglingLink;
+    case StoreCause::LinkLoop:
+      return Terms::LinkLoop;
     case StoreCause::PathTooLong:
       return Terms::PathTooLong;
     case StoreCause::Gone:

@@ -47,6 +47,8 @@ std::string ReasonTerm(StoreCause cause) {
     case StoreCause::NotAFile:
     case StoreCause::Link:
     case StoreCause::NotAFolder:
+    case StoreCause::DanglingLink:
+    case StoreCause::LinkLoop:
     case StoreCause::PathTooLong:
     case StoreCause::InUse:
     case StoreCause::DiskError:
