@@ -19,16 +19,17 @@ using platform::StoreCause;
 // that it covers none of their controls or words; it takes the picture's whole width.
 constexpr float kHeight = theme::kBannerHeight;
 constexpr float kIconSide = 96;
+// The words keep to the plate's face: clear of its rim, and of the rivets at its right end.
 constexpr float kTextLeft = 148;
-constexpr float kTextRight = 36;
-constexpr float kTextTop = 14;
-constexpr float kTitleHeight = 44;
-constexpr float kTextBottom = 12;
+constexpr float kTextRight = 60;
+constexpr float kTextTop = 12;
+constexpr float kTitleHeight = 40;
+constexpr float kTextBottom = 28;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
 /// A longer folder keeps its first folder and as many of its last ones as fit, which tell it apart,
 /// around an ellipsis; it is given whole in the log.
-constexpr size_t kLongestFolder = 48;
+constexpr size_t kLongestFolder = 32;
 
 std::string ReasonTerm(StoreCause cause) {
   namespace Terms = ScriptTerms::Saving;
