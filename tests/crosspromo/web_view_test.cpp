@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
+#include "framework/assets/cache.h"
 #include "platform/sdk/web_view_sdk.h"
 #include "support/false_pictures.h"
 
@@ -134,6 +135,28 @@ TEST_F(WebViewTest, MoreGamesLeavesOutInstalledGamesAndCountsEachOnce) {
   EXPECT_NE(Show<MoreGames>(), first);
   EXPECT_THAT(Tracked("impression"), testing::UnorderedElementsAre(kHopper, kMuffin));
   EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(WebViewTest, TheMoreGamesPageOutlastsAFullCacheAndIsFetchedAgainIfGone) {
+  Start();
+  Assets::Cache::KeepWithinBudget(0);
+  Show<MoreGames>();
+  TapOnPage("adClose");
+  const std::vector<std::string> pages = Calls("webView", "showMoreGames", "page");
+  ASSERT_THAT(pages, SizeIs(1));
+  ASSERT_TRUE(FileExists(pages[0])) << pages[0];
+
+  std::filesystem::remove(pages[0]);
+  ForgetCalls();
+  Show<MoreGames>();
+  EXPECT_THAT(events, ElementsAre("shown"));
+  EXPECT_THAT(Calls("webView", "showMoreGames", "page"),
+              ElementsAre(testing::StartsWith("http://services.localhost/")));
+  TapOnPage("adClose");
+  ForgetCalls();
+  Show<MoreGames>();
+  EXPECT_THAT(Calls("webView", "showMoreGames", "page"), ElementsAre(pages[0]));
+  EXPECT_TRUE(FileExists(pages[0]));
 }
 
 TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {

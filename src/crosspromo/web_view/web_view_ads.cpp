@@ -29,7 +29,8 @@ WebViewAd::WebViewAd(AdUnit adUnit, const AdData& element)
     : TrackedAd(adUnit, element.entry.info),
       localHostAssetUrl_(element.localHostAssetUrl),
       localContentAssetUrl_(element.localContentAssetUrl),
-      remoteContentAssetUrl_(element.entry.contentAssetUrl) {}
+      remoteContentAssetUrl_(element.entry.contentAssetUrl),
+      cacheHolds_(element.cacheHolds) {}
 
 void WebViewAd::Show() {
   if (!CanBeUsed(isDestroyed_)) {

@@ -28,6 +28,7 @@ class WebViewAd : public TrackedAd {
   std::string localHostAssetUrl_;
   std::string localContentAssetUrl_;
   std::string remoteContentAssetUrl_;
+  std::vector<Assets::CacheHold> cacheHolds_;
   bool isDestroyed_ = false;
 };
 
