@@ -92,6 +92,39 @@ TEST_F(WebViewTest, AShowThatFailsAlwaysSaysSo) {
   EXPECT_THAT(Tracked("impression"), IsEmpty());
 }
 
+TEST_F(WebViewTest, AVideoThatCannotPlayLeavesTheCacheAndIsFetchedAgainAtTheNextStart) {
+  const std::string video = *ReadFile(AssetPath("promo/comet-full.mp4"));
+  const auto fetched = std::make_shared<std::atomic<int>>();
+  const auto serve = [this, fetched](std::string bytes) {
+    Server().Get("/promo/comet-full.mp4", [fetched, bytes](const ServerRequest&) {
+      ++*fetched;
+      return ServerResponse{.contentType = "video/mp4", .body = bytes};
+    });
+  };
+  for (const auto& [name, bytes] :
+       {std::pair("a video cut short", video.substr(0, video.size() / 2)),
+        {"a picture at the video's address", *ReadFile(AssetPath("promo/comet-icon.png"))}}) {
+    SCOPED_TRACE(name);
+    serve(bytes);
+    *fetched = 0;
+    Start();
+    Show<Interstitial>();
+    EXPECT_THAT(events, ElementsAre("failed"));
+    EXPECT_FALSE(IsCached("comet-full.mp4"));
+    Start();
+    EXPECT_EQ(*fetched, 2);
+    Show<Interstitial>();
+    EXPECT_FALSE(IsCached("comet-full.mp4"));
+  }
+  // A page that fails by itself costs a playable video nothing.
+  serve(video);
+  Start();
+  SetSwitch("ads", "fail");
+  Show<Interstitial>();
+  EXPECT_THAT(events, ElementsAre("failed"));
+  EXPECT_TRUE(IsCached("comet-full.mp4"));
+}
+
 TEST_F(WebViewTest, APageNeedsNoBodyAndCannotCoverTheWayOut) {
   Server().Get("/promo/full-screen.html", [](const ServerRequest&) {
     return ServerResponse{.body = "<button>X</button><a><video src='$asset_path_0$'></video></a>"};
