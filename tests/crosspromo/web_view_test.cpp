@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "framework/assets/cache.h"
+#include "platform/http/http_message.h"
 #include "platform/sdk/web_view_sdk.h"
 #include "support/false_pictures.h"
 
@@ -24,6 +25,10 @@ class WebViewTest : public CrossPromoTest {
     EXPECT_THAT(events, IsEmpty());
     Settle();
     return ad;
+  }
+
+  bool IsPictureDrawn(const char* game) {
+    return world.PersistentRoot().Find(game)->Find("picture")->Get<ui::Image>()->IsShown();
   }
 };
 
@@ -209,11 +214,30 @@ TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
 
   Show<MoreGames>();
   EXPECT_THAT(events, ElementsAre("shown"));
-  const auto isDrawn = [this](const char* game) {
-    return world.PersistentRoot().Find(game)->Find("picture")->Get<ui::Image>()->IsShown();
-  };
-  EXPECT_FALSE(isDrawn("comet"));
-  EXPECT_TRUE(isDrawn("hopper"));
+  EXPECT_FALSE(IsPictureDrawn("comet"));
+  EXPECT_TRUE(IsPictureDrawn("hopper"));
+}
+
+TEST_F(WebViewTest, MoreGamesTakesPicturesAsLargeAsAnyDownloadAndSaysWhyOneIsMissing) {
+  Image noise(1024, 512);
+  std::uint32_t state = 1;
+  for (Color32& pixel : noise.Pixels()) {
+    state = state * 1664525 + 1013904223;
+    pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+             static_cast<std::uint8_t>(state >> 8), 255};
+  }
+  const std::string large = *noise.EncodePng();
+  ASSERT_GT(large.size(), platform::BodyLimit::kAnswer);
+  Server().Get("/promo/muffin-icon.png", [large](const ServerRequest&) {
+    return ServerResponse{.contentType = "image/png", .body = large};
+  });
+  Server().Get("/promo/puffer-icon.png",
+               [](const ServerRequest&) { return ServerResponse{.status = 404}; });
+  Start();
+  Show<MoreGames>();
+  EXPECT_TRUE(IsPictureDrawn("muffin"));
+  EXPECT_FALSE(IsPictureDrawn("puffer"));
+  EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr("cannot show a picture"), HasSubstr("404"))));
 }
 
 TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsNeverShownAndLeavesTheCache) {
