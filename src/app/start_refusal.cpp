@@ -42,6 +42,7 @@ std::string TermOf(StoreCause cause) {
     case StoreCause::PathTooLong:
       return Terms::PathTooLong;
     case StoreCause::Gone:
+    case StoreCause::Replaced:
     case StoreCause::FolderGone:
       return Terms::Gone;
     case StoreCause::InUse:

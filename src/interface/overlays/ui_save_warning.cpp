@@ -1,6 +1,8 @@
 #include "interface/overlays/ui_save_warning.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -44,6 +46,8 @@ std::string ReasonTerm(StoreCause cause) {
       return Terms::NotSavingFolderGone;
     case StoreCause::Gone:
       return Terms::NotSavingFileGone;
+    case StoreCause::Replaced:
+      return Terms::NotSavingFileReplaced;
     case StoreCause::Damaged:
     case StoreCause::NotAFile:
     case StoreCause::Link:
@@ -96,26 +100,37 @@ UISaveWarning::UISaveWarning()
 }
 
 void UISaveWarning::Refresh() {
-  const platform::StoreResult<>& saved = platform::Prefs().LastSave();
+  namespace Terms = ScriptTerms::Saving;
+  const platform::KeyValueStore& store = platform::Prefs();
+  const platform::StoreResult<>& saved = store.LastSave();
+  const std::optional<std::string>& setAside = store.SetAsideFile();
   KillTweens(kFadeId);
   // The plate lives in the banner's strip, so the banner gives way to it.
-  const bool failed = !saved;
-  if (std::exchange(holdsBannerBack_, failed) != failed) {
-    DUDERUzurido::HoldBannerBack(failed);
+  const bool shown = !saved || setAside;
+  if (std::exchange(holdsBannerBack_, shown) != shown) {
+    DUDERUzurido::HoldBannerBack(shown);
   }
-  if (saved) {
+  if (!shown) {
     ui::FadeTo(containerSaveWarning_, 0, kFadeSeconds, Ease::InSine)
         .SetId(kFadeId)
         .OnComplete([this] { GetNode().SetActive(false); });
     return;
   }
-  const platform::StoreFailure& failure = saved.GetError();
-  textReason_.Term(ReasonTerm(failure.cause));
+  // A failure outweighs the file set aside: what matters then is that nothing is being saved.
+  if (!saved) {
+    textTitle_.Term(Terms::NotSaving);
+    textReason_.Term(ReasonTerm(saved.GetError().cause));
+    textReason_.SetParameter("REASON", "\u2066" + saved.GetError().message + "\u2069");
+  } else {
+    textTitle_.Term(Terms::SetAside);
+    textReason_.Term(Terms::SetAsideMessage);
+    textReason_.SetParameter(
+        "FILE", "\u2066" + std::filesystem::path(*setAside).filename().string() + "\u2069");
+  }
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + Shortened(folder) + "\u2069");
-  textReason_.SetParameter("REASON", "\u2066" + failure.message + "\u2069");
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
     containerSaveWarning_.SetAlpha(0);

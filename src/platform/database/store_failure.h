@@ -28,8 +28,10 @@ enum class StoreCause {
   LinkLoop,
   /// The path is longer than the store can take.
   PathTooLong,
-  /// A file of the store has gone from the disk, or another has taken its place.
+  /// A file of the store has gone from the disk.
   Gone,
+  /// Another file has taken the place of the store's file, and cannot be set aside.
+  Replaced,
   /// The folder of the store has gone from the disk.
   FolderGone,
   /// Another program holds the file.
