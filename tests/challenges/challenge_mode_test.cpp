@@ -186,15 +186,17 @@ TEST_F(ChallengeModeTest, AClockSetBackLeavesNoBreakLongerThanItsLength) {
   PlayIntro();
   Open();
   PressBack();
-  SkipTime(96);
+  SkipTime(63);
   ASSERT_EQ(Manager().State(), State::RewardCollect);
+  const TimeSpan left = Manager().TimeToNextChallenge();
   world.UnloadScene();
+  Clock::SetBoot(Clock::NewBoot());
   Clock::ShiftWallClock(TimeSpan::FromDays(-40));
   PlayIntro();
   Manager().OnRewardCollected();
   EXPECT_EQ(Manager().State(), State::Waiting);
-  EXPECT_LE(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(720));
-  EXPECT_GT(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(719));
+  EXPECT_LE(Manager().TimeToNextChallenge(), left);
+  EXPECT_GT(Manager().TimeToNextChallenge(), left - TimeSpan::FromSeconds(5));
 }
 
 TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {
@@ -280,7 +282,7 @@ TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {
   PlayIntro();
   Manager().OnChallengeStarted();
   world.UnloadScene();
-  Clock::ShiftWallClock(TimeSpan::FromHours(61.5));
+  Clock::PassTime(TimeSpan::FromHours(61.5));
   SaveDataManager::SetInt(kMyPoints, 550);
   PlayIntro();
   Open();
@@ -305,7 +307,7 @@ TEST_F(ChallengeModeTest, OnlyARowWithAPlaceShowsAPrize) {
   PlayIntro();
   Manager().OnChallengeStarted();
   world.UnloadScene();
-  Clock::ShiftWallClock(TimeSpan::FromHours(61.5));
+  Clock::PassTime(TimeSpan::FromHours(61.5));
   for (const auto& [points, place, prize] :
        {std::tuple(1, "-", ""), std::tuple(100'000, "1", "imageAwardItem")}) {
     SaveDataManager::SetInt(kMyPoints, points);

@@ -29,7 +29,7 @@ TEST_F(TimersTest, AnAbsenceOfFiveMinutesEarnsGoldUpToTwelveHours) {
 TEST_F(TimersTest, NotTouchingTheGameCountsAsAnAbsence) {
   StartWithAds();
   RunFor(61);
-  Clock::ShiftWallClock(Minutes(10));
+  Clock::PassTime(Minutes(10));
   Input::Current().Submit(KeyPress{Key::Enter});
   Step();
   EXPECT_EQ(IdleManager::Instance().LastOfflineTime().Minutes(), 10);
@@ -234,6 +234,7 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
         world.Quit();
         world.UnloadScene();
         forgetTimers();
+        Clock::SetBoot(Clock::NewBoot());
       }
       Clock::ShiftWallClock(kBack);
       if (restart) {
@@ -353,7 +354,7 @@ TEST_F(TimersTest, TimeAwayCountsFromTheLatestTimeSeen) {
     EXPECT_EQ(screens.popups.size(), c.gold > 0 ? 1 : 0) << c.name;
   }
   // Two minutes of play, the clock 40 days back, and a return ten minutes after the play.
-  Clock::ShiftWallClock(Minutes(2));
+  Clock::PassTime(Minutes(2));
   Step();
   Clock::ShiftWallClock(Days(-40));
   Step();
