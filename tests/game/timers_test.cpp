@@ -374,6 +374,57 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
   }
 }
 
+TEST_F(TimersTest, RefillsThatFellDueCountAlikeAfterAPauseAndAfterAStart) {
+  using Slots::SlotMachineManager;
+  SkipTutorial();
+  for (const bool closed : {false, true}) {
+    StartGame();
+    SlotMachineManager::SetEnergy(SlotMachineManager::EnergyLimit());
+    SlotMachineManager::Instance().Spin({});
+    SlotMachineManager::SetEnergy(0);
+    if (closed) {
+      RestartLater(TimeSpan::FromHours(10));
+    } else {
+      PauseFor(TimeSpan::FromHours(10));
+    }
+    RunFor(2);
+    EXPECT_EQ(SlotMachineManager::Energy(), 50) << (closed ? "closed" : "paused");
+    EXPECT_GT(SlotMachineManager::Instance().TimeToNextEnergyLeft(), Minutes(59));
+    RestartLater(TimeSpan::FromHours(10));
+    RunFor(2);
+    EXPECT_EQ(SlotMachineManager::Energy(), SlotMachineManager::EnergyLimit());
+    world.Quit();
+    world.UnloadScene();
+  }
+}
+
+TEST_F(TimersTest, WelcomeBackPaysRealTimeAway) {
+  SetRemote("_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 100, "hp": 1}]})");
+  StartWithAds();
+  for (int round = 0; round < 3; ++round) {
+    world.SetPaused(true);
+    Clock::ShiftWallClock(TimeSpan::FromHours(12));
+    world.SetPaused(false);
+    RunFor(1);
+  }
+  RestartLater(TimeSpan::FromSeconds(30), TimeSpan::FromHours(12));
+  RunFor(1);
+  EXPECT_THAT(screens.popups, IsEmpty());
+  RestartLater(Minutes(60), TimeSpan::FromHours(-36));
+  RunFor(1);
+  EXPECT_THAT(screens.popups, ElementsAre(PopupId::WelcomeBack));
+  EXPECT_EQ(Truncate<int>(IdleManager::Instance().LastOfflineTime().TotalMinutes()), 60);
+}
+
+// Which of its two countdowns the free item saved is known, so the first one stays five minutes.
+TEST_F(TimersTest, TheFirstFreeItemCountdownKeepsItsLengthOnAClockSetBack) {
+  StartGame();
+  RunFor(1);
+  RestartAfter(TimeSpan::FromDays(-1));
+  EXPECT_LE(FreeUnlockController::Instance().TimeToNextFreeItemLeft(), Minutes(5));
+  EXPECT_GT(FreeUnlockController::Instance().TimeToNextFreeItemLeft(), Minutes(4.9));
+}
+
 TEST_F(TimersTest, ABonusKeepsWhatVideosAddedAcrossARestart) {
   StartGame();
   Progression().ActivateBonus();
