@@ -199,6 +199,37 @@ TEST_F(ChallengeModeTest, AClockSetBackLeavesNoBreakLongerThanItsLength) {
   EXPECT_GT(Manager().TimeToNextChallenge(), left - TimeSpan::FromSeconds(5));
 }
 
+// Opened on a clock that puts the start on the day before, and looked at a minute later on the
+// right one: it ends three days from the real date of its start, as one opened on the right clock
+// does.
+TEST_F(ChallengeModeTest, AChallengeOpenedOnAClockSetBackEndsOnTheDaysOfItsRealStart) {
+  for (const bool reboot : {false, true}) {
+    PlayIntro();
+    RunFor(1.5);
+    world.UnloadScene();
+    SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
+    if (reboot) {
+      Clock::SetBoot(Clock::NewBoot());
+    }
+    Clock::ShiftWallClock(TimeSpan::FromHours(-11));
+    PlayIntro();
+    Manager().OnChallengeStarted();
+    world.UnloadScene();
+    if (reboot) {
+      Clock::SetBoot(Clock::NewBoot());
+    }
+    Clock::PassTime(TimeSpan::FromMinutes(1));
+    Clock::ShiftWallClock(TimeSpan::FromHours(11));
+    PlayIntro();
+    const char* name = reboot ? "across restarts of the machine" : "on one boot";
+    EXPECT_EQ(Manager().State(), State::InProgress) << name;
+    EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(),
+                (Manager().TimeToDayChange() + TimeSpan::FromDays(2)).TotalSeconds(), 1)
+        << name;
+    world.UnloadScene();
+  }
+}
+
 TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {
   platform::Prefs().SetInt(ProjectConstants::ppChallengeFirstRun, 1);
   platform::Prefs().DeleteKey(DeviceKeys::kPlayerNickname);
