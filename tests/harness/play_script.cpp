@@ -88,9 +88,9 @@ class Player {
       RunOnStore(data_.Path(), rest);
     } else if (word == "unlink") {
       std::filesystem::remove_all(rest.empty() ? data_.Path() : data_ / rest);
-    } else if (word == "move" || word == "copy") {
+    } else if (word == "rename" || word == "copy") {
       const auto [from, to] = SplitOffWord(rest);
-      if (word == "move") {
+      if (word == "rename") {
         std::filesystem::rename(data_ / from, data_ / to);
       } else {
         std::filesystem::copy_file(data_ / from, data_ / to);
