@@ -79,6 +79,13 @@ inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
 inline constexpr NumberKey kBonusLength{"_game_bonusLength", Ranges::kNonNegative};
 inline constexpr std::string_view kLastTime = "lastTime";
 inline constexpr std::string_view kTimeToFreeUnlockEnd = "_game_timeToFreeUnlockEnd";
+/// Whole seconds: the length of the free item's countdown when it started; 0 when not saved.
+inline constexpr NumberKey kFreeUnlockLength{"_game_freeUnlockLength", Ranges::kNonNegative};
+/// The boot of the machine that the save was last written on, that boot clock's reading then, in
+/// ticks, and the moment that the reading stands for.
+inline constexpr std::string_view kBootId = "bootId";
+inline constexpr std::string_view kBootClock = "bootClock";
+inline constexpr std::string_view kBootClockMoment = "bootClockMoment";
 inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonNegative};
 
 // Tutorials.

@@ -144,6 +144,9 @@ void SlotMachineManager::LoadTime() {
   if (!timeToNextEnergy_.Load(EnergyRefillLength())) {
     StartEnergyCountdown();
     RefreshRefillEnergyTimeLeft();
+  } else {
+    // The refills that fell due while the game was closed count as after a pause.
+    GiveEnergy();
   }
   CallEvery("RefreshRefillEnergyTimeLeft", 0, 1, [this] { RefreshRefillEnergyTimeLeft(); });
 }

@@ -19,9 +19,6 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   int LastBaseVcValue() const { return lastBaseVcValue_; }
 
   TimerState CurrentState() const { return currentState_; }
-  /// The earliest moment that it can really be now: the wall clock, or, while that is behind, the
-  /// latest moment seen, in this run or saved by an earlier one, moved on by the real time since.
-  DateTime EarliestRealNow() const;
   void OnActive();
   void OnIdle();
   void GiveReward(TimeSpan span);
@@ -34,16 +31,10 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
 
  private:
   bool TryShowWelcomeBack();
-  void NoteSeen(DateTime moment);
   void ScheduleNotification();
 
   TimerState currentState_ = TimerState::Idle;
   float idleTimer_ = 0;
-  /// The latest wall-clock time of this run, which a clock set back does not undo.
-  DateTime latestSeen_;
-  /// The latest moment known to have passed, and the uptime when it was.
-  DateTime seenFloor_;
-  TimeSpan seenFloorAt_;
   TimeSpan lastOfflineTime_;
   int lastBaseVcValue_ = 0;
 };
