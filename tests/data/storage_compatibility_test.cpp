@@ -129,12 +129,12 @@ TEST(StorageCompatibilityTest, RefusesWhatWouldLeaveTheStoredRowsUnreadOrShared)
     SCOPED_TRACE(test.name);
     DataConfigNode changed = Shipped();
     test.change(changed);
-    const auto refusal = FindUnreadStorage(Shipped(), changed, test.stored);
+    const Result<> judged = FindUnreadStorage(Shipped(), changed, test.stored);
     if (*test.refusal == '\0') {
-      EXPECT_FALSE(refusal) << *refusal;
+      EXPECT_TRUE(judged) << judged.GetError().message;
     } else {
-      ASSERT_TRUE(refusal);
-      EXPECT_THAT(*refusal, HasSubstr(test.refusal));
+      ASSERT_FALSE(judged);
+      EXPECT_THAT(judged.GetError().message, HasSubstr(test.refusal));
     }
   }
 }
@@ -158,12 +158,12 @@ TEST(StorageCompatibilityTest, RefusesEverySettingThatWouldReadTheProgressElsewh
         DataConfigNode changed = Shipped();
         Add(changed, "Extra", "2", OnCloud());
         changed.*setting = value;
-        const auto refusal = FindUnreadStorage(Shipped(), changed, stored);
+        const Result<> judged = FindUnreadStorage(Shipped(), changed, stored);
         if (Shipped().*setting == value) {
-          EXPECT_FALSE(refusal) << *refusal;
+          EXPECT_TRUE(judged) << judged.GetError().message;
         } else {
-          ASSERT_TRUE(refusal);
-          EXPECT_THAT(*refusal, HasSubstr(name));
+          ASSERT_FALSE(judged);
+          EXPECT_THAT(judged.GetError().message, HasSubstr(name));
         }
       }
     }

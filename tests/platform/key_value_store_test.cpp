@@ -106,12 +106,13 @@ TEST_F(KeyValueStoreTest, RefusesWhatIsNotASoundStore) {
   ExpectRefusedAndUntouched();
 }
 
-std::vector<std::string> RowsOf(const std::string& path, const std::string& table) {
+std::vector<std::string> RowsOf(const std::string& path, const std::string& table,
+                                const std::string& column = "key || '=' || value") {
   std::vector<std::string> rows;
   sqlite3* connection = nullptr;
   sqlite3_open(path.c_str(), &connection);
   sqlite3_stmt* statement = nullptr;
-  const std::string sql = "SELECT key || '=' || value FROM " + table + " ORDER BY rowid";
+  const std::string sql = "SELECT " + column + " FROM " + table + " ORDER BY rowid";
   if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
     while (sqlite3_step(statement) == SQLITE_ROW) {
       rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -139,9 +140,10 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
        {"chunk_1_0=readable", "level=4", "chunk_1_0=dam"}},
       {"CREATE TABLE prefs(key TEXT, value);"
        "INSERT INTO prefs VALUES('gold', 1), ('gold', 2), ('gold', 3);"
-       "CREATE TABLE prefs_as_found(key, value); INSERT INTO prefs_as_found VALUES('old', 1)",
+       "CREATE TABLE prefs_as_found(key, value); INSERT INTO prefs_as_found VALUES('old', 1);"
+       "CREATE TABLE prefs_as_found_2(key, value); CREATE TABLE prefs_as_found_12(key, value)",
        {"gold=3", "saved=1"},
-       "prefs_as_found_2",
+       "prefs_as_found",
        {"gold=1", "gold=2", "gold=3"}},
   };
   for (const Case& tried : cases) {
@@ -165,7 +167,31 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
     store->SetInt("saved", 2);
     ASSERT_TRUE(store->Save());
     EXPECT_EQ(RowsOf(path, tried.aside), tried.found);
+    store.reset();
+    EXPECT_EQ(RowsOf(path, "sqlite_master WHERE name LIKE 'prefs_as_found%'", "name"),
+              std::vector<std::string>{"prefs_as_found"});
   }
+}
+
+// However often the table loses its unique key, the file keeps one copy of it as found: the
+// newest.
+TEST_F(KeyValueStoreTest, KeepsOnlyTheNewestCopyOfATableFoundWithoutItsUniqueKey) {
+  for (int rebuild = 1; rebuild <= 12; ++rebuild) {
+    Execute(fmt::format("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+                        "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM "
+                        "prefs; INSERT INTO loose VALUES('round', {}), ('round', {});"
+                        "DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs",
+                        rebuild, rebuild)
+                .c_str());
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("round"), rebuild);
+    store->SetInt("saved", rebuild);
+    ASSERT_TRUE(store->Save());
+  }
+  EXPECT_EQ(RowsOf(path, "sqlite_master WHERE name LIKE 'prefs%'", "name"),
+            (std::vector<std::string>{"prefs_as_found", "prefs"}));
+  EXPECT_EQ(RowsOf(path, "prefs_as_found WHERE key = 'round'", "value"),
+            (std::vector<std::string>{"11", "12", "12"}));
 }
 
 TEST_F(KeyValueStoreTest, ReadsOnlyATableOfItsOwnMake) {

@@ -23,25 +23,26 @@ bool IsSameStorage(const DataContainerDefinition& first, const DataContainerDefi
          first.enableProfileSupport == second.enableProfileSupport;
 }
 
-std::optional<std::string> FindUnreadContainer(const DataContainerConfiguration& original,
-                                               const DataConfigNode& changed,
-                                               const StoredForms& stored) {
+Result<> FindUnreadContainer(const DataContainerConfiguration& original,
+                             const DataConfigNode& changed, const StoredForms& stored) {
   const auto found = changed.FindDataContainer(original.key);
   if (!found) {
-    return fmt::format("the container '{}' is gone", original.key);
+    return Error{fmt::format("the container '{}' is gone", original.key)};
   }
   if (found->uniqueDataIdentifier != original.uniqueDataIdentifier) {
-    return fmt::format("the container '{}' would be stored as '{}' in place of '{}'", original.key,
-                       found->uniqueDataIdentifier, original.uniqueDataIdentifier);
+    return Error{fmt::format("the container '{}' would be stored as '{}' in place of '{}'",
+                             original.key, found->uniqueDataIdentifier,
+                             original.uniqueDataIdentifier)};
   }
   const auto recorded = stored.find(original.uniqueDataIdentifier);
   const DataContainerDefinition form =
       recorded != stored.end() ? recorded->second : original.CurrentDataContainerDefinition();
   if (std::ranges::none_of(found->dataContainerDefinitionHistory,
                            [&](const auto& kept) { return IsSameStorage(kept, form); })) {
-    return fmt::format("the container '{}' would no longer read its stored form", original.key);
+    return Error{
+        fmt::format("the container '{}' would no longer read its stored form", original.key)};
   }
-  return std::nullopt;
+  return {};
 }
 
 // A chunk key is "chunk_", the identifier, "_" and a number, and the rows of an identifier are
@@ -52,27 +53,27 @@ bool ShareRows(const std::string& first, const std::string& second) {
 
 // Two containers on one key, identifier or rows read and write each other's data: the one that
 // starts last writes its own over the other's.
-std::optional<std::string> FindSharedStorage(const DataConfigNode& changed) {
+Result<> FindSharedStorage(const DataConfigNode& changed) {
   const auto containers = changed.GetAllDataContainers();
   for (auto first = containers.begin(); first != containers.end(); ++first) {
     for (auto second = first + 1; second != containers.end(); ++second) {
       const DataContainerConfiguration& one = **first;
       const DataContainerConfiguration& other = **second;
       if (one.key == other.key) {
-        return fmt::format("two containers would have the key '{}'", one.key);
+        return Error{fmt::format("two containers would have the key '{}'", one.key)};
       }
       if (one.uniqueDataIdentifier == other.uniqueDataIdentifier) {
-        return fmt::format("the containers '{}' and '{}' would share the identifier '{}'", one.key,
-                           other.key, one.uniqueDataIdentifier);
+        return Error{fmt::format("the containers '{}' and '{}' would share the identifier '{}'",
+                                 one.key, other.key, one.uniqueDataIdentifier)};
       }
       if (ShareRows(one.uniqueDataIdentifier, other.uniqueDataIdentifier)) {
-        return fmt::format("the containers '{}' and '{}' would share rows, as '{}' and '{}'",
-                           one.key, other.key, one.uniqueDataIdentifier,
-                           other.uniqueDataIdentifier);
+        return Error{fmt::format("the containers '{}' and '{}' would share rows, as '{}' and '{}'",
+                                 one.key, other.key, one.uniqueDataIdentifier,
+                                 other.uniqueDataIdentifier)};
       }
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 // The settings that say where the game's properties are read from and written to.
@@ -97,8 +98,7 @@ std::string PinOf(const DataConfigNode& node, const std::string& propertyKey) {
 // container would start the game's properties empty there, and the next save would write the
 // container that holds them (and upload it) without them. One that names no container leaves
 // the start waiting for it.
-std::optional<std::string> FindMovedProgress(const DataConfigNode& original,
-                                             const DataConfigNode& changed) {
+Result<> FindMovedProgress(const DataConfigNode& original, const DataConfigNode& changed) {
   for (const auto& [name, setting] : kContainerSettings) {
     const std::string& before = original.*setting;
     const std::string& after = changed.*setting;
@@ -107,34 +107,34 @@ std::optional<std::string> FindMovedProgress(const DataConfigNode& original,
     }
     const auto named = changed.FindDataContainer(after);
     if (!named) {
-      return fmt::format("'{}' would name '{}', which is no container", name, after);
+      return Error{fmt::format("'{}' would name '{}', which is no container", name, after)};
     }
     const auto holder = original.FindDataContainer(before);
     if (holder && holder->uniqueDataIdentifier != named->uniqueDataIdentifier) {
-      return fmt::format("'{}' would move the progress from '{}' to '{}'", name, before, after);
+      return Error{
+          fmt::format("'{}' would move the progress from '{}' to '{}'", name, before, after)};
     }
   }
   for (const auto* node : {&original, &changed}) {
     for (const auto& container : node->GetAllDataContainers()) {
       for (const PropertyDefinition& property : container->propertiesDefinitions) {
         if (PinOf(original, property.key) != PinOf(changed, property.key)) {
-          return fmt::format("the property '{}' would be read from another container",
-                             property.key);
+          return Error{
+              fmt::format("the property '{}' would be read from another container", property.key)};
         }
       }
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
-                                             const DataConfigNode& changed,
-                                             const StoredForms& stored) {
+Result<> FindUnreadStorage(const DataConfigNode& original, const DataConfigNode& changed,
+                           const StoredForms& stored) {
   for (const auto& container : original.GetAllDataContainers()) {
-    if (auto unread = FindUnreadContainer(*container, changed, stored)) {
-      return unread;
+    if (Result<> read = FindUnreadContainer(*container, changed, stored); !read) {
+      return read;
     }
   }
   for (const ProfileDefinition& profile : original.profiles) {
@@ -142,21 +142,22 @@ std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
       return other.key == profile.key && other.uniqueIdentifier == profile.uniqueIdentifier;
     });
     if (!kept) {
-      return fmt::format("the profile '{}' would no longer read its stored rows", profile.key);
+      return Error{
+          fmt::format("the profile '{}' would no longer read its stored rows", profile.key)};
     }
   }
-  if (auto moved = FindMovedProgress(original, changed)) {
-    return moved;
+  if (Result<> kept = FindMovedProgress(original, changed); !kept) {
+    return kept;
   }
   return FindSharedStorage(changed);
 }
 
-std::optional<std::string> FindUnreadStorage(Config& changed) {
+Result<> FindUnreadStorage(Config& changed) {
   const auto packaged = ConfigTools::LoadPackagedConfig();
   const auto original = packaged->GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
   const auto node = changed.GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::kKey);
   if (!original || !node) {
-    return std::nullopt;
+    return {};
   }
   StoredForms stored;
   for (const auto& container : original->GetAllDataContainers()) {
@@ -171,7 +172,7 @@ std::optional<std::string> FindUnreadStorage(Config& changed) {
 std::optional<DataContainerDefinition> ReadStoredForm(const std::string& dataIdentifier) {
   const std::string text = platform::Prefs().GetString(kStoredFormKeyPrefix + dataIdentifier);
   if (text.empty()) {
-    return std::nullopt;
+    return {};
   }
   std::optional<DataContainerDefinition> form;
   try {
@@ -179,13 +180,13 @@ std::optional<DataContainerDefinition> ReadStoredForm(const std::string& dataIde
   } catch (const std::exception& error) {
     Log::WarningFormat("The recorded form of the data '{0}' cannot be read: {1}", dataIdentifier,
                        error.what());
-    return std::nullopt;
+    return {};
   }
   const bool known = form->serializationFormat == SerializationFormat::Binary ||
                      form->serializationFormat == SerializationFormat::Json;
   if (form->providerTypeName.empty() || form->formatterTypeName.empty() || !known) {
     Log::WarningFormat("The recorded form of the data '{0}' is damaged: {1}", dataIdentifier, text);
-    return std::nullopt;
+    return {};
   }
   return form;
 }

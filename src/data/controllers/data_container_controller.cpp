@@ -327,7 +327,7 @@ void DataContainerController::KeepReadableRows(const LoadedData& loaded) {
     dataContainer_->ForgetAll(nullptr);
     return;
   }
-  (void)SetProperties(std::move(readable));
+  static_cast<void>(SetProperties(std::move(readable)));
 }
 
 // Set before the rows are written, so that no commit of the store holds rows in a form that is

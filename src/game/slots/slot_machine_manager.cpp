@@ -116,7 +116,7 @@ int SlotMachineManager::Energy() {
 }
 
 void SlotMachineManager::SetEnergy(int value) {
-  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, SaveKeys::kCurrentEnergy.range.Clamp(value, 0));
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, value);
 }
 
 void SlotMachineManager::AddEnergy() {

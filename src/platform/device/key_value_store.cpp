@@ -152,25 +152,32 @@ void KeyValueStore::Load() {
       "SELECT count(*) FROM pragma_index_list('prefs') AS list WHERE list.\"unique\" AND "
       "(SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
   if (database_->Run(uniqueKey) == "0") {
-    std::string aside = kRowsAsFound;
-    for (int number = 2;
-         database_->Run("SELECT count(*) FROM sqlite_master WHERE name = ?", {aside}) != "0";
-         ++number) {
-      aside = fmt::format("{}_{}", kRowsAsFound, number);
-    }
-    rowsAsFound_ = aside;
+    rowsAsFound_ = kRowsAsFound;
     LogError(
         "The table prefs of {} has no unique key. The newest row of each key is read; at the "
         "next save the table is made again with those rows, and every row as it was found is "
-        "kept in the table {}.",
+        "kept in the table {}, in place of any copy kept there before.",
         path_, *rowsAsFound_);
   }
   database_->MakeDurable();
 }
 
-// Without a unique key every save would add rows. No row is dropped: the older ones of a key may
-// be the readable ones, and a row that the game cannot read is never thrown away.
+// Without a unique key every save would add rows. No row of the table is dropped: the older ones of
+// a key may be the readable ones, and a row that the game cannot read is never thrown away. The
+// copy that an earlier rebuild kept (or the numbered ones of earlier versions) gives way to it, so
+// that the file keeps one copy, the newest, however often it is rebuilt.
 void KeyValueStore::RebuildWithUniqueKeys() {
+  std::vector<std::pair<std::string, std::string>> earlier;
+  for (Statement found = database_->Prepare(
+           "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') AND (name = ? OR "
+           "name GLOB ?)",
+           {*rowsAsFound_, *rowsAsFound_ + "_[0-9]*"});
+       found.Step();) {
+    earlier.emplace_back(found.Text(0), found.Text(1));
+  }
+  for (const auto& [type, name] : earlier) {
+    database_->Run(fmt::format("DROP {} \"{}\"", type == "view" ? "VIEW" : "TABLE", name).c_str());
+  }
   database_->Run(fmt::format("ALTER TABLE prefs RENAME TO {}", *rowsAsFound_).c_str());
   database_->Run(kSchema);
   database_->Run(fmt::format("INSERT INTO prefs SELECT key, value FROM {0} AS row WHERE "
