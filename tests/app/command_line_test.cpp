@@ -52,12 +52,18 @@ TEST(CommandLine, ARefusedStartNamesItsCause) {
   const TemporaryFolder linked;
   std::filesystem::create_symlink(linked / "nowhere", linked / "prefs.db-journal");
   WriteFile(data / "file", "").OrThrow();
+  const TemporaryFolder loop;
+  std::filesystem::create_symlink(loop / "b", loop / "a");
+  std::filesystem::create_symlink(loop / "a", loop / "b");
   const std::pair<std::string, std::string> cases[] = {
       {data.Path(), "prefs.db is not a file"},
       {deep, "data folder is too long"},
       {linked.Path(), linked / "prefs.db-journal is a link"},
       {data / "file", data / "file is a file, but the game keeps its saved game in a folder"},
       {data / "file/data", data / "file is a file, but the game keeps its saved game in a folder"},
+      {linked / "prefs.db-journal/data",
+       linked / "prefs.db-journal is a link to a place that does not exist"},
+      {loop / "a", loop / "a is a link that leads through links back to itself"},
   };
   for (const auto& [folder, cause] : cases) {
     RunningGame game(folder);

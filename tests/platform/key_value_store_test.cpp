@@ -391,12 +391,14 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
        [&](auto& folder) { runSql(folder, "DROP TRIGGER full"); }},
       {"a deleted folder", FolderGone, [](auto& folder) { fs::remove_all(folder); },
        [](auto& folder) { fs::create_directory(folder); }},
-      {"another file in its place", Gone,
+      {"another file in its place, its journal gone", Replaced,
        [](auto& folder) {
          fs::rename(folder + "/prefs.db", folder + "/../moved.db");
+         fs::remove(folder + "/prefs.db-wal");
+         fs::remove(folder + "/prefs.db-shm");
          WriteFile(folder + "/prefs.db", "").OrThrow();
        },
-       [](auto& folder) { fs::rename(folder + "/../moved.db", folder + "/prefs.db"); }},
+       [](auto& folder) { fs::remove(folder + "/prefs.db"); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -453,6 +455,70 @@ TEST(KeyValueStoreSaveFailureTest, MakesAFileDeletedAloneAnewWithTheWholeSession
   EXPECT_EQ(store->GetInt("third"), 3);
 }
 
+// A file put in the place of the store while it runs (the store itself moved away and back, or a
+// backup) never gets the session's journal: the next save, with changes or without, or else the
+// quit, keeps that file as it was under another name and writes the whole session in its place.
+TEST(KeyValueStoreSaveFailureTest, KeepsAFilePutInItsPlaceAsItWasAndWritesTheSession) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    bool movedBack;
+    bool changedAfter;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"the store moved away and back", true, true, true},
+      {"a backup, then a change", false, true, true},
+      {"a backup, then no change", false, false, true},
+      {"a backup, then the quit", false, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "prefs.db";
+    const std::string kept = folder / "prefs-found.db";
+    const std::string aside = folder / "aside.db";
+    auto store = *KeyValueStore::Open(path);
+    store->SetInt("first", 1);
+    ASSERT_TRUE(store->Save());
+    if (test.movedBack) {
+      fs::rename(path, aside);
+      store->SetInt("second", 2);
+      ASSERT_TRUE(store->Save());
+    } else {
+      auto backup = *KeyValueStore::Open(aside);
+      backup->SetInt("backup", 1);
+      ASSERT_TRUE(backup->Save());
+      backup.reset();
+      store->SetInt("second", 2);
+      ASSERT_TRUE(store->Save());
+    }
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string before = *ReadFile(aside);
+    fs::rename(aside, path);
+    if (test.changedAfter) {
+      store->SetInt("third", 3);
+    }
+    if (test.saved) {
+      EXPECT_TRUE(store->Save());
+      EXPECT_TRUE(store->LastSave());
+      EXPECT_EQ(store->SetAsideFile(), kept);
+      EXPECT_TRUE(*ReadFile(kept) == before);
+    }
+    store.reset();
+    const std::string found = test.saved ? kept : path;
+    EXPECT_TRUE(*ReadFile(found) == before);
+    EXPECT_FALSE((*KeyValueStore::Open(found))->HasKey("second"));
+    if (test.saved) {
+      store = *KeyValueStore::Open(path);
+      EXPECT_EQ(store->GetInt("first"), 1);
+      EXPECT_EQ(store->GetInt("second"), 2);
+      EXPECT_EQ(store->GetInt("third"), test.changedAfter ? 3 : 0);
+      EXPECT_FALSE(store->HasKey("backup"));
+    }
+  }
+}
+
 // A second game that has taken the folder made in place of a deleted one keeps its own save.
 TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   namespace fs = std::filesystem;
@@ -471,7 +537,7 @@ TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   }
   store->SetInt("second", 2);
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Gone);
+  EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Replaced);
   store.reset();
   store = *KeyValueStore::Open(folder + "/prefs.db");
   EXPECT_TRUE(store->HasKey("other"));

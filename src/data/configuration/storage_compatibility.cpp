@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/config/config_tools.h"
 #include "framework/logging/log.h"
@@ -14,10 +15,11 @@ namespace {
 
 constexpr const char* kStoredFormKeyPrefix = "Data_StoredForm_";
 
+// Each text is read in the form it was written in (`FormOfText`), so the configured form of text
+// decides only how the next one is written, and never what can be read.
 bool IsSameStorage(const DataContainerDefinition& first, const DataContainerDefinition& second) {
   return first.providerTypeName == second.providerTypeName &&
          first.formatterTypeName == second.formatterTypeName &&
-         first.serializationFormat == second.serializationFormat &&
          first.enableProfileSupport == second.enableProfileSupport;
 }
 
@@ -73,6 +75,58 @@ std::optional<std::string> FindSharedStorage(const DataConfigNode& changed) {
   return std::nullopt;
 }
 
+// The settings that say where the game's properties are read from and written to.
+constexpr std::pair<const char*, std::string DataConfigNode::*> kContainerSettings[] = {
+    {"defaultDataContainerKey", &DataConfigNode::defaultDataContainerKey},
+    {"defaultLocalDataContainerKey", &DataConfigNode::defaultLocalDataContainerKey},
+    {"defaultCloudDataContainerKey", &DataConfigNode::defaultCloudDataContainerKey},
+};
+
+// The storage identifier of the container that a pinned property is read from, or empty for one
+// that is read wherever it is asked for.
+std::string PinOf(const DataConfigNode& node, const std::string& propertyKey) {
+  for (const auto& container : node.GetAllDataContainers()) {
+    if (container->FindPropertyDefinition(propertyKey) != nullptr) {
+      return container->uniqueDataIdentifier;
+    }
+  }
+  return {};
+}
+
+// The progress reads the same only from the same rows: a setting that came to name another
+// container would start the game's properties empty there, and the next save would write the
+// container that holds them (and upload it) without them. One that names no container leaves
+// the start waiting for it.
+std::optional<std::string> FindMovedProgress(const DataConfigNode& original,
+                                             const DataConfigNode& changed) {
+  for (const auto& [name, setting] : kContainerSettings) {
+    const std::string& before = original.*setting;
+    const std::string& after = changed.*setting;
+    if (before == after) {
+      continue;
+    }
+    const auto named = changed.FindDataContainer(after);
+    if (!named) {
+      return fmt::format("'{}' would name '{}', which is no container", name, after);
+    }
+    const auto holder = original.FindDataContainer(before);
+    if (holder && holder->uniqueDataIdentifier != named->uniqueDataIdentifier) {
+      return fmt::format("'{}' would move the progress from '{}' to '{}'", name, before, after);
+    }
+  }
+  for (const auto* node : {&original, &changed}) {
+    for (const auto& container : node->GetAllDataContainers()) {
+      for (const PropertyDefinition& property : container->propertiesDefinitions) {
+        if (PinOf(original, property.key) != PinOf(changed, property.key)) {
+          return fmt::format("the property '{}' would be read from another container",
+                             property.key);
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
@@ -90,6 +144,9 @@ std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
     if (!kept) {
       return fmt::format("the profile '{}' would no longer read its stored rows", profile.key);
     }
+  }
+  if (auto moved = FindMovedProgress(original, changed)) {
+    return moved;
   }
   return FindSharedStorage(changed);
 }

@@ -15,10 +15,14 @@ namespace gb::Vorlen::Data {
 /// The form each container's rows are stored in, by the container's storage identifier.
 using StoredForms = std::map<std::string, DataContainerDefinition>;
 
-/// Why `changed` would not read what is stored, or would write over it, if so:
+/// Why the progress would not read the same under `changed`, from the same rows, or would be
+/// written over, if so:
 /// - a container or profile of `original` gone, or stored under another identifier;
-/// - a container that neither keeps nor migrates from the form its rows are stored in, which is
-///   the one in `stored` or else the current one of `original`;
+/// - a container that neither keeps nor migrates from the provider, formatter and profiles its
+///   rows are stored with, which are those in `stored` or else the current ones of `original`
+///   (each text is read in its own form, whatever form of text is configured);
+/// - a setting that names where the game's properties go, or a property's pin, naming another
+///   container or none;
 /// - two containers that would share a key, an identifier or rows.
 std::optional<std::string> FindUnreadStorage(const DataConfigNode& original,
                                              const DataConfigNode& changed,

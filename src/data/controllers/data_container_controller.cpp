@@ -176,8 +176,12 @@ void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallb
 
   const LoadedData current = dataContainer_->TryLoadAll();
   if (current.HasData()) {
-    RecordStoredForm();
-    return apply(current, false);
+    // Rows written in another form of text are read as they are, and migrate to the configured
+    // form at once, as data found in an earlier storage does.
+    if (!current.inOtherForm) {
+      RecordStoredForm();
+    }
+    return apply(current, current.inOtherForm);
   }
   FindEarlierData([apply, current](PropertyDataMap earlier) {
     const bool migrated = !earlier.empty();
