@@ -23,7 +23,8 @@ TEST(CommandLine, ABadOptionGivesOneClearLine) {
   const TemporaryFolder data;
   const std::vector<std::string> cases[] = {
       {"--size", "12"}, {"--now", "yesterday"}, {"--outside", "ads=some"}, {"--remote", "no-value"},
-      {"--seed", "x"},  {"--frobnicate"},       {"--data-dir", ""}};
+      {"--seed", "x"},  {"--frobnicate"},       {"--data-dir", ""},        {"--boot", "@10"},
+      {"--boot", "b1"}, {"--boot", "b1@-5"},    {"--boot", "b 1@5"}};
   for (const auto& options : cases) {
     RunningGame game(data.Path(), options);
     ExpectRefusal(game, options.front());

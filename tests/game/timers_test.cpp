@@ -374,25 +374,33 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
   }
 }
 
-TEST_F(TimersTest, RefillsThatFellDueCountAlikeAfterAPauseAndAfterAStart) {
+TEST_F(TimersTest, RefillsThatFellDueCountAlikeAfterAPauseASleepAndAStart) {
   using Slots::SlotMachineManager;
   SkipTutorial();
-  for (const bool closed : {false, true}) {
+  enum class Away { Paused, Asleep, Closed };
+  for (const Away away : {Away::Paused, Away::Asleep, Away::Closed}) {
     StartGame();
     SlotMachineManager::SetEnergy(SlotMachineManager::EnergyLimit());
     SlotMachineManager::Instance().Spin({});
     SlotMachineManager::SetEnergy(0);
-    if (closed) {
-      RestartLater(TimeSpan::FromHours(10));
-    } else {
-      PauseFor(TimeSpan::FromHours(10));
-    }
-    RunFor(2);
-    EXPECT_EQ(SlotMachineManager::Energy(), 50) << (closed ? "closed" : "paused");
+    const auto goAway = [&] {
+      constexpr TimeSpan kAway = TimeSpan::FromHours(10);
+      if (away == Away::Closed) {
+        RestartLater(kAway);
+      } else if (away == Away::Paused) {
+        PauseFor(kAway);
+      } else {
+        // The machine sleeps, and the game hears nothing of it.
+        Clock::PassTime(kAway);
+      }
+      RunFor(2);
+    };
+    goAway();
+    EXPECT_EQ(SlotMachineManager::Energy(), 50) << static_cast<int>(away);
     EXPECT_GT(SlotMachineManager::Instance().TimeToNextEnergyLeft(), Minutes(59));
-    RestartLater(TimeSpan::FromHours(10));
-    RunFor(2);
-    EXPECT_EQ(SlotMachineManager::Energy(), SlotMachineManager::EnergyLimit());
+    goAway();
+    EXPECT_EQ(SlotMachineManager::Energy(), SlotMachineManager::EnergyLimit())
+        << static_cast<int>(away);
     world.Quit();
     world.UnloadScene();
   }

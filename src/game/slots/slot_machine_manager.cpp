@@ -159,6 +159,13 @@ void SlotMachineManager::RefreshRefillEnergyTimeLeft() {
   if (Energy() >= EnergyLimit()) {
     return;
   }
+  // The machine slept with the game running: the periods that fell due count as after a pause.
+  if (TimeToNextEnergyLeft() <= TimeSpan{} - EnergyRefillLength()) {
+    GiveEnergy();
+    if (Energy() >= EnergyLimit()) {
+      return;
+    }
+  }
   if (TimeToNextEnergyLeft().TotalSeconds() <= 1) {
     CollectEnergy();
   }

@@ -19,7 +19,9 @@ namespace gb {
 /// length of real time after it started, whatever the wall clock did before. The saved deadline is
 /// written when the timer is set, lengthened or runs out, or when a start on the same boot places
 /// every saved moment again, never because the clock moved: a clock set back and right again finds
-/// it where it was.
+/// it where it was. What is tied to the calendar, such as the challenge's local days and its daily
+/// entries, reads `RealTime::LocalNow` by the same rule, and a challenge's end is placed from the
+/// real date of its start.
 class Countdown {
  public:
   /// How the deadline is saved: UTC ticks, or ticks of the local clock.

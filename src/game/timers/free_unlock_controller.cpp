@@ -25,12 +25,15 @@ float MinutesToUnlockFirstTime() {
 
 }  // namespace
 
-// A countdown saved before its length was may be either of the two, so the longer one bounds it.
+// A countdown saved before its length was may be either of the two, so the longer one bounds it,
+// as it bounds a saved length.
 TimeSpan FreeUnlockController::SavedLength() {
+  const TimeSpan longest =
+      TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime()));
   if (const int seconds = SaveDataManager::GetInt(SaveKeys::kFreeUnlockLength); seconds > 0) {
-    return TimeSpan::FromSeconds(seconds);
+    return std::min(TimeSpan::FromSeconds(seconds), longest);
   }
-  return TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime()));
+  return longest;
 }
 
 void FreeUnlockController::LoadBonusTime() {
