@@ -11,6 +11,7 @@
 #include "game/catalogue/shreddable_objects_manager.h"
 #include "game/loop/game_manager.h"
 #include "game/ports/game_ports.h"
+#include "game/progression/owed_rewards.h"
 #include "game/remote/remote_parameters.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
@@ -291,16 +292,24 @@ void ProgressionManager::OnItemShreddedForLevel() {
   shreddedItemsCurrentLevel_ = SaturatingAdd(shreddedItemsCurrentLevel_, 1);
   if (shreddedItemsCurrentLevel_ >= ItemsNeededForLevel()) {
     shreddedItemsCurrentLevel_ = 0;
+    // In the level's own save, so that a kill right after it cannot count the level again.
+    SaveDataManager::SetInt(SaveKeys::kShreddedItemsCurrentLevel, shreddedItemsCurrentLevel_);
     IncreaseLevel();
   }
   SaveDataManager::SetInt(SaveKeys::kShreddedItemsCurrentLevel, shreddedItemsCurrentLevel_);
   OnLevelProgressChange.Raise(GetLevelProgress());
 }
 
+int ProgressionManager::LevelUpGold() {
+  return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(),
+                            GetParameter("levelUpGoldModifier", 10, Ranges::kNonNegative));
+}
+
 void ProgressionManager::IncreaseLevel() {
   level_ = SaturatingAdd(level_, 1);
   SaveDataManager::SetInt(SaveKeys::kLevel, level_);
-  SaveDataManager::Save();
+  // Owed in the save that counts the level, so that the gold outlives a quit before the claim.
+  OwedRewards::kLevelUp.Add(LevelUpGold());
   GamePorts::navigation->ShowPopup(PopupId::LevelUp);
   OnLevelChange.Raise(level_);
 }

@@ -91,7 +91,10 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   int ShreddedItemsCurrentLevel() const { return shreddedItemsCurrentLevel_; }
   float GetLevelProgress() const;
   void OnItemShreddedForLevel();
+  /// Also owes the level's gold to the level-up popup.
   void IncreaseLevel();
+  /// What reaching a level pays before the gold upgrade.
+  static int LevelUpGold();
 
   // Objects.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/loop/game_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "interface/theme/theme.h"
 #include "screens/gifts/ui_gift_item.h"
@@ -37,7 +38,6 @@ void UIGiftsController::PrepareGifts() {
   TryToSpawnGifts();
   isAllowedToOpenGifts_ = Keys() >= kFullSet;
   useCrystals_ = GameManager::Instance().IsActiveSlotMachine();
-  isMainPrizeUnlocked_ = false;
   isUsedGetMoreKeys_ = false;
   UpdateKeys();
 
@@ -66,6 +66,12 @@ bool UIGiftsController::SpendKey() {
   ProgressionManager::Instance().SubtractKeys(1);
   UpdateKeys();
   return true;
+}
+
+void UIGiftsController::WinMainPrize() {
+  if (const ShreddableElementDataPtr& prize = ProgressionManager::Instance().NextItemToUnlock()) {
+    OwedRewardsOffer::OweGiftsPrize(prize->Id());
+  }
 }
 
 bool UIGiftsController::CanOpenGift() const {

@@ -23,14 +23,14 @@ class UIGiftsController final : public Component {
 
   bool IsAllowedToOpenGifts() const { return isAllowedToOpenGifts_; }
   bool UsesCrystals() const { return useCrystals_; }
-  bool IsMainPrizeUnlocked() const { return isMainPrizeUnlocked_; }
   /// Not while a key is left to use, or a box is still opening.
   bool MayLeave() const;
 
   // For the boxes.
   /// False if no box may be opened now.
   bool SpendKey();
-  void WinMainPrize() { isMainPrizeUnlocked_ = true; }
+  /// Saved at once: the prize is the player's from now on, and is unlocked on the way out.
+  void WinMainPrize();
   const GiftsLayout& Layout() const { return layout_; }
   UITweensGifts& Tweens() const { return tweens_; }
 
@@ -47,7 +47,6 @@ class UIGiftsController final : public Component {
   std::vector<UIGiftItem*> giftItems_;
   bool useCrystals_ = true;
   bool isAllowedToOpenGifts_ = false;
-  bool isMainPrizeUnlocked_ = false;
   bool isUsedGetMoreKeys_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "game/catalogue/shreddable_objects_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "game/timers/floating_gift_manager.h"
@@ -59,7 +60,12 @@ UIPopupLevelUp::UIPopupLevelUp()
 }
 
 int UIPopupLevelUp::BaseValue() const {
-  return AverageObjects(GetParameter("levelUpGoldModifier", 10, Ranges::kNonNegative));
+  const int owed = OwedRewards::kLevelUp.Amount();
+  return owed > 0 ? owed : ProgressionManager::LevelUpGold();
+}
+
+void UIPopupLevelUp::Settle(int paid) {
+  OwedRewards::kLevelUp.Take(paid);
 }
 
 int UIPopupLevelUp::Multiplier() const {
@@ -86,7 +92,8 @@ UIPopupWelcomeBack::UIPopupWelcomeBack()
 }
 
 int UIPopupWelcomeBack::BaseValue() const {
-  return IdleManager::Instance().LastBaseVcValue();
+  const int owed = IdleManager::OwedGold();
+  return owed > 0 ? owed : IdleManager::Instance().LastBaseVcValue();
 }
 
 int UIPopupWelcomeBack::Multiplier() const {
@@ -95,7 +102,13 @@ int UIPopupWelcomeBack::Multiplier() const {
 
 void UIPopupWelcomeBack::SetParameters() {
   GoldRewardPopup::SetParameters();
-  textOfflineTime_.SetParameter("TIME", OfflineTimeText(IdleManager::Instance().LastOfflineTime()));
+  shownTime_ = IdleManager::OwedGold() > 0 ? IdleManager::OwedTime()
+                                           : IdleManager::Instance().LastOfflineTime();
+  textOfflineTime_.SetParameter("TIME", OfflineTimeText(shownTime_));
+}
+
+void UIPopupWelcomeBack::Settle(int paid) {
+  IdleManager::SettleReward(paid, shownTime_);
 }
 
 void UIPopupWelcomeBack::OnClaimed(bool multiplied) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "screens/popups/gold_reward_popup.h"
 
 // The four occasions on which a popup pays gold.
@@ -15,6 +16,7 @@ class UIPopupDiamondReward final : public GoldRewardPopup {
   int Multiplier() const override;
 };
 
+/// Pays the gold that the levels reached still owe.
 class UIPopupLevelUp final : public GoldRewardPopup {
  public:
   UIPopupLevelUp();
@@ -23,6 +25,7 @@ class UIPopupLevelUp final : public GoldRewardPopup {
   int BaseValue() const override;
   int Multiplier() const override;
   void SetParameters() override;
+  void Settle(int paid) override;
 
   ui::Label& textLevelParameter_;
 };
@@ -36,9 +39,11 @@ class UIPopupWelcomeBack final : public GoldRewardPopup {
   int BaseValue() const override;
   int Multiplier() const override;
   void SetParameters() override;
+  void Settle(int paid) override;
   void OnClaimed(bool multiplied) override;
 
   ui::Label& textOfflineTime_;
+  TimeSpan shownTime_;
 };
 
 /// The first gifts have no multiplier and need no video; claiming one still counts as missing out,

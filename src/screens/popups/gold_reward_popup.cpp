@@ -66,6 +66,7 @@ void GoldRewardPopup::ClaimForFB() {
 }
 
 void GoldRewardPopup::Grant(bool offerTaken) {
+  Settle(baseVcValue_);
   ProgressionManager::Instance().AddGold(offerTaken ? MultipliedValue() : baseVcValue_);
   const theme::Button& source =
       offerTaken || !PlainButton().IsShown() ? OfferedButton() : PlainButton();

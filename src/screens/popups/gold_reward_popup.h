@@ -18,6 +18,8 @@ class GoldRewardPopup : public RewardPopup {
   /// Before the gold upgrade. Asked once, at the opening.
   virtual int BaseValue() const = 0;
   virtual int Multiplier() const = 0;
+  /// Takes what this opening pays off what the save owes, just before the payment saves both.
+  virtual void Settle(int /*paid*/) {}
   /// After the gold has been paid.
   virtual void OnClaimed(bool multiplied);
   virtual void ClaimForAd();

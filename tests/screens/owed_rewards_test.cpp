@@ -1,0 +1,117 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <map>
+#include <optional>
+
+#include "harness/running_game.h"
+
+namespace gb::test {
+namespace {
+
+/// A reward the game has decided on, whose popup is up when the game ends: the next start offers it
+/// again with the same amount, and once it is claimed no start offers it any more.
+class OwedRewardsTest : public testing::TestWithParam<bool> {
+ protected:
+  /// Past the tutorial.
+  void SetUp() override {
+    PrepareSave(data.Path(), "currentUnlockItemStep", "3");
+    PrepareSave(data.Path(), "ppTutorialItemDrag", "1");
+  }
+
+  bool Killed() const { return GetParam(); }
+
+  void Start(const std::string& now, std::vector<std::string> options = {}) {
+    options.insert(options.end(), {"--now", now});
+    game.emplace(data.Path(), options);
+  }
+
+  /// Ends the game as a quit or as a kill, which saves nothing more.
+  void Stop() {
+    if (Killed()) {
+      game->Signal(SIGKILL);
+      game->Finish();
+    } else {
+      game->Quit();
+    }
+    game.reset();
+  }
+
+  /// The amount and what it was earned for.
+  std::map<std::string, std::string> Shown() {
+    std::map<std::string, std::string> shown;
+    const auto answer = game->Do("ui");
+    for (const auto& node : answer["nodes"]) {
+      const std::string name = node["name"];
+      if (name == "textReward" || name == "textOfflineTime" || name == "textLevelParameter") {
+        shown[name] = node["text"];
+      }
+    }
+    return shown;
+  }
+
+  /// Ends the game while the popup is up, and checks the next two starts.
+  void StopAndClaimOnce(const char* popup, const std::string& again, const std::string& after) {
+    const auto shown = Shown();
+    ASSERT_TRUE(shown.contains("textReward"));
+    const std::int64_t gold = game->Do("state")["gold"];
+    Stop();
+
+    Start(again);
+    game->Await(fmt::format("expect popup {}", popup));
+    game->Do("wait 2.5");
+    EXPECT_EQ(Shown(), shown);
+    game->Do("tap buttonClaim");
+    game->Await("expect popup None");
+    const std::int64_t paid = game->Do("state")["gold"];
+    EXPECT_GT(paid, gold);
+    Stop();
+
+    Start(after);
+    game->AwaitGameScreen();
+    game->Do("wait 3");
+    game->Do("expect popup None");
+    game->Do(fmt::format("expect gold {}", paid));
+    game->Quit();
+  }
+
+  TemporaryFolder data;
+  std::optional<RunningGame> game;
+};
+
+TEST_P(OwedRewardsTest, ALevelUpLeftOpenIsOfferedAgain) {
+  PrepareSave(data.Path(), "_game_shreddedItemsCurrentLevel", "49");
+  Start("2030-01-01T10:00:00Z");
+  game->AwaitGameScreen();
+  game->Do("wait 0.5");
+  game->Do("drag 0.5 0.33 0.5 0.69 0.5");
+  game->Await("expect popup LevelUp");
+  game->Do("wait 1");
+  game->Do("expect level 1");
+  StopAndClaimOnce("LevelUp", "2030-01-01T10:02:00Z", "2030-01-01T10:03:00Z");
+  // The level counted once.
+  Start("2030-01-01T10:04:00Z");
+  game->AwaitGameScreen();
+  game->Do("expect level 1");
+  game->Do("expect _game_shreddedItemsCurrentLevel 0");
+  game->Quit();
+}
+
+TEST_P(OwedRewardsTest, AWelcomeBackLeftOpenIsOfferedAgainWithItsTimeAway) {
+  Start("2030-01-01T10:00:00Z");
+  game->AwaitGameScreen();
+  game->Do("pause");
+  game->Do("clock 3600");
+  game->Do("resume");
+  game->Await("expect popup WelcomeBack");
+  game->Do("wait 2.5");
+  // Within five minutes of the quit, so the new start earns nothing of its own.
+  StopAndClaimOnce("WelcomeBack", "2030-01-01T11:02:00Z", "2030-01-01T11:03:00Z");
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrKill, OwedRewardsTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Killed" : "Quit"; });
+
+}  // namespace
+}  // namespace gb::test
