@@ -99,17 +99,28 @@ TEST_F(ChallengeModeTest, ADamagedSaveAndWildRemoteValuesStillLeadToAChallenge) 
   EXPECT_EQ(Manager().TimeToChallengeFinish(), Manager().TimeToDayChange());
 }
 
-TEST_F(ChallengeModeTest, PrizesGoRoundAndAreForfeitedOnceTheBreakIsOver) {
+// Each challenge is opened only when its break is long over: its prize still comes first, once.
+TEST_F(ChallengeModeTest, PrizesGoRoundAndOneThatWaitsComesBeforeTheNextChallenge) {
   PlayIntro();
+  int claims = 0;
   for (const int item : {1000, 1000, 1001, 1002, 1003, 1004, 1000}) {
     Open();
+    if (claims > 0 || Manager().State() == State::RewardCollect) {
+      ASSERT_EQ(Manager().State(), State::RewardCollect);
+      EXPECT_TRUE(Popup("sectionSummaryChallenge").IsActiveInHierarchy());
+      PressBack();
+      RunFor(1);
+      ++claims;
+      Open();
+    }
     ASSERT_EQ(Manager().State(), State::InProgress);
     EXPECT_EQ(Manager().GetCurrentRanking()[0]->itemId, item);
     PressBack();
     SkipTime(96);
     ASSERT_EQ(Manager().State(), State::RewardCollect);
   }
-  EXPECT_EQ(Progression().Gold(), 0);
+  EXPECT_EQ(claims, 6);
+  EXPECT_EQ(Progression().Gold(), claims * 25 * Catalogue().AvgQueueValue());
 }
 
 /// Sets the zone of the local clock while it lives.

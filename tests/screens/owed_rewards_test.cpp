@@ -110,6 +110,47 @@ TEST_P(OwedRewardsTest, AWelcomeBackLeftOpenIsOfferedAgainWithItsTimeAway) {
   StopAndClaimOnce("WelcomeBack", "2030-01-01T11:02:00Z", "2030-01-01T11:03:00Z");
 }
 
+// Won, and the break after it over as well: the summary still comes before the next challenge.
+TEST_P(OwedRewardsTest, AChallengePrizeWaitsThroughTheBreakAndAStop) {
+  for (const auto& [key, value] : {std::pair("currentSlotMachineStep", "12"),
+                                   {"_game_timeInGame", "400"},
+                                   {"ppChallengeFirstRun", "0"},
+                                   {"FirstChallenge", "0"},
+                                   {"challengeFinishTime", "\"640293984000000000\""},
+                                   {"challengeState", "3"},
+                                   {"myPoints", "1000"}}) {
+    PrepareSave(data.Path(), key, value);
+  }
+  const auto openChallenges = [this] {
+    game->AwaitGameScreen();
+    game->Do("wait 1");
+    game->Do("tap buttonChallenges");
+    game->Await("expect popup Challenges", 2);
+    game->Do("wait 1");
+  };
+  for (const char* now : {"2030-01-05T12:00:30Z", "2030-01-05T12:01:00Z"}) {
+    Start(now);
+    openChallenges();
+    EXPECT_THAT(game->Do("ui").dump(), testing::HasSubstr("Final results"));
+    game->Do("expect challengeState 3");
+    game->Do("expect myPoints 1000");
+    Stop();
+  }
+  Start("2030-01-05T12:02:00Z");
+  openChallenges();
+  game->Await("tap buttonClaimItem", 3);
+  game->Await("expect popup UnlockedItem");
+  game->Do("expect _game_unlocked_item_1000 1");
+  Stop();
+
+  Start("2030-01-05T12:03:00Z");
+  openChallenges();
+  EXPECT_THAT(game->Do("ui").dump(), testing::Not(testing::HasSubstr("Final results")));
+  game->Do("expect challengeState 2");
+  game->Do("expect totalUnlockedItems 1");
+  game->Quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(QuitOrKill, OwedRewardsTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Killed" : "Quit"; });
 

@@ -46,17 +46,17 @@ ChallengeManager& Manager() {
   return ChallengeManager::Instance();
 }
 
-/// Starts a challenge that is ready.
+/// Starts a challenge that is ready, once the prize of the last one has been claimed: a prize that
+/// waits is shown first, however long ago its challenge ended.
 ViewMode FollowSchedule() {
+  if (Manager().State() == ChallengeManager::ChallengeState::RewardCollect) {
+    return SummaryChallenge;
+  }
   if (Manager().ChallengeIsReadyToStart()) {
     Manager().OnChallengeStarted();
     return Leaderboard;
   }
-  if (Manager().TimeToChallengeFinish() > TimeSpan{}) {
-    return Leaderboard;
-  }
-  const bool prizeWaits = Manager().State() == ChallengeManager::ChallengeState::RewardCollect;
-  return prizeWaits ? SummaryChallenge : Unavailable;
+  return Manager().TimeToChallengeFinish() > TimeSpan{} ? Leaderboard : Unavailable;
 }
 
 template <class Section, class... Args>

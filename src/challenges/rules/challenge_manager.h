@@ -49,7 +49,7 @@ class ChallengeManager : public Component,
   TimeSpan TimeToDayChange() const { return timeToDayChange_; }
   TimeSpan TimeToChallengeFinish() const { return timeToChallengeFinish_; }
   TimeSpan TimeToNextChallenge() const { return timeToNextChallenge_; }
-  /// By the time alone: a prize that is still uncollected by then is forfeited.
+  /// By the time alone; the popup starts it only once a prize that waits has been collected.
   bool ChallengeIsReadyToStart() const { return timeToNextChallenge_ <= TimeSpan{}; }
   void OnChallengeStarted();
   void OnRewardCollected();
