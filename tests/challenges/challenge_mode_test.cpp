@@ -59,6 +59,15 @@ class ChallengeModeTest : public InterfaceTest {
     return RunUntil([name] { return ui::FindTapPoint(name).operator bool(); }, 20);
   }
 
+  /// Of the simulated players, in id order.
+  static std::vector<int> RankingPoints() {
+    std::vector<int> all;
+    for (const Player& player : Manager().CurrentRanking().Players()) {
+      all.push_back(player.points);
+    }
+    return all;
+  }
+
   /// The content of the player's row, if it is on show.
   static Node* PlayerRow() {
     for (ui::Label* label : Popup("list").GetAllInChildren<ui::Label>()) {
@@ -244,17 +253,24 @@ TEST_F(ChallengeModeTest, TheFinalStandingsSurviveARestart) {
   PlayIntro();
   Open();
   SkipTime(63);
-  const auto points = [] {
-    std::vector<int> all;
-    for (const Player& player : Manager().CurrentRanking().Players()) {
-      all.push_back(player.points);
-    }
-    return all;
-  };
-  const std::vector<int> atFinish = points();
+  const std::vector<int> atFinish = RankingPoints();
   PlayIntro();
-  EXPECT_EQ(points(), atFinish);
+  EXPECT_EQ(RankingPoints(), atFinish);
   EXPECT_GE(std::ranges::min(atFinish), 150);
+}
+
+// A start within the rest between two refreshes leaves the ranking alone, so it must find the
+// points of the last refresh, not those of the challenge's start.
+TEST_F(ChallengeModeTest, AStartSoonAfterARefreshShowsTheBoardAsLastComputed) {
+  PlayIntro();
+  Open();
+  PressBack();
+  SkipTime(10);
+  Open();
+  const std::vector<int> shown = RankingPoints();
+  ASSERT_GT(std::ranges::max(shown), 0);
+  PlayIntro();
+  EXPECT_EQ(RankingPoints(), shown);
 }
 
 TEST_F(ChallengeModeTest, ASpentEntryLeadsToOneMatchAndOneRewardWhateverInterrupts) {

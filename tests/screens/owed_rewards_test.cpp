@@ -4,6 +4,8 @@
 #include <csignal>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "harness/running_game.h"
 
@@ -76,6 +78,41 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
     game->Quit();
   }
 
+  /// A player who has seen challenges before, and one that finishes at a local midnight given in
+  /// ticks.
+  void PrepareChallenge(const std::string& finishTicks, int state) {
+    for (const auto& [key, value] :
+         {std::pair<std::string, std::string>("currentSlotMachineStep", "12"),
+          {"_game_timeInGame", "400"},
+          {"ppChallengeFirstRun", "0"},
+          {"FirstChallenge", "0"},
+          {"challengeFinishTime", '"' + finishTicks + '"'},
+          {"challengeState", std::to_string(state)}}) {
+      PrepareSave(data.Path(), key, value);
+    }
+  }
+
+  void OpenChallenges() {
+    game->AwaitGameScreen();
+    game->Do("wait 1");
+    game->Do("tap buttonChallenges");
+    game->Await("expect popup Challenges", 2);
+    game->Do("wait 1");
+  }
+
+  /// The trophies of the leaderboard's first rows.
+  std::vector<int> TopScores() {
+    std::vector<int> scores;
+    const auto answer = game->Do("ui");
+    for (const auto& node : answer["nodes"]) {
+      const std::string path = node["path"];
+      if (node["name"] == "textScore" && path.find("/list/top/") != std::string::npos) {
+        scores.push_back(std::stoi(std::string(node["text"])));
+      }
+    }
+    return scores;
+  }
+
   TemporaryFolder data;
   std::optional<RunningGame> game;
 };
@@ -112,42 +149,53 @@ TEST_P(OwedRewardsTest, AWelcomeBackLeftOpenIsOfferedAgainWithItsTimeAway) {
 
 // Won, and the break after it over as well: the summary still comes before the next challenge.
 TEST_P(OwedRewardsTest, AChallengePrizeWaitsThroughTheBreakAndAStop) {
-  for (const auto& [key, value] : {std::pair("currentSlotMachineStep", "12"),
-                                   {"_game_timeInGame", "400"},
-                                   {"ppChallengeFirstRun", "0"},
-                                   {"FirstChallenge", "0"},
-                                   {"challengeFinishTime", "\"640293984000000000\""},
-                                   {"challengeState", "3"},
-                                   {"myPoints", "1000"}}) {
-    PrepareSave(data.Path(), key, value);
-  }
-  const auto openChallenges = [this] {
-    game->AwaitGameScreen();
-    game->Do("wait 1");
-    game->Do("tap buttonChallenges");
-    game->Await("expect popup Challenges", 2);
-    game->Do("wait 1");
-  };
+  // The challenge ended at the midnight that began 5 January.
+  PrepareChallenge("640293984000000000", 3);
+  PrepareSave(data.Path(), "myPoints", "1000");
   for (const char* now : {"2030-01-05T12:00:30Z", "2030-01-05T12:01:00Z"}) {
     Start(now);
-    openChallenges();
+    OpenChallenges();
     EXPECT_THAT(game->Do("ui").dump(), testing::HasSubstr("Final results"));
     game->Do("expect challengeState 3");
     game->Do("expect myPoints 1000");
     Stop();
   }
   Start("2030-01-05T12:02:00Z");
-  openChallenges();
+  OpenChallenges();
   game->Await("tap buttonClaimItem", 3);
   game->Await("expect popup UnlockedItem");
   game->Do("expect _game_unlocked_item_1000 1");
   Stop();
 
   Start("2030-01-05T12:03:00Z");
-  openChallenges();
+  OpenChallenges();
   EXPECT_THAT(game->Do("ui").dump(), testing::Not(testing::HasSubstr("Final results")));
   game->Do("expect challengeState 2");
   game->Do("expect totalUnlockedItems 1");
+  game->Quit();
+}
+
+// The ranking moves only at a refresh more than ten seconds after the last: a start sooner than
+// that shows the board as that refresh left it.
+TEST_P(OwedRewardsTest, AStartSoonAfterARefreshShowsTheBoardAsLastComputed) {
+  // It finishes at the midnight that begins 3 January.
+  PrepareChallenge("640292256000000000", 2);
+  Start("2030-01-01T21:00:00Z");
+  OpenChallenges();
+  const std::vector<int> shown = TopScores();
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_GT(shown[0], 0);
+  Stop();
+
+  // The first session refreshed a few seconds after its start, and this one is about as slow.
+  Start("2030-01-01T21:00:05Z");
+  OpenChallenges();
+  if (Killed()) {
+    // Whatever the kill lost, the board is one that was computed, never the zeros of the start.
+    EXPECT_GT(TopScores()[0], 0);
+  } else {
+    EXPECT_EQ(TopScores(), shown);
+  }
   game->Quit();
 }
 

@@ -143,6 +143,9 @@ void ChallengeManager::RefreshTimes() {
   }
   if (isNewDay || !lastRefresh || now - *lastRefresh > kRankingRest) {
     ManageRanking();
+    // With the refresh's time, so that a start within the rest, which leaves the ranking alone,
+    // shows it as this refresh left it. The targets go too: the points are read only with them.
+    currentRanking_.SaveRanking();
   }
   // It only moves forward, so that a clock set back and forth again starts no new day.
   SaveLatestMoment(kLastRefresh, now);
