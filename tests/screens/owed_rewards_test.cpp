@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,17 +17,21 @@ namespace {
 /// again with the same amount, and once it is claimed no start offers it any more.
 class OwedRewardsTest : public testing::TestWithParam<bool> {
  protected:
-  /// Past the tutorial.
-  void SetUp() override {
-    PrepareSave(data.Path(), "currentUnlockItemStep", "3");
-    PrepareSave(data.Path(), "ppTutorialItemDrag", "1");
+  void SetUp() override { Fresh(); }
+
+  /// A new save, past the tutorial.
+  void Fresh() {
+    game.reset();
+    data = std::make_unique<TemporaryFolder>();
+    PrepareSave(data->Path(), "currentUnlockItemStep", "3");
+    PrepareSave(data->Path(), "ppTutorialItemDrag", "1");
   }
 
   bool Killed() const { return GetParam(); }
 
   void Start(const std::string& now, std::vector<std::string> options = {}) {
     options.insert(options.end(), {"--now", now});
-    game.emplace(data.Path(), options);
+    game.emplace(data->Path(), options);
   }
 
   /// Ends the game as a quit or as a kill, which saves nothing more.
@@ -54,7 +59,8 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
   }
 
   /// Ends the game while the popup is up, and checks the next two starts.
-  void StopAndClaimOnce(const char* popup, const std::string& again, const std::string& after) {
+  void StopAndClaimOnce(const char* popup, const std::string& again, const std::string& after,
+                        const std::string& claim = "tap buttonClaim") {
     const auto shown = Shown();
     ASSERT_TRUE(shown.contains("textReward"));
     const std::int64_t gold = game->Do("state")["gold"];
@@ -64,7 +70,7 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
     game->Await(fmt::format("expect popup {}", popup));
     game->Do("wait 2.5");
     EXPECT_EQ(Shown(), shown);
-    game->Do("tap buttonClaim");
+    game->Do(claim);
     game->Await("expect popup None");
     const std::int64_t paid = game->Do("state")["gold"];
     EXPECT_GT(paid, gold);
@@ -88,7 +94,7 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
           {"FirstChallenge", "0"},
           {"challengeFinishTime", '"' + finishTicks + '"'},
           {"challengeState", std::to_string(state)}}) {
-      PrepareSave(data.Path(), key, value);
+      PrepareSave(data->Path(), key, value);
     }
   }
 
@@ -113,26 +119,68 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
     return scores;
   }
 
-  TemporaryFolder data;
+  std::unique_ptr<TemporaryFolder> data;
   std::optional<RunningGame> game;
 };
 
-TEST_P(OwedRewardsTest, ALevelUpLeftOpenIsOfferedAgain) {
-  PrepareSave(data.Path(), "_game_shreddedItemsCurrentLevel", "49");
-  Start("2030-01-01T10:00:00Z");
-  game->AwaitGameScreen();
-  game->Do("wait 0.5");
-  game->Do("drag 0.5 0.33 0.5 0.69 0.5");
-  game->Await("expect popup LevelUp");
-  game->Do("wait 1");
-  game->Do("expect level 1");
-  StopAndClaimOnce("LevelUp", "2030-01-01T10:02:00Z", "2030-01-01T10:03:00Z");
-  // The level counted once.
-  Start("2030-01-01T10:04:00Z");
-  game->AwaitGameScreen();
-  game->Do("expect level 1");
-  game->Do("expect _game_shreddedItemsCurrentLevel 0");
-  game->Quit();
+// Each gold popup that the game opens by itself pays what was decided when it opened.
+TEST_P(OwedRewardsTest, AGoldPopupLeftOpenIsOfferedAgain) {
+  constexpr const char* kFeed[] = {"wait 0.5", "drag 0.5 0.33 0.5 0.69 0.5"};
+  const struct {
+    const char* popup;
+    std::vector<std::pair<std::string, std::string>> save;
+    std::vector<std::string> options;
+    /// Commands, or "await" and a command to try until it succeeds.
+    std::vector<std::string> earn;
+    /// Holds once the reward has been claimed.
+    std::vector<std::string> after;
+    const char* claim = "tap buttonClaim";
+  } rewards[] = {
+      {"LevelUp",
+       {{"_game_shreddedItemsCurrentLevel", "49"}},
+       {},
+       {std::begin(kFeed), std::end(kFeed)},
+       {"level 1", "_game_shreddedItemsCurrentLevel 0"}},
+      {"DiamondReward",
+       {},
+       {"--remote", "_GAME_DIAMOND_CHANCE=1", "--remote", "_GAME_MIN_ITEMS_BETWEEN_DIAMONDS=0",
+        "--remote", "_GAME_MIN_ITEMS_BETWEEN_GOLD_AND_DIAMOND=0"},
+       {std::begin(kFeed), std::end(kFeed)},
+       {}},
+      {"FloatingGift",
+       {},
+       {"--remote", "minTimeToShowFloatingGiftInSeconds=10", "--remote",
+        "maxTimeToShowFloatingGiftInSeconds=11"},
+       {"wait 1", "await tap buttonFloatingGift"},
+       {"FloatingGiftStage 1"},
+       // The first gifts need no video, and have only this button.
+       "tap buttonClaimForAd"},
+  };
+  for (const auto& reward : rewards) {
+    SCOPED_TRACE(reward.popup);
+    Fresh();
+    for (const auto& [key, value] : reward.save) {
+      PrepareSave(data->Path(), key, value);
+    }
+    Start("2030-01-01T10:00:00Z", reward.options);
+    game->AwaitGameScreen();
+    for (const std::string& step : reward.earn) {
+      if (step.starts_with("await ")) {
+        game->Await(step.substr(6), 60);
+      } else {
+        game->Do(step);
+      }
+    }
+    game->Await(fmt::format("expect popup {}", reward.popup));
+    game->Do("wait 1");
+    StopAndClaimOnce(reward.popup, "2030-01-01T10:02:00Z", "2030-01-01T10:03:00Z", reward.claim);
+    Start("2030-01-01T10:04:00Z");
+    game->AwaitGameScreen();
+    for (const std::string& expected : reward.after) {
+      game->Do("expect " + expected);
+    }
+    game->Quit();
+  }
 }
 
 TEST_P(OwedRewardsTest, AWelcomeBackLeftOpenIsOfferedAgainWithItsTimeAway) {
@@ -151,7 +199,7 @@ TEST_P(OwedRewardsTest, AWelcomeBackLeftOpenIsOfferedAgainWithItsTimeAway) {
 TEST_P(OwedRewardsTest, AChallengePrizeWaitsThroughTheBreakAndAStop) {
   // The challenge ended at the midnight that began 5 January.
   PrepareChallenge("640293984000000000", 3);
-  PrepareSave(data.Path(), "myPoints", "1000");
+  PrepareSave(data->Path(), "myPoints", "1000");
   for (const char* now : {"2030-01-05T12:00:30Z", "2030-01-05T12:01:00Z"}) {
     Start(now);
     OpenChallenges();
@@ -173,6 +221,37 @@ TEST_P(OwedRewardsTest, AChallengePrizeWaitsThroughTheBreakAndAStop) {
   game->Do("expect challengeState 2");
   game->Do("expect totalUnlockedItems 1");
   game->Quit();
+}
+
+// What a video pays at once is kept by a stop right after it.
+TEST_P(OwedRewardsTest, WhatAVideoPaidOutlivesAStopRightAfterIt) {
+  const struct {
+    const char* popup;
+    const char* button;
+    const char* paid;
+  } videos[] = {
+      {"MoreSpins", "buttonVideoAdMoreSpins", "currentEnergy 10"},
+      {"AutoShred", "buttonClaimVideoAd", "autoShredTimeLeft 60"},
+  };
+  for (const auto& video : videos) {
+    SCOPED_TRACE(video.popup);
+    Fresh();
+    PrepareSave(data->Path(), "currentEnergy", "0");
+    PrepareSave(data->Path(), "adsLimitMoreSpin", "1");
+    Start("2030-01-01T10:00:00Z", {"--remote", "disableAutoShredPopupOnAd=false"});
+    game->AwaitGameScreen();
+    game->Do(fmt::format("show {}", video.popup));
+    game->Do("wait 1");
+    game->Do(fmt::format("tap {}", video.button));
+    game->Do("wait 6.5");
+    game->Do("tap adClose");
+    game->Await(fmt::format("expect {}", video.paid), 2);
+    Stop();
+    Start("2030-01-01T10:01:00Z");
+    game->AwaitGameScreen();
+    game->Do(fmt::format("expect {}", video.paid));
+    game->Quit();
+  }
 }
 
 // The ranking moves only at a refresh more than ten seconds after the last: a start sooner than

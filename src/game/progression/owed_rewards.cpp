@@ -62,8 +62,15 @@ void OwedRewardsOffer::Offer() {
   }
   if (SaveDataManager::GetInt(SaveKeys::kGiftsMainPrize, kNoPrize) != kNoPrize) {
     UnlockGiftsPrize();
-  } else if (OwedRewards::kLevelUp.Amount() > 0) {
-    GamePorts::navigation->ShowPopup(PopupId::LevelUp);
+    return;
+  }
+  for (const auto& [owed, popup] : {std::pair(OwedRewards::kLevelUp, PopupId::LevelUp),
+                                    {OwedRewards::kDiamond, PopupId::DiamondReward},
+                                    {OwedRewards::kFloatingGift, PopupId::FloatingGift}}) {
+    if (owed.Amount() > 0) {
+      GamePorts::navigation->ShowPopup(popup);
+      return;
+    }
   }
 }
 

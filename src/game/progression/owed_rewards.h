@@ -21,12 +21,14 @@ struct OwedGold {
 
 namespace OwedRewards {
 inline constexpr OwedGold kLevelUp{SaveKeys::kOwedLevelUpGold};
+inline constexpr OwedGold kDiamond{SaveKeys::kOwedDiamondGold};
+inline constexpr OwedGold kFloatingGift{SaveKeys::kOwedFloatingGiftGold};
 inline constexpr OwedGold kWelcomeBack{SaveKeys::kOwedWelcomeBackGold};
 }  // namespace OwedRewards
 
 /// Offers again what is still owed, whenever the game screen is settled with no popup over it: a
 /// reward of an earlier run that quit before it was claimed, or one whose popup found another in
-/// its way. The main prize of the gifts is unlocked, the level-up popup shown. The welcome back has
+/// its way. The main prize of the gifts is unlocked, the gold popups shown. The welcome back has
 /// its own wait, for a video (`IdleManager`).
 class OwedRewardsOffer final : public Component {
  public:

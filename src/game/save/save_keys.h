@@ -84,6 +84,9 @@ inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonN
 // Rewards decided but not yet handed out: saved when earned, and taken off in the save that pays
 // them, so that a quit or a kill in between leaves them owed, and never paid twice.
 inline constexpr NumberKey kOwedLevelUpGold{"_game_owedLevelUpGold", Ranges::kNonNegative};
+inline constexpr NumberKey kOwedDiamondGold{"_game_owedDiamondGold", Ranges::kNonNegative};
+inline constexpr NumberKey kOwedFloatingGiftGold{"_game_owedFloatingGiftGold",
+                                                 Ranges::kNonNegative};
 inline constexpr NumberKey kOwedWelcomeBackGold{"_game_owedWelcomeBackGold", Ranges::kNonNegative};
 /// The time away that the owed welcome-back gold was earned in.
 inline constexpr NumberKey kOwedWelcomeBackSeconds{"_game_owedWelcomeBackSeconds",

@@ -20,10 +20,6 @@ using RemoteParameters::GetParameter;
 constexpr int kBonusSeconds = 30;
 constexpr int kGiftBonusSeconds = 20;
 
-int AverageObjects(int count) {
-  return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(), count);
-}
-
 /// Coins between the back of an opened box and its front, which is the same picture's lower part.
 void AddCoinsInBox(ui::Image& box) {
   box.Size(440).At(0, 10);
@@ -60,12 +56,7 @@ UIPopupLevelUp::UIPopupLevelUp()
 }
 
 int UIPopupLevelUp::BaseValue() const {
-  const int owed = OwedRewards::kLevelUp.Amount();
-  return owed > 0 ? owed : ProgressionManager::LevelUpGold();
-}
-
-void UIPopupLevelUp::Settle(int paid) {
-  OwedRewards::kLevelUp.Take(paid);
+  return ProgressionManager::LevelUpGold();
 }
 
 int UIPopupLevelUp::Multiplier() const {
@@ -129,7 +120,7 @@ UIPopupFloatingGift::UIPopupFloatingGift()
 }
 
 int UIPopupFloatingGift::BaseValue() const {
-  return AverageObjects(GetParameter("floatingGiftGoldModifier", 5, Ranges::kNonNegative));
+  return FloatingGiftManager::GiftGold();
 }
 
 void UIPopupFloatingGift::SetParameters() {

@@ -14,9 +14,9 @@ class UIPopupDiamondReward final : public GoldRewardPopup {
  private:
   int BaseValue() const override;
   int Multiplier() const override;
+  const OwedGold* Owed() const override { return &OwedRewards::kDiamond; }
 };
 
-/// Pays the gold that the levels reached still owe.
 class UIPopupLevelUp final : public GoldRewardPopup {
  public:
   UIPopupLevelUp();
@@ -24,8 +24,8 @@ class UIPopupLevelUp final : public GoldRewardPopup {
  private:
   int BaseValue() const override;
   int Multiplier() const override;
+  const OwedGold* Owed() const override { return &OwedRewards::kLevelUp; }
   void SetParameters() override;
-  void Settle(int paid) override;
 
   ui::Label& textLevelParameter_;
 };
@@ -55,6 +55,7 @@ class UIPopupFloatingGift final : public GoldRewardPopup {
  private:
   int BaseValue() const override;
   int Multiplier() const override { return adVcMultiplier_; }
+  const OwedGold* Owed() const override { return &OwedRewards::kFloatingGift; }
   void SetParameters() override;
   void MakeOffer() override;
   void ClaimForAd() override;
