@@ -224,5 +224,25 @@ TEST_F(KeysGameTest, TheMainPrizeFoundOutlivesAQuitOrAKill) {
   }
 }
 
+// A box that is still opening when the game stops has not paid, and keeps its key.
+TEST_F(KeysGameTest, ABoxOpeningAsTheGameStopsKeepsItsKey) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    TemporaryFolder folder;
+    StartIn(folder.Path(), 3);
+    game->Await("expect screen Gifts");
+    TapBox(4);
+    game->Do("wait 0.1");
+    Stop(kill);
+
+    Restart(folder.Path());
+    game->Await("expect screen Gifts");
+    game->Do("expect keys 3");
+    game->Do("expect gold 0");
+    game->Do("expect crystals 0");
+    game->Quit();
+  }
+}
+
 }  // namespace
 }  // namespace gb::test

@@ -201,18 +201,20 @@ void ProgressionManager::AddKeys(int amount) {
   SetKeys(SaturatingAdd(keys_, amount));
 }
 
-void ProgressionManager::SubtractKeys(int amount) {
+void ProgressionManager::SubtractKeys(int amount, bool ignoreSave) {
   if (RefusedAsNegative("keys to spend", amount)) {
     return;
   }
-  SetKeys(SaturatingSubtract(keys_, amount));
+  SetKeys(SaturatingSubtract(keys_, amount), ignoreSave);
 }
 
-void ProgressionManager::SetKeys(int value) {
+void ProgressionManager::SetKeys(int value, bool ignoreSave) {
   keys_ = SaveKeys::kKeys.range.Clamp(value, 0);
   Analytics::OnKeysCollect(keys_);
   SaveDataManager::SetInt(SaveKeys::kKeys, keys_);
-  SaveDataManager::Save();
+  if (!ignoreSave) {
+    SaveDataManager::Save();
+  }
   onKeysAmountChange.Raise();
 }
 

@@ -62,8 +62,8 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
 
   int Keys() const { return keys_; }
   void AddKeys(int amount);
-  void SubtractKeys(int amount);
-  void SetKeys(int value);
+  void SubtractKeys(int amount, bool ignoreSave = false);
+  void SetKeys(int value, bool ignoreSave = false);
 
   // Upgrades.
 

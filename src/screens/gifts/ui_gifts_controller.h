@@ -27,8 +27,11 @@ class UIGiftsController final : public Component {
   bool MayLeave() const;
 
   // For the boxes.
-  /// False if no box may be opened now.
+  /// Takes a key for a box to open; false if no box may be opened now. The key is spent in the
+  /// save that pays the box (`PayKey`), so that a game stopped in between keeps both.
   bool SpendKey();
+  /// The box is paying now, and saves.
+  void PayKey();
   /// Saved at once: the prize is the player's from now on, and is unlocked on the way out.
   void WinMainPrize();
   const GiftsLayout& Layout() const { return layout_; }
@@ -37,8 +40,11 @@ class UIGiftsController final : public Component {
  private:
   void OnEnable() override;
   bool CanOpenGift() const;
+  /// Less those taken by boxes still opening.
+  int KeysLeft() const;
   void TryToSpawnGifts();
   void UpdateKeys();
+  void RefreshKeysOffer();
   void TryToGetKeys();
   void GetKeys();
 
@@ -48,6 +54,7 @@ class UIGiftsController final : public Component {
   bool useCrystals_ = true;
   bool isAllowedToOpenGifts_ = false;
   bool isUsedGetMoreKeys_ = false;
+  int keysTaken_ = 0;
 };
 
 }  // namespace gb
