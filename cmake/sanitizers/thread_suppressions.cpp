@@ -43,8 +43,5 @@ extern "C" __attribute__((no_sanitize_thread)) const char* __tsan_default_suppre
              // Mesa's driver, under whatever name the machine loads it, and the threads that
              // it draws on: they hand work over through their own futexes. We draw from one
              // thread only.
-             "called_from_lib:_dri.so\n"
-             // The standard library makes such a promise ready in its own thread-exit code,
-             // which wakes the waiting future through a futex that the checker cannot follow.
-             "race:std::promise*::set_value_at_thread_exit\n";
+             "called_from_lib:_dri.so\n";
 }

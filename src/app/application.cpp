@@ -15,7 +15,8 @@
 namespace gb::app {
 namespace {
 
-/// A script gets a simulated wall clock, so that time moves only with its frames.
+/// A script gets a simulated wall clock, so that time moves only with its frames. A run told where
+/// the wall clock starts is on a boot of its own, unless it is told which boot it is on.
 void StartClock(const Options& options) {
   Clock::Reset();
   const DateTime start = options.now.value_or(Clock::UtcNow());
@@ -23,6 +24,11 @@ void StartClock(const Options& options) {
     Clock::Reset(start);
   } else {
     Clock::ShiftWallClock(start - Clock::UtcNow());
+  }
+  if (options.boot) {
+    Clock::SetBoot(*options.boot);
+  } else {
+    Clock::SetBoot(options.now ? Clock::NewBoot() : Clock::MachineBoot());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/driver/script_driver.h"
 #include "app/driver/script_source.h"
+#include "app/program_cache.h"
 #include "app/serve.h"
 #include "app/start_refusal.h"
 #include "base/diagnostics.h"
@@ -28,6 +29,7 @@ void KeepFreedMemory() {
 
 int Play(const Options& options) try {
   KeepFreedMemory();
+  PrepareProgramCache();
   std::optional<ScriptSource> script;
   if (options.script) {
     script.emplace(*options.script);
@@ -73,11 +75,6 @@ int main(int argc, char** argv) try {
   // A write past the file-size limit then fails like one to a full disk, which every writer
   // survives.
   std::signal(SIGXFSZ, SIG_IGN);
-  // The software graphics driver keeps compiled programs in a file that it maps into memory under
-  // the user's cache folder. On a full disk, a write to that mapping kills the process with
-  // SIGBUS, which no check can catch, so the driver compiles anew instead. Set before any thread
-  // starts; a user who sets it keeps the choice.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   return gb::app::Main(*gb::app::ParseOptions(argc, argv));
 } catch (const std::exception& fault) {
   fmt::print(stderr, "grinder-bay: {}\n", fault.what());

@@ -11,6 +11,8 @@ namespace {
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 constexpr int kLargestPort = 65535;
+/// A thousand years of boot clock, far beyond any machine's, and far inside what it can count.
+constexpr double kLongestBootSeconds = 1000.0 * 365 * 24 * 3600;
 
 [[noreturn]] void Refuse(std::string_view expected, std::string_view given) {
   throw std::invalid_argument(fmt::format("expected {}, not \"{}\"", expected, given));
@@ -46,6 +48,16 @@ std::pair<std::string, std::string> ReadPair(const std::string& text) {
     Refuse("KEY=VALUE", text);
   }
   return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+Clock::Boot ReadBoot(const std::string& text) {
+  const auto at = text.rfind('@');
+  const auto seconds = at == text.npos ? std::nullopt : ParseNumber<double>(text.substr(at + 1));
+  const bool blank = text.find_first_of(" \t\r\n") != text.npos;
+  if (at == 0 || !seconds || !(*seconds >= 0 && *seconds < kLongestBootSeconds) || blank) {
+    Refuse("ID@SECONDS, such as 4f1c2d7e@3600", text);
+  }
+  return {text.substr(0, at), TimeSpan::FromSeconds(*seconds)};
 }
 
 template <class T>
@@ -92,6 +104,9 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         options.now =
             Required(DateTime::ParseIso(text), "a time such as 2030-01-01T10:00:00Z", text);
       });
+  add("--boot", "ID@SECONDS",
+      "The machine's boot that the run is on, and its boot clock's reading at the start",
+      [&](const auto& text) { options.boot = ReadBoot(text); });
   add("--remote", "KEY=VALUE", "A value that the remote configuration serves; repeatable",
       [&](const auto& text) {
         auto [key, value] = ReadPair(text);

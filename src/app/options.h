@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/clock.h"
 #include "base/date_time.h"
 #include "base/result.h"
 #include "engine/input/window.h"
@@ -21,6 +22,8 @@ struct Options {
   std::optional<std::string> script;
   std::optional<std::uint64_t> seed;
   std::optional<DateTime> now;
+  /// The machine's boot that the run is on, and its clock's reading at the start.
+  std::optional<Clock::Boot> boot;
   std::optional<int> servePort;
   bool developer = false;
   bool verbose = false;

@@ -35,9 +35,14 @@ std::string TermOf(StoreCause cause) {
       return Terms::Link;
     case StoreCause::NotAFolder:
       return Terms::NotAFolder;
+    case StoreCause::DanglingLink:
+      return Terms::DanglingLink;
+    case StoreCause::LinkLoop:
+      return Terms::LinkLoop;
     case StoreCause::PathTooLong:
       return Terms::PathTooLong;
     case StoreCause::Gone:
+    case StoreCause::Replaced:
     case StoreCause::FolderGone:
       return Terms::Gone;
     case StoreCause::InUse:

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+
+#include "base/random_guid.h"
 
 namespace gb {
 namespace {
@@ -38,6 +41,10 @@ std::int64_t SystemUptimeTicks() {
   clock_gettime(CLOCK_BOOTTIME, &now);
   return now.tv_sec * TimeSpan::kTicksPerSecond + now.tv_nsec / 100;
 }
+
+/// The boot of this run, and its clock's reading when the uptime was zero. Main thread only.
+std::string bootId;
+TimeSpan bootClockAtStart;
 
 }  // namespace
 
@@ -86,11 +93,35 @@ TimeSpan Clock::Uptime() {
   return TimeSpan{(wallIsSimulated ? 0 : SystemUptimeTicks()) + uptimeTicks};
 }
 
+const std::string& Clock::BootId() {
+  return bootId;
+}
+
+TimeSpan Clock::BootClock() {
+  return bootClockAtStart + Uptime();
+}
+
+Clock::Boot Clock::MachineBoot() {
+  std::string id;
+  std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+  return {id, TimeSpan{SystemUptimeTicks()}};
+}
+
+Clock::Boot Clock::NewBoot() {
+  return {RandomGuid(), {}};
+}
+
 void Clock::Reset(std::optional<DateTime> simulatedStart) {
   times = {};
   wallIsSimulated = simulatedStart.has_value();
   wallTicks = simulatedStart.value_or(DateTime{}).ticks;
   uptimeTicks = wallIsSimulated ? 0 : -SystemUptimeTicks();
+  SetBoot(wallIsSimulated ? NewBoot() : MachineBoot());
+}
+
+void Clock::SetBoot(Boot boot) {
+  bootId = std::move(boot.id);
+  bootClockAtStart = boot.time - Uptime();
 }
 
 void Clock::BeginFrame(double realSeconds) {

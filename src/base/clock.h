@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/date_time.h"
 
@@ -33,11 +34,31 @@ class Clock {
   /// paused or the machine sleeps too, and no change of the wall clock or of the zone moves it.
   static TimeSpan Uptime();
 
+  /// A boot of the machine: the boot clock runs on across the game's runs until the machine
+  /// restarts, and the id tells one boot from the next.
+  struct Boot {
+    std::string id;
+    /// The boot clock's reading: time since the boot, sleep included.
+    TimeSpan time;
+  };
+  /// The boot that this run is on, with the boot clock's reading now.
+  static Boot CurrentBoot() { return {BootId(), BootClock()}; }
+  static const std::string& BootId();
+  static TimeSpan BootClock();
+  /// The machine's own boot; its id is empty if the system does not tell it.
+  static Boot MachineBoot();
+  /// A boot that no other run shares, whose clock starts at zero.
+  static Boot NewBoot();
+
   // For whoever runs the frames.
 
   /// Starts over at frame 0. Given a date, the wall clock is simulated: it starts there and moves
-  /// with real time. Otherwise it follows the system's.
+  /// with real time, on a boot of its own. Otherwise it follows the system's, on the machine's
+  /// boot.
   static void Reset(std::optional<DateTime> simulatedStart = std::nullopt);
+  /// From now on this run is on that boot, whose clock reads `boot.time` now and moves with the
+  /// uptime.
+  static void SetBoot(Boot boot);
   static void BeginFrame(double realSeconds);
   static void SetInFixedStep(bool inFixedStep);
   /// Moves the wall clock alone, as a player setting it does.

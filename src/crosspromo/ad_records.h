@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/assets/cache.h"
 #include "framework/types/type_builder.h"
 
 // What travels from an ad server's reply, through a queue, to an ad on the screen.
@@ -59,6 +60,8 @@ struct AdData {
   WaterfallEntry entry;
   std::string localHostAssetUrl;
   std::string localContentAssetUrl;
+  /// Keep the files above in the cache while the element, or an ad made of it, lives.
+  std::vector<Assets::CacheHold> cacheHolds;
 
   bool HostAssetReady() const { return entry.hostAssetUrl.empty() || !localHostAssetUrl.empty(); }
   bool ContentAssetReady() const {

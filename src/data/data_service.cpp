@@ -60,11 +60,12 @@ bool DataService::RefusesPatchedStorage() const {
   if (!ConfigTools::IsConfigPatched()) {
     return false;
   }
-  const auto unread = FindUnreadStorage(Core::Config());
-  if (!unread) {
+  const Result<> read = FindUnreadStorage(Core::Config());
+  if (read) {
     return false;
   }
-  Log::ErrorFormat("The patched configuration would leave the stored data unread: {0}.", *unread);
+  Log::ErrorFormat("The patched configuration would leave the stored data unread: {0}.",
+                   read.GetError().message);
   ConfigTools::RefuseStoredPatch();
   return true;
 }

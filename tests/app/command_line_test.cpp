@@ -23,7 +23,8 @@ TEST(CommandLine, ABadOptionGivesOneClearLine) {
   const TemporaryFolder data;
   const std::vector<std::string> cases[] = {
       {"--size", "12"}, {"--now", "yesterday"}, {"--outside", "ads=some"}, {"--remote", "no-value"},
-      {"--seed", "x"},  {"--frobnicate"},       {"--data-dir", ""}};
+      {"--seed", "x"},  {"--frobnicate"},       {"--data-dir", ""},        {"--boot", "@10"},
+      {"--boot", "b1"}, {"--boot", "b1@-5"},    {"--boot", "b 1@5"}};
   for (const auto& options : cases) {
     RunningGame game(data.Path(), options);
     ExpectRefusal(game, options.front());
@@ -52,12 +53,18 @@ TEST(CommandLine, ARefusedStartNamesItsCause) {
   const TemporaryFolder linked;
   std::filesystem::create_symlink(linked / "nowhere", linked / "prefs.db-journal");
   WriteFile(data / "file", "").OrThrow();
+  const TemporaryFolder loop;
+  std::filesystem::create_symlink(loop / "b", loop / "a");
+  std::filesystem::create_symlink(loop / "a", loop / "b");
   const std::pair<std::string, std::string> cases[] = {
       {data.Path(), "prefs.db is not a file"},
       {deep, "data folder is too long"},
       {linked.Path(), linked / "prefs.db-journal is a link"},
       {data / "file", data / "file is a file, but the game keeps its saved game in a folder"},
       {data / "file/data", data / "file is a file, but the game keeps its saved game in a folder"},
+      {linked / "prefs.db-journal/data",
+       linked / "prefs.db-journal is a link to a place that does not exist"},
+      {loop / "a", loop / "a is a link that leads through links back to itself"},
   };
   for (const auto& [folder, cause] : cases) {
     RunningGame game(folder);

@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/files.h"
 #include "harness/running_game.h"
@@ -14,26 +17,21 @@
 namespace gb::test {
 namespace {
 
-/// A small file system of its own at the folder, seen only by this process and its children,
-/// and filled to the last byte.
-class FullFileSystem {
+/// A small file system of its own at the folder, seen only by this process and its children.
+class SmallFileSystem {
  public:
-  explicit FullFileSystem(const std::string& folder) : folder_(folder) {
+  SmallFileSystem(const std::string& folder, std::string_view size) : folder_(folder) {
     if (unshare(CLONE_NEWNS) != 0 ||
         mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) != 0) {
       failure_ = std::strerror(errno);
       return;
     }
     mounted_ = true;
-    std::ofstream filler(folder + "/filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
   }
-  FullFileSystem(const FullFileSystem&) = delete;
-  FullFileSystem& operator=(const FullFileSystem&) = delete;
-  ~FullFileSystem() {
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  ~SmallFileSystem() {
     if (mounted_) {
       umount2(folder_.c_str(), MNT_DETACH);
     }
@@ -42,25 +40,72 @@ class FullFileSystem {
   /// Why it could not be made; empty once it stands.
   const std::string& Failure() const { return failure_; }
 
+  /// Takes it to the last byte.
+  void Fill() const {
+    std::ofstream filler(folder_ + "/filler", std::ios::binary | std::ios::app);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+
  private:
   std::string folder_;
   std::string failure_;
   bool mounted_ = false;
 };
 
-// The graphics driver would keep its compiled programs in the user's cache folder, in a file it
-// writes through a mapping, which a full disk answers with SIGBUS.
-TEST(FullDisk, ACacheFolderOnAFullDiskCostsNoDrawing) {
+std::vector<std::string> CacheIn(const std::string& folder) {
+  return {"HOME=" + folder, "XDG_CACHE_HOME=" + folder, "MESA_SHADER_CACHE_DISABLE=false"};
+}
+
+enum class Fills { BeforeTheStart, AfterTheStart };
+
+/// The driver keeps its compiled programs in the user's cache folder, with an index that it writes
+/// through a mapping, which a full disk answers with SIGBUS. Without a window, drawing begins at
+/// the first picture, so that is when the driver compiles.
+void ExpectAPictureWithTheCacheOn(std::string_view diskSize, Fills when) {
   const TemporaryFolder data;
   const TemporaryFolder cache;
-  const FullFileSystem full(cache.Path());
-  if (!full.Failure().empty()) {
-    GTEST_SKIP() << "cannot make a file system of its own here: " << full.Failure();
+  const SmallFileSystem disk(cache.Path(), diskSize);
+  if (!disk.Failure().empty()) {
+    GTEST_SKIP() << "cannot make a file system of its own here: " << disk.Failure();
   }
-  RunningGame game(data.Path(), {}, {"HOME=" + cache.Path(), "XDG_CACHE_HOME=" + cache.Path()});
+  if (when == Fills::BeforeTheStart) {
+    disk.Fill();
+  }
+  RunningGame game(data.Path(), {}, CacheIn(cache.Path()));
+  game.AwaitGameScreen();
+  if (when == Fills::AfterTheStart) {
+    disk.Fill();
+  }
   game.Do(fmt::format("shot {}/shot.png", data.Path()));
   game.Quit();
   EXPECT_TRUE(FileExists(data / "shot.png"));
+}
+
+TEST(FullDisk, ACacheFolderOnAFullDiskCostsNoDrawing) {
+  ExpectAPictureWithTheCacheOn("1m", Fills::BeforeTheStart);
+}
+
+// Room enough at the start for the cache to be used.
+TEST(FullDisk, ACacheFolderThatFillsAfterTheStartCostsNoDrawing) {
+  ExpectAPictureWithTheCacheOn("40m", Fills::AfterTheStart);
+}
+
+TEST(FullDisk, CompiledProgramsAreKeptWhereThereIsRoom) {
+  const TemporaryFolder data;
+  const TemporaryFolder cache;
+  RunningGame game(data.Path(), {}, CacheIn(cache.Path()));
+  game.Do(fmt::format("shot {}/shot.png", data.Path()));
+  game.Quit();
+  const std::string index = cache.Path() + "/mesa_shader_cache/index";
+  struct stat status {};
+  ASSERT_EQ(stat(index.c_str(), &status), 0) << index;
+  EXPECT_GE(status.st_blocks * 512, status.st_size)
+      << "the index has pages that are not on the disk";
+  EXPECT_GT(std::distance(std::filesystem::directory_iterator(cache.Path() + "/mesa_shader_cache"),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

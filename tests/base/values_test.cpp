@@ -81,6 +81,26 @@ TEST(Clock, UptimeMovesWithRealTimeAloneWhateverTheWallClockDoes) {
   Clock::Reset();
 }
 
+TEST(Clock, TheBootClockRunsOnWithTheUptimeFromWhereItWasSet) {
+  Clock::Reset(DateTime::FromUnixSeconds(1'901'102'400));
+  const std::string ownBoot = Clock::BootId();
+  EXPECT_EQ(Clock::BootClock(), TimeSpan{});
+  Clock::Reset(DateTime::FromUnixSeconds(1'901'102'400));
+  EXPECT_NE(Clock::BootId(), ownBoot);
+
+  Clock::SetBoot({"b1", TimeSpan::FromSeconds(100)});
+  Clock::ShiftWallClock(TimeSpan::FromDays(-40));
+  Clock::PassTime(TimeSpan::FromSeconds(20));
+  Clock::BeginFrame(0.5);
+  EXPECT_EQ(Clock::BootId(), "b1");
+  EXPECT_EQ(Clock::BootClock(), TimeSpan::FromSeconds(120.5));
+
+  Clock::Reset();
+  const Clock::Boot machine = Clock::MachineBoot();
+  EXPECT_EQ(Clock::BootId(), machine.id);
+  EXPECT_NEAR(Clock::BootClock().TotalSeconds(), machine.time.TotalSeconds(), 1);
+}
+
 TEST(Math, EulerAnglesComeBack) {
   for (const Vec3 angles : {Vec3(50, 270, 10), Vec3(300, 20, 200), Vec3(90, 45, 0)}) {
     EXPECT_NEAR(glm::distance(EulerAnglesOf(Euler(angles)), angles), 0, 0.01);

@@ -206,15 +206,48 @@ TEST_F(ChallengeModeTest, AClockSetBackLeavesNoBreakLongerThanItsLength) {
   PlayIntro();
   Open();
   PressBack();
-  SkipTime(96);
+  SkipTime(63);
   ASSERT_EQ(Manager().State(), State::RewardCollect);
+  const TimeSpan left = Manager().TimeToNextChallenge();
   world.UnloadScene();
+  Clock::SetBoot(Clock::NewBoot());
   Clock::ShiftWallClock(TimeSpan::FromDays(-40));
   PlayIntro();
   Manager().OnRewardCollected();
   EXPECT_EQ(Manager().State(), State::Waiting);
-  EXPECT_LE(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(720));
-  EXPECT_GT(Manager().TimeToNextChallenge(), TimeSpan::FromMinutes(719));
+  EXPECT_LE(Manager().TimeToNextChallenge(), left);
+  EXPECT_GT(Manager().TimeToNextChallenge(), left - TimeSpan::FromSeconds(5));
+}
+
+// Opened on a clock that puts the start on the day before, and looked at a minute later on the
+// right one: it ends three days from the real date of its start, as one opened on the right clock
+// does.
+TEST_F(ChallengeModeTest, AChallengeOpenedOnAClockSetBackEndsOnTheDaysOfItsRealStart) {
+  for (const bool reboot : {false, true}) {
+    PlayIntro();
+    RunFor(1.5);
+    world.UnloadScene();
+    SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
+    if (reboot) {
+      Clock::SetBoot(Clock::NewBoot());
+    }
+    Clock::ShiftWallClock(TimeSpan::FromHours(-11));
+    PlayIntro();
+    Manager().OnChallengeStarted();
+    world.UnloadScene();
+    if (reboot) {
+      Clock::SetBoot(Clock::NewBoot());
+    }
+    Clock::PassTime(TimeSpan::FromMinutes(1));
+    Clock::ShiftWallClock(TimeSpan::FromHours(11));
+    PlayIntro();
+    const char* name = reboot ? "across restarts of the machine" : "on one boot";
+    EXPECT_EQ(Manager().State(), State::InProgress) << name;
+    EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(),
+                (Manager().TimeToDayChange() + TimeSpan::FromDays(2)).TotalSeconds(), 1)
+        << name;
+    world.UnloadScene();
+  }
 }
 
 TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {
@@ -307,7 +340,7 @@ TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {
   PlayIntro();
   Manager().OnChallengeStarted();
   world.UnloadScene();
-  Clock::ShiftWallClock(TimeSpan::FromHours(61.5));
+  Clock::PassTime(TimeSpan::FromHours(61.5));
   SaveDataManager::SetInt(kMyPoints, 550);
   PlayIntro();
   Open();
@@ -332,7 +365,7 @@ TEST_F(ChallengeModeTest, OnlyARowWithAPlaceShowsAPrize) {
   PlayIntro();
   Manager().OnChallengeStarted();
   world.UnloadScene();
-  Clock::ShiftWallClock(TimeSpan::FromHours(61.5));
+  Clock::PassTime(TimeSpan::FromHours(61.5));
   for (const auto& [points, place, prize] :
        {std::tuple(1, "-", ""), std::tuple(100'000, "1", "imageAwardItem")}) {
     SaveDataManager::SetInt(kMyPoints, points);

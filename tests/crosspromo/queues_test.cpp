@@ -1,5 +1,7 @@
+#include "base/files.h"
 #include "crosspromo/cross_promo_fixture.h"
 #include "crosspromo/square/embedded_square.h"
+#include "framework/assets/cache.h"
 
 namespace gb::Vorlen::CrossPromo {
 namespace {
@@ -31,6 +33,24 @@ TEST_F(QueuesTest, CreativesAreDownloadedOnceAndKeptForTheNextRun) {
   for (const std::string& file : Downloaded()) {
     EXPECT_THAT(first, Not(Contains(file)));
   }
+}
+
+TEST_F(QueuesTest, AFileInUseOutlastsAFullCacheAndOneThatLeftIsFetchedAgain) {
+  Start();
+  const std::string url = "http://services.localhost/promo/comet-full.mp4";
+  const std::string path = *Core::Assets()->GetCachedTemporaryResourcePath(url);
+  Assets::Cache::KeepWithinBudget(0);
+  EXPECT_TRUE(FileExists(path)) << "queued elements hold it";
+
+  ForgetCalls();
+  std::filesystem::remove(path);
+  const auto late = std::make_shared<AdData>();
+  Service().GetAssetsDownloadManager().QueueAssetDownload(url, true, late, 2);
+  EXPECT_THAT(late->localContentAssetUrl, IsEmpty()) << "not a path to a file that is gone";
+  Settle();
+  EXPECT_THAT(Downloaded(), ElementsAre("comet-full.mp4"));
+  EXPECT_EQ(late->localContentAssetUrl, path);
+  EXPECT_TRUE(FileExists(path));
 }
 
 TEST_F(QueuesTest, RotatesPastInstalledGamesAndBackToLateOnes) {

@@ -130,7 +130,8 @@ TEST_F(SourcesTest, ConvertsAnItemForTheDevicesStore) {
                  {"url": "h", "adUnitFormat": "HTMLREWARDEDFORMAT"},
                  {"url": "i", "adUnitFormat": "videoInterstitialFormat"}],
       "clickTargets": {"googlePlay": {"bundleId": "play"}, "amazonStore": {"bundleId": "amz"}},
-      "analytics": {"onImpression": [{"uri": "A"}]}})");
+      "analytics": {"onImpression": [{"uri": "https://t.example/i"}],
+                    "onClick": [{"uri": "https://t.example/c?k=1"}]}})");
   const auto& source =
       dynamic_cast<WaterfallSource::CrossPromoWaterfallSource&>(*Service().WaterfallsSource());
 
@@ -139,7 +140,10 @@ TEST_F(SourcesTest, ConvertsAnItemForTheDevicesStore) {
   EXPECT_EQ(entry->hostAssetUrl, "h");
   EXPECT_EQ(entry->info.promotedAppId, "amz");
   EXPECT_EQ(entry->info.vendorBundleId, "com.amazon.venezia");
-  EXPECT_THAT(entry->info.impressionTrackingUrls, ElementsAre("A&af_ad_id=a1&af_ad=v.mp4"));
+  EXPECT_THAT(entry->info.impressionTrackingUrls,
+              ElementsAre("https://t.example/i?af_ad_id=a1&af_ad=v.mp4"));
+  EXPECT_THAT(entry->info.clickTrackingUrls,
+              ElementsAre("https://t.example/c?k=1&af_ad_id=a1&af_ad=v.mp4"));
   EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Interstitial)) << "it has no page";
   EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Banner));
 

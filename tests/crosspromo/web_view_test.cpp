@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
+#include "framework/assets/cache.h"
+#include "platform/http/http_message.h"
 #include "platform/sdk/web_view_sdk.h"
 #include "support/false_pictures.h"
 
@@ -23,6 +25,10 @@ class WebViewTest : public CrossPromoTest {
     EXPECT_THAT(events, IsEmpty());
     Settle();
     return ad;
+  }
+
+  bool IsPictureDrawn(const char* game) {
+    return world.PersistentRoot().Find(game)->Find("picture")->Get<ui::Image>()->IsShown();
   }
 };
 
@@ -91,6 +97,39 @@ TEST_F(WebViewTest, AShowThatFailsAlwaysSaysSo) {
   EXPECT_THAT(Tracked("impression"), IsEmpty());
 }
 
+TEST_F(WebViewTest, AVideoThatCannotPlayLeavesTheCacheAndIsFetchedAgainAtTheNextStart) {
+  const std::string video = *ReadFile(AssetPath("promo/comet-full.mp4"));
+  const auto fetched = std::make_shared<std::atomic<int>>();
+  const auto serve = [this, fetched](std::string bytes) {
+    Server().Get("/promo/comet-full.mp4", [fetched, bytes](const ServerRequest&) {
+      ++*fetched;
+      return ServerResponse{.contentType = "video/mp4", .body = bytes};
+    });
+  };
+  for (const auto& [name, bytes] :
+       {std::pair("a video cut short", video.substr(0, video.size() / 2)),
+        {"a picture at the video's address", *ReadFile(AssetPath("promo/comet-icon.png"))}}) {
+    SCOPED_TRACE(name);
+    serve(bytes);
+    *fetched = 0;
+    Start();
+    Show<Interstitial>();
+    EXPECT_THAT(events, ElementsAre("failed"));
+    EXPECT_FALSE(IsCached("comet-full.mp4"));
+    Start();
+    EXPECT_EQ(*fetched, 2);
+    Show<Interstitial>();
+    EXPECT_FALSE(IsCached("comet-full.mp4"));
+  }
+  // A page that fails by itself costs a playable video nothing.
+  serve(video);
+  Start();
+  SetSwitch("ads", "fail");
+  Show<Interstitial>();
+  EXPECT_THAT(events, ElementsAre("failed"));
+  EXPECT_TRUE(IsCached("comet-full.mp4"));
+}
+
 TEST_F(WebViewTest, APageNeedsNoBodyAndCannotCoverTheWayOut) {
   Server().Get("/promo/full-screen.html", [](const ServerRequest&) {
     return ServerResponse{.body = "<button>X</button><a><video src='$asset_path_0$'></video></a>"};
@@ -136,6 +175,28 @@ TEST_F(WebViewTest, MoreGamesLeavesOutInstalledGamesAndCountsEachOnce) {
   EXPECT_THAT(log.lines, IsEmpty());
 }
 
+TEST_F(WebViewTest, TheMoreGamesPageOutlastsAFullCacheAndIsFetchedAgainIfGone) {
+  Start();
+  Assets::Cache::KeepWithinBudget(0);
+  Show<MoreGames>();
+  TapOnPage("adClose");
+  const std::vector<std::string> pages = Calls("webView", "showMoreGames", "page");
+  ASSERT_THAT(pages, SizeIs(1));
+  ASSERT_TRUE(FileExists(pages[0])) << pages[0];
+
+  std::filesystem::remove(pages[0]);
+  ForgetCalls();
+  Show<MoreGames>();
+  EXPECT_THAT(events, ElementsAre("shown"));
+  EXPECT_THAT(Calls("webView", "showMoreGames", "page"),
+              ElementsAre(testing::StartsWith("http://services.localhost/")));
+  TapOnPage("adClose");
+  ForgetCalls();
+  Show<MoreGames>();
+  EXPECT_THAT(Calls("webView", "showMoreGames", "page"), ElementsAre(pages[0]));
+  EXPECT_TRUE(FileExists(pages[0]));
+}
+
 TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
   const std::string svg = test::FalsePictures().front().bytes;
   for (const char* path :
@@ -153,11 +214,30 @@ TEST_F(WebViewTest, AFalsePictureIsNeverDrawn) {
 
   Show<MoreGames>();
   EXPECT_THAT(events, ElementsAre("shown"));
-  const auto isDrawn = [this](const char* game) {
-    return world.PersistentRoot().Find(game)->Find("picture")->Get<ui::Image>()->IsShown();
-  };
-  EXPECT_FALSE(isDrawn("comet"));
-  EXPECT_TRUE(isDrawn("hopper"));
+  EXPECT_FALSE(IsPictureDrawn("comet"));
+  EXPECT_TRUE(IsPictureDrawn("hopper"));
+}
+
+TEST_F(WebViewTest, MoreGamesTakesPicturesAsLargeAsAnyDownloadAndSaysWhyOneIsMissing) {
+  Image noise(1024, 512);
+  std::uint32_t state = 1;
+  for (Color32& pixel : noise.Pixels()) {
+    state = state * 1664525 + 1013904223;
+    pixel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+             static_cast<std::uint8_t>(state >> 8), 255};
+  }
+  const std::string large = *noise.EncodePng();
+  ASSERT_GT(large.size(), platform::BodyLimit::kAnswer);
+  Server().Get("/promo/muffin-icon.png", [large](const ServerRequest&) {
+    return ServerResponse{.contentType = "image/png", .body = large};
+  });
+  Server().Get("/promo/puffer-icon.png",
+               [](const ServerRequest&) { return ServerResponse{.status = 404}; });
+  Start();
+  Show<MoreGames>();
+  EXPECT_TRUE(IsPictureDrawn("muffin"));
+  EXPECT_FALSE(IsPictureDrawn("puffer"));
+  EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr("cannot show a picture"), HasSubstr("404"))));
 }
 
 TEST_F(WebViewTest, ABannerWhosePictureDoesNotDecodeIsNeverShownAndLeavesTheCache) {

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "data/containers/container_formatters.h"
 #include "data/data_fixture.h"
 #include "data/providers/device_prefs_data_provider.h"
 #include "framework/config/config_tools.h"
+#include "framework/utility/file_utility.h"
 
 namespace gb::Vorlen::Data {
 namespace {
@@ -37,6 +39,8 @@ DataConfigNode Shipped() {
   cloud->uniqueDataIdentifier = "1";
   cloud->dataContainerDefinitionHistory = {OnCloud()};
   node.dataContainers.push_back(cloud);
+  node.defaultDataContainerKey = "Cloud";
+  node.defaultCloudDataContainerKey = "Cloud";
   node.profiles = {{"Default", ""}, {"Second", "p2"}};
   return node;
 }
@@ -60,7 +64,8 @@ void MigrateCloudToJson(DataConfigNode& node) {
 
 // A patch may change how containers are saved, but never which rows they read, nor let two of
 // them read and write the same rows; and it is judged against the form the rows are stored in
-// now, which a patch taken earlier may have migrated.
+// now, which a patch taken earlier may have migrated. Each text is read in its own form, so the
+// form of text a patch names for the next write never keeps the save from being read.
 TEST(StorageCompatibilityTest, RefusesWhatWouldLeaveTheStoredRowsUnreadOrShared) {
   struct Case {
     const char* name;
@@ -77,12 +82,22 @@ TEST(StorageCompatibilityTest, RefusesWhatWouldLeaveTheStoredRowsUnreadOrShared)
       {"another identifier", [](auto& node) { Cloud(node).uniqueDataIdentifier = "2"; },
        "stored as '2' in place of '1'"},
       {"a container gone", [](auto& node) { Cloud(node).key = "Other"; }, "'Cloud' is gone"},
-      {"another stored form",
+      {"another form of text",
        [](auto& node) {
          Cloud(node).dataContainerDefinitionHistory.front().serializationFormat =
              SerializationFormat::Json;
        },
+       ""},
+      {"another provider",
+       [](auto& node) {
+         Cloud(node).dataContainerDefinitionHistory = {DataContainerDefinition::Default()};
+       },
        "no longer read its stored form"},
+      {"a property pinned elsewhere",
+       [](auto& node) {
+         node.FindDataContainer("Local")->propertiesDefinitions.push_back({.key = "gold"});
+       },
+       "the property 'gold' would be read from another container"},
       {"another profile prefix", [](auto& node) { node.profiles[1].uniqueIdentifier = "p3"; },
        "profile 'Second'"},
       {"the identifier of the save on the device", [](auto& node) { Add(node, "Extra", "1"); },
@@ -100,22 +115,57 @@ TEST(StorageCompatibilityTest, RefusesWhatWouldLeaveTheStoredRowsUnreadOrShared)
        [](auto& node) { Cloud(node).dataContainerDefinitionHistory = {InJson(kCloudProvider)}; },
        "", json},
       {"after a migration, a harmless patch",
-       [](auto& node) { Cloud(node).savingMode = SavingMode::Aggresive; },
-       "no longer read its stored form", json},
+       [](auto& node) { Cloud(node).savingMode = SavingMode::Aggresive; }, "", json},
       {"before a migration, the migrated form alone",
        [](auto& node) { Cloud(node).dataContainerDefinitionHistory = {InJson(kCloudProvider)}; },
-       "no longer read its stored form", binary},
+       "", binary},
+      {"after a migration, another provider",
+       [](auto& node) {
+         Cloud(node).dataContainerDefinitionHistory = {DataContainerDefinition::Default()};
+       },
+       "no longer read its stored form", json},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     DataConfigNode changed = Shipped();
     test.change(changed);
-    const auto refusal = FindUnreadStorage(Shipped(), changed, test.stored);
+    const Result<> judged = FindUnreadStorage(Shipped(), changed, test.stored);
     if (*test.refusal == '\0') {
-      EXPECT_FALSE(refusal) << *refusal;
+      EXPECT_TRUE(judged) << judged.GetError().message;
     } else {
-      ASSERT_TRUE(refusal);
-      EXPECT_THAT(*refusal, HasSubstr(test.refusal));
+      ASSERT_FALSE(judged);
+      EXPECT_THAT(judged.GetError().message, HasSubstr(test.refusal));
+    }
+  }
+}
+
+// Every setting that names the container of the game's progress, set to each container, to a
+// new one, to none and to nothing, with and without a migration stored: only the container that
+// holds the progress will do, or the next save writes it (and uploads it) without it.
+TEST(StorageCompatibilityTest, RefusesEverySettingThatWouldReadTheProgressElsewhere) {
+  using Setting = std::string DataConfigNode::*;
+  const std::pair<const char*, Setting> settings[] = {
+      {"defaultDataContainerKey", &DataConfigNode::defaultDataContainerKey},
+      {"defaultLocalDataContainerKey", &DataConfigNode::defaultLocalDataContainerKey},
+      {"defaultCloudDataContainerKey", &DataConfigNode::defaultCloudDataContainerKey},
+  };
+  const char* const values[] = {"Local", "Cloud", "Internal", "Extra", "Nope", ""};
+  const StoredForms forms[] = {{}, {{"1", InJson(kCloudProvider)}}};
+  for (const auto& [name, setting] : settings) {
+    for (const char* value : values) {
+      for (const StoredForms& stored : forms) {
+        SCOPED_TRACE(fmt::format("{} = '{}', {} record", name, value, stored.size()));
+        DataConfigNode changed = Shipped();
+        Add(changed, "Extra", "2", OnCloud());
+        changed.*setting = value;
+        const Result<> judged = FindUnreadStorage(Shipped(), changed, stored);
+        if (Shipped().*setting == value) {
+          EXPECT_TRUE(judged) << judged.GetError().message;
+        } else {
+          ASSERT_FALSE(judged);
+          EXPECT_THAT(judged.GetError().message, HasSubstr(name));
+        }
+      }
     }
   }
 }
@@ -130,30 +180,72 @@ class PatchedStorageTest : public DataTest {
   }
 };
 
-// The save is migrated by one patch; a later one that no longer reads the migrated form is
-// refused, and the one that reads the save stays in force, at the start of every later launch
-// too.
-TEST_F(PatchedStorageTest, APatchAfterATakenMigrationMustReadTheMigratedForm) {
-  Start();
-  Set("gold", 50);
-  Service().Save("Local");
-  ConfigTools::ApplyPatch(LocalPatch(R"({"dataContainerDefinitionHistory": {"1": )" +
-                                     Json::SerializeToString(InJson()) + "}}"),
-                          true);
-  const std::string migration = LastPatch();
-  ASSERT_FALSE(migration.empty());
-  Start();
-  EXPECT_EQ(Value("gold"), 50);
-  ASSERT_TRUE(ReadStoredForm("0"));
-  EXPECT_EQ(ReadStoredForm("0")->serializationFormat, SerializationFormat::Json);
+// The save is migrated by one patch, which is then lost as an update of the game, a damaged
+// file or a later patch loses it, with the record of the stored form kept or lost too: every
+// later start reads the migrated save, and the next save writes it in the form now configured.
+TEST_F(PatchedStorageTest, ASaveMigratedByAPatchReadsWhenThePatchIsLost) {
+  const std::string migration = LocalPatch(R"({"dataContainerDefinitionHistory": {"1": )" +
+                                           Json::SerializeToString(InJson()) + "}}");
+  const std::pair<const char*, std::function<void()>> losses[] = {
+      {"an update", [] { ConfigTools::DropStoredPatch(); }},
+      {"the patch file gone",
+       [] {
+         std::filesystem::remove(Utility::FileUtility::GetGlobalPathToFile(
+             ConfigTools::kLastPatchFilename, Utility::TargetDirectory::PersistentDataPath));
+       }},
+      {"the hash gone", [] { Prefs().SetString(ConfigTools::kPatchedConfigHashKey, ""); }},
+      {"a later patch",
+       [] { ConfigTools::ApplyPatch(LocalPatch(R"({"savingMode": "Aggresive"})"), true); }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    for (const bool recordLost : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, record {}", loss, recordLost ? "lost" : "kept"));
+      ConfigTools::DropStoredPatch();
+      Start();
+      Set("gold", 50);
+      Service().Save("Local");
+      ConfigTools::ApplyPatch(migration, true);
+      ASSERT_FALSE(LastPatch().empty());
+      Start();
+      ASSERT_EQ(ReadStoredForm("0")->serializationFormat, SerializationFormat::Json);
+      ASSERT_TRUE(Prefs().GetString("chunk_0_0").starts_with("{"));
 
-  ConfigTools::ApplyPatch(LocalPatch(R"({"savingMode": "Aggresive"})"), true);
-  EXPECT_THAT(log.lines, Contains(HasSubstr("New patch is refused")));
-  EXPECT_EQ(LastPatch(), migration);
-  for (int launch = 0; launch < 2; ++launch) {
+      lose();
+      if (recordLost) {
+        Prefs().SetString("Data_StoredForm_0", "");
+      }
+      EXPECT_TRUE(Prefs().Save());
+      Start();
+      EXPECT_TRUE(Service().IsDataFormatCorrect("Local"));
+      EXPECT_EQ(Value("gold"), 50);
+      Set("gold", 60);
+      Service().Save("Local");
+      EXPECT_FALSE(Prefs().GetString("chunk_0_0").starts_with("{"));
+      Start();
+      EXPECT_EQ(Value("gold"), 60);
+    }
+  }
+}
+
+// A patch that an earlier build took, and that would read the progress from no container or
+// another one, is refused at the start it is in force for, which goes on with the packaged
+// configuration at once.
+TEST_F(PatchedStorageTest, AStoredPatchThatWouldReadTheProgressElsewhereGivesWayAtTheStart) {
+  for (const char* container : {"Nope", "", "Other", "Internal"}) {
+    SCOPED_TRACE(container);
+    ConfigTools::DropStoredPatch();
     Start();
-    EXPECT_TRUE(Service().IsDataFormatCorrect("Local"));
+    Set("gold", 50);
+    Service().Save("Local");
+    ConfigTools::SetJudge(nullptr);
+    ConfigTools::ApplyPatch(
+        fmt::format(R"({{"data": {{"defaultDataContainerKey": "{}"}}}})", container), true);
+    Data::RegisterTypes();
+    ASSERT_FALSE(LastPatch().empty());
+    Start();
+    EXPECT_EQ(Service().DefaultContainerKey(), "Local");
     EXPECT_EQ(Value("gold"), 50);
+    EXPECT_EQ(LastPatch(), "");
   }
 }
 

@@ -15,8 +15,8 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Inputs too large to keep in a corpus, which the replay makes afresh. A target may define it;
-/// the replay's own definition gives none.
+/// Inputs too large to keep in a corpus, which the replay and the fuzzing make afresh. A target
+/// may define it; the default gives none.
 std::vector<std::string> GeneratedInputs();
 
 }  // namespace gb::fuzz

@@ -26,10 +26,6 @@ void Replay(const std::string& name, const std::string& input) {
 
 }  // namespace
 
-[[gnu::weak]] std::vector<std::string> gb::fuzz::GeneratedInputs() {
-  return {};
-}
-
 int main(int argc, char** argv) {
   std::vector<std::filesystem::path> files;
   bool readsACorpus = false;

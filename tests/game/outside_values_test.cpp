@@ -150,10 +150,10 @@ TEST_F(OutsideValuesTest, BalancesNeverGoBelowZeroAndSpendingNeverAdds) {
 
   // As an older version left them on the device: ignored as unreadable ones are, so that each
   // reads as what is saved, here the default.
-  SaveDataManager::SetLong(SaveKeys::kGold, -6'437'450'944);
-  SaveDataManager::SetInt(SaveKeys::kCrystals, -2'147'463'648);
-  SaveDataManager::SetInt(SaveKeys::kKeys, -1);
-  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, -2'147'483'628);
+  platform::Prefs().SetString(SaveKeys::kGold.name, "-6437450944");
+  platform::Prefs().SetInt(SaveKeys::kCrystals.name, -2'147'463'648);
+  platform::Prefs().SetInt(SaveKeys::kKeys.name, -1);
+  platform::Prefs().SetInt(SaveKeys::kCurrentEnergy.name, -2'147'483'628);
   StartGame();
   EXPECT_EQ(Progression().Gold(), 0);
   EXPECT_EQ(Progression().Crystals(), 0);

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "data/data_service_interface.h"
 #include "data/register_types.h"
 #include "game/save/save_keys.h"
+#include "game/timers/saved_moment.h"
 #include "support/core_fixture.h"
 
 namespace gb {
@@ -15,6 +18,8 @@ namespace {
 using platform::Prefs;
 using Store = SaveDataManager;
 using Vorlen::Core;
+using Vorlen::NullableString;
+using Vorlen::Data::IDataService;
 
 /// A number that may take any value.
 constexpr NumberKey Key(std::string_view name) {
@@ -190,17 +195,81 @@ TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneRe
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'_game_upgrade_damage' cannot")));
 
   // Stored so by an older version: read as the nearest possible value, and kept as it is.
-  Store::SetInt(SaveKeys::kUpgradeDamage, 2'147'483'647);
-  Store::SetLong(SaveKeys::kGold, -6'437'450'944);
-  Store::SetInt(SaveKeys::kKeys, 9);
-  Store::SetInt(SaveKeys::UnlockedItem(6), 2);
+  const auto storeAsOlder = [](const NumberKey& key, auto value) {
+    IDataService& data = *Core::Data();
+    data.GetProperty<decltype(value)>(std::string(key.name), value, data.DefaultCloudContainerKey())
+        ->SetValue(value);
+  };
+  storeAsOlder(SaveKeys::kUpgradeDamage, 2'147'483'647);
+  storeAsOlder(SaveKeys::kGold, NullableString("-6437450944"));
+  storeAsOlder(SaveKeys::kKeys, 9);
+  storeAsOlder(SaveKeys::UnlockedItem(6), 2);
+  storeAsOlder(SaveKeys::kChanceToSpawnGoldModifier, 1e30f);
   Store::Save();
   Start();
   EXPECT_EQ(Store::GetInt(SaveKeys::kUpgradeDamage), 1'000'000);
   EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 0);
   EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 3);
   EXPECT_FALSE(Store::GetBool(SaveKeys::UnlockedItem(6)));
+  EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 1.0f);
   EXPECT_EQ(Store::Peek("_game_upgrade_damage"), Store::StoredValue(std::int64_t{2'147'483'647}));
+}
+
+// No value that a read would refuse can be written: each setter stores the nearest value inside
+// the key's range, and says what it stored.
+TEST_F(SaveDataManagerTest, AValueOutsideItsKeysRangeIsSavedAsTheNearestInside) {
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "in the container" : "on the device");
+    Start(running);
+    EXPECT_EQ(Store::SetLong(SaveKeys::kGold, std::numeric_limits<std::int64_t>::max()),
+              1'000'000'000'000'000);
+    EXPECT_EQ(Store::SetLong(SaveKeys::kAnalyticsGoldTotal, -1), 0);
+    EXPECT_EQ(Store::SetInt(SaveKeys::kKeys, 7), 3);
+    EXPECT_EQ(Store::SetInt(SaveKeys::kCurrentEnergy, -3), 0);
+    EXPECT_EQ(Store::SetFloat(SaveKeys::kChanceToSpawnGoldModifier, 2.5f), 1.0f);
+    EXPECT_EQ(Store::SetFloat(SaveKeys::kChanceToSpawnGoldModifier, std::nanf("")), 0.0f);
+    EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 1'000'000'000'000'000);
+    EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 3);
+    EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.0f);
+    Store::Save();
+  }
+}
+
+// The largest numbers, an infinity in the making, and moments that are none: each leftover is
+// ignored with one line, and the saved value stays in force.
+TEST_F(SaveDataManagerTest, ALeftoverBeyondWhatTheGameCanCountWithIsIgnored) {
+  Start();
+  Store::SetLong(SaveKeys::kGold, 250);
+  Store::SetLong(SaveKeys::kLegacyGold, 0);
+  Store::SetLong(SaveKeys::kAnalyticsGoldTotal, 400);
+  Store::SetFloat(SaveKeys::kChanceToSpawnGoldModifier, 0.25f);
+  Store::SetString(SaveKeys::kLastTime, "638000000000000000");
+  Store::Save();
+  const auto text = [](std::string_view key, const char* value) {
+    return [key, value] { Prefs().SetString(key, value); };
+  };
+  const std::pair<const char*, std::function<void()>> leftovers[] = {
+      {"gold", text(SaveKeys::kGold, "9223372036854775807")},
+      {"legacy gold", text(SaveKeys::kLegacyGold, "9223372036854775807")},
+      {"gold told", text(SaveKeys::kAnalyticsGoldTotal, "9223372036854775807")},
+      {"chance", [] { Prefs().SetFloat(SaveKeys::kChanceToSpawnGoldModifier, 1e308); }},
+      {"moment -1", text(SaveKeys::kLastTime, "-1")},
+      {"moment NaN", text(SaveKeys::kLastTime, "NaN")},
+      {"moment beyond the calendar", text(SaveKeys::kLastTime, "9223372036854775807")},
+  };
+  for (const auto& [what, write] : leftovers) {
+    SCOPED_TRACE(what);
+    write();
+    EXPECT_TRUE(Prefs().Save());
+    Start();
+    EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 250);
+    EXPECT_EQ(Store::GetLong(SaveKeys::kLegacyGold), 0);
+    EXPECT_EQ(Store::GetLong(SaveKeys::kAnalyticsGoldTotal), 400);
+    EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.25f);
+    EXPECT_EQ(LoadMoment(SaveKeys::kLastTime), DateTime{638'000'000'000'000'000});
+    Store::Save();
+  }
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'lastTime' cannot be read")));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(TimersTest, AnAbsenceOfFiveMinutesEarnsGoldUpToTwelveHours) {
 TEST_F(TimersTest, NotTouchingTheGameCountsAsAnAbsence) {
   StartWithAds();
   RunFor(61);
-  Clock::ShiftWallClock(Minutes(10));
+  Clock::PassTime(Minutes(10));
   Input::Current().Submit(KeyPress{Key::Enter});
   Step();
   EXPECT_EQ(IdleManager::Instance().LastOfflineTime().Minutes(), 10);
@@ -234,6 +234,7 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
         world.Quit();
         world.UnloadScene();
         forgetTimers();
+        Clock::SetBoot(Clock::NewBoot());
       }
       Clock::ShiftWallClock(kBack);
       if (restart) {
@@ -257,6 +258,179 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
       }
     }
   }
+}
+
+constexpr TimeSpan kTenYears = Days(3652);
+
+/// Real time going by, and the clock set, in play, or while the game is closed on one boot of the
+/// machine, or across a restart of the machine.
+struct Gap {
+  enum class Kind { InPlay, Closed, Reboot };
+  Kind kind;
+  TimeSpan realTime;
+  TimeSpan clockShift;
+};
+
+struct RealTimePath {
+  const char* name;
+  /// Before the timer starts, and after.
+  std::vector<Gap> before;
+  std::vector<Gap> after;
+};
+
+using Kind = Gap::Kind;
+
+const RealTimePath kRealTimePaths[] = {
+    {"time in play, the clock 40 days back, more play",
+     {{Kind::InPlay, TimeSpan::FromSeconds(5), {}},
+      {Kind::InPlay, {}, Days(-40)},
+      {Kind::InPlay, TimeSpan::FromSeconds(3000), {}}},
+     {{Kind::InPlay, {}, Days(40)}, {Kind::Closed, Minutes(1), {}}}},
+    {"two hours away onto a clock an hour back, right again a minute later",
+     {{Kind::Closed, TimeSpan::FromHours(2), TimeSpan::FromHours(-1)}},
+     {{Kind::Closed, Minutes(1), TimeSpan::FromHours(1)}}},
+    {"ten years ahead once, and right again",
+     {{Kind::Closed, {}, kTenYears}},
+     {{Kind::Closed, Minutes(3), TimeSpan{} - kTenYears}}},
+    {"ten years ahead and back in play",
+     {{Kind::InPlay, {}, kTenYears}, {Kind::InPlay, Minutes(1), TimeSpan{} - kTenYears}},
+     {{Kind::Closed, Minutes(3), {}}}},
+    {"ten years ahead, then right again after a restart of the machine",
+     {{Kind::Closed, {}, kTenYears}},
+     {{Kind::Reboot, {}, TimeSpan{} - kTenYears}, {Kind::Closed, Minutes(3), {}}}},
+    {"a restart of the machine onto a clock a day back, right again a minute later",
+     {},
+     {{Kind::Reboot, {}, Days(-1)}, {Kind::Closed, Minutes(1), Days(1)}}},
+    {"a restart of the machine, with the clock right", {}, {{Kind::Reboot, Minutes(3), {}}}},
+};
+
+/// The timers that the player starts: the slot refill by a spin at the limit.
+const WallTimer kStartedTimers[] = {
+    kWallTimers[0],
+    {"slot refill", SaveKeys::kTimeToNextEnergy, Minutes(60),
+     [] {
+       using Slots::SlotMachineManager;
+       SlotMachineManager::SetEnergy(SlotMachineManager::EnergyLimit());
+       SlotMachineManager::Instance().Spin({});
+     },
+     kWallTimers[1].left},
+    kWallTimers[3],
+    kWallTimers[4],
+};
+
+/// Starts each timer along each path, and finds it due its full length of real time after it
+/// started: a restart of the machine, across which nothing is measured, only ever makes it late,
+/// and these paths give it nothing to be late by.
+TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
+  using Slots::SlotMachineManager;
+  constexpr TimeSpan kPlay = TimeSpan::FromSeconds(1);
+  constexpr double kLeeway = 1.1;
+  SkipTutorial();
+  const auto take = [this](const Gap& gap) {
+    if (gap.kind == Kind::InPlay) {
+      Clock::PassTime(gap.realTime);
+      Clock::ShiftWallClock(gap.clockShift);
+      Step();
+      return;
+    }
+    world.Quit();
+    world.UnloadScene();
+    Clock::PassTime(gap.realTime);
+    if (gap.kind == Kind::Reboot) {
+      Clock::SetBoot(Clock::NewBoot());
+    }
+    Clock::ShiftWallClock(gap.clockShift);
+    StartGame();
+  };
+  for (const WallTimer& timer : kStartedTimers) {
+    for (const RealTimePath& path : kRealTimePaths) {
+      const std::string name = fmt::format("{}, {}", timer.name, path.name);
+      for (const std::string_view key :
+           {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy, SaveKeys::kTimeToAdsRefill,
+            SaveKeys::kTimeToBonusEnd, SaveKeys::kLastTime, SaveKeys::kBootId, SaveKeys::kBootClock,
+            SaveKeys::kBootClockMoment}) {
+        SaveDataManager::SetString(key, "");
+      }
+      StartGame();
+      for (const Gap& gap : path.before) {
+        take(gap);
+      }
+      timer.start();
+      const int energy = SlotMachineManager::Energy();
+      TimeSpan realLeft = timer.fullLength;
+      for (const Gap& gap : path.after) {
+        take(gap);
+        realLeft = realLeft - gap.realTime;
+      }
+      RunFor(kPlay.TotalSeconds());
+      realLeft = realLeft - kPlay;
+      EXPECT_NEAR(timer.left().TotalSeconds(), std::max(realLeft, TimeSpan{}).TotalSeconds(),
+                  kLeeway)
+          << name;
+      if (timer.key == SaveKeys::kTimeToNextEnergy) {
+        EXPECT_EQ(SlotMachineManager::Energy(), energy) << name;
+      }
+    }
+  }
+}
+
+TEST_F(TimersTest, RefillsThatFellDueCountAlikeAfterAPauseASleepAndAStart) {
+  using Slots::SlotMachineManager;
+  SkipTutorial();
+  enum class Away { Paused, Asleep, Closed };
+  for (const Away away : {Away::Paused, Away::Asleep, Away::Closed}) {
+    StartGame();
+    SlotMachineManager::SetEnergy(SlotMachineManager::EnergyLimit());
+    SlotMachineManager::Instance().Spin({});
+    SlotMachineManager::SetEnergy(0);
+    const auto goAway = [&] {
+      constexpr TimeSpan kAway = TimeSpan::FromHours(10);
+      if (away == Away::Closed) {
+        RestartLater(kAway);
+      } else if (away == Away::Paused) {
+        PauseFor(kAway);
+      } else {
+        // The machine sleeps, and the game hears nothing of it.
+        Clock::PassTime(kAway);
+      }
+      RunFor(2);
+    };
+    goAway();
+    EXPECT_EQ(SlotMachineManager::Energy(), 50) << static_cast<int>(away);
+    EXPECT_GT(SlotMachineManager::Instance().TimeToNextEnergyLeft(), Minutes(59));
+    goAway();
+    EXPECT_EQ(SlotMachineManager::Energy(), SlotMachineManager::EnergyLimit())
+        << static_cast<int>(away);
+    world.Quit();
+    world.UnloadScene();
+  }
+}
+
+TEST_F(TimersTest, WelcomeBackPaysRealTimeAway) {
+  SetRemote("_GAME_DATA_JSON", R"({"objectsList": [{"id": 0, "gold": 100, "hp": 1}]})");
+  StartWithAds();
+  for (int round = 0; round < 3; ++round) {
+    world.SetPaused(true);
+    Clock::ShiftWallClock(TimeSpan::FromHours(12));
+    world.SetPaused(false);
+    RunFor(1);
+  }
+  RestartLater(TimeSpan::FromSeconds(30), TimeSpan::FromHours(12));
+  RunFor(1);
+  EXPECT_THAT(screens.popups, IsEmpty());
+  RestartLater(Minutes(60), TimeSpan::FromHours(-36));
+  RunFor(1);
+  EXPECT_THAT(screens.popups, ElementsAre(PopupId::WelcomeBack));
+  EXPECT_EQ(Truncate<int>(IdleManager::Instance().LastOfflineTime().TotalMinutes()), 60);
+}
+
+// Which of its two countdowns the free item saved is known, so the first one stays five minutes.
+TEST_F(TimersTest, TheFirstFreeItemCountdownKeepsItsLengthOnAClockSetBack) {
+  StartGame();
+  RunFor(1);
+  RestartAfter(TimeSpan::FromDays(-1));
+  EXPECT_LE(FreeUnlockController::Instance().TimeToNextFreeItemLeft(), Minutes(5));
+  EXPECT_GT(FreeUnlockController::Instance().TimeToNextFreeItemLeft(), Minutes(4.9));
 }
 
 TEST_F(TimersTest, ABonusKeepsWhatVideosAddedAcrossARestart) {
@@ -354,7 +528,7 @@ TEST_F(TimersTest, TimeAwayCountsFromTheLatestTimeSeen) {
     EXPECT_EQ(screens.popups.size(), c.gold > 0 ? 1 : 0) << c.name;
   }
   // Two minutes of play, the clock 40 days back, and a return ten minutes after the play.
-  Clock::ShiftWallClock(Minutes(2));
+  Clock::PassTime(Minutes(2));
   Step();
   Clock::ShiftWallClock(Days(-40));
   Step();

@@ -88,6 +88,13 @@ class Player {
       RunOnStore(data_.Path(), rest);
     } else if (word == "unlink") {
       std::filesystem::remove_all(rest.empty() ? data_.Path() : data_ / rest);
+    } else if (word == "rename" || word == "copy") {
+      const auto [from, to] = SplitOffWord(rest);
+      if (word == "rename") {
+        std::filesystem::rename(data_ / from, data_ / to);
+      } else {
+        std::filesystem::copy_file(data_ / from, data_ / to);
+      }
     } else if (word == "relink") {
       std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "support/temporary_device.h"
 
@@ -21,17 +22,29 @@ TEST(Device, RefusesASecondGameOnTheSameFolderUntilTheFirstEnds) {
   EXPECT_NO_THROW(device.Reopen());
 }
 
-// A file where a folder belongs is named itself, and not as a file that should be one.
-TEST(Device, NamesAFileThatStandsWhereItsFolderBelongs) {
+// What stands where a folder belongs is named itself, and as what it is, not as a file that
+// should be a folder.
+TEST(Device, NamesWhatStandsWhereItsFolderBelongs) {
   const test::TemporaryFolder folder;
   WriteFile(folder / "file", "").OrThrow();
-  for (const std::string& data : {folder / "file", folder / "file/data"}) {
+  std::filesystem::create_symlink(folder / "nowhere", folder / "dangling");
+  std::filesystem::create_symlink(folder / "loop-b", folder / "loop-a");
+  std::filesystem::create_symlink(folder / "loop-a", folder / "loop-b");
+  const std::tuple<std::string, StoreCause, std::string> cases[] = {
+      {"file", StoreCause::NotAFolder, "file"},
+      {"file/data", StoreCause::NotAFolder, "file"},
+      {"dangling", StoreCause::DanglingLink, "dangling"},
+      {"dangling/data", StoreCause::DanglingLink, "dangling"},
+      {"loop-a", StoreCause::LinkLoop, "loop-a"},
+      {"loop-a/data", StoreCause::LinkLoop, "loop-a"},
+  };
+  for (const auto& [data, cause, named] : cases) {
     SCOPED_TRACE(data);
-    const auto device = Device::Open({.paths = DevicePaths::Under(data + "/")});
+    const auto device = Device::Open({.paths = DevicePaths::Under(folder / data + "/")});
     ASSERT_FALSE(device);
-    EXPECT_THAT(device.GetError().message, HasSubstr(data + " "));
-    EXPECT_EQ(device.GetError().cause, StoreCause::NotAFolder);
-    EXPECT_THAT(device.GetError().files, testing::ElementsAre(folder / "file"));
+    EXPECT_THAT(device.GetError().message, HasSubstr(folder / data + " "));
+    EXPECT_EQ(device.GetError().cause, cause);
+    EXPECT_THAT(device.GetError().files, testing::ElementsAre(folder / named));
   }
 }
 

@@ -106,12 +106,13 @@ TEST_F(KeyValueStoreTest, RefusesWhatIsNotASoundStore) {
   ExpectRefusedAndUntouched();
 }
 
-std::vector<std::string> RowsOf(const std::string& path, const std::string& table) {
+std::vector<std::string> RowsOf(const std::string& path, const std::string& table,
+                                const std::string& column = "key || '=' || value") {
   std::vector<std::string> rows;
   sqlite3* connection = nullptr;
   sqlite3_open(path.c_str(), &connection);
   sqlite3_stmt* statement = nullptr;
-  const std::string sql = "SELECT key || '=' || value FROM " + table + " ORDER BY rowid";
+  const std::string sql = "SELECT " + column + " FROM " + table + " ORDER BY rowid";
   if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
     while (sqlite3_step(statement) == SQLITE_ROW) {
       rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -139,9 +140,10 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
        {"chunk_1_0=readable", "level=4", "chunk_1_0=dam"}},
       {"CREATE TABLE prefs(key TEXT, value);"
        "INSERT INTO prefs VALUES('gold', 1), ('gold', 2), ('gold', 3);"
-       "CREATE TABLE prefs_as_found(key, value); INSERT INTO prefs_as_found VALUES('old', 1)",
+       "CREATE TABLE prefs_as_found(key, value); INSERT INTO prefs_as_found VALUES('old', 1);"
+       "CREATE TABLE prefs_as_found_2(key, value); CREATE TABLE prefs_as_found_12(key, value)",
        {"gold=3", "saved=1"},
-       "prefs_as_found_2",
+       "prefs_as_found",
        {"gold=1", "gold=2", "gold=3"}},
   };
   for (const Case& tried : cases) {
@@ -165,7 +167,31 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
     store->SetInt("saved", 2);
     ASSERT_TRUE(store->Save());
     EXPECT_EQ(RowsOf(path, tried.aside), tried.found);
+    store.reset();
+    EXPECT_EQ(RowsOf(path, "sqlite_master WHERE name LIKE 'prefs_as_found%'", "name"),
+              std::vector<std::string>{"prefs_as_found"});
   }
+}
+
+// However often the table loses its unique key, the file keeps one copy of it as found: the
+// newest.
+TEST_F(KeyValueStoreTest, KeepsOnlyTheNewestCopyOfATableFoundWithoutItsUniqueKey) {
+  for (int rebuild = 1; rebuild <= 12; ++rebuild) {
+    Execute(fmt::format("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+                        "CREATE TABLE loose(key TEXT, value); INSERT INTO loose SELECT * FROM "
+                        "prefs; INSERT INTO loose VALUES('round', {}), ('round', {});"
+                        "DROP TABLE prefs; ALTER TABLE loose RENAME TO prefs",
+                        rebuild, rebuild)
+                .c_str());
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("round"), rebuild);
+    store->SetInt("saved", rebuild);
+    ASSERT_TRUE(store->Save());
+  }
+  EXPECT_EQ(RowsOf(path, "sqlite_master WHERE name LIKE 'prefs%'", "name"),
+            (std::vector<std::string>{"prefs_as_found", "prefs"}));
+  EXPECT_EQ(RowsOf(path, "prefs_as_found WHERE key = 'round'", "value"),
+            (std::vector<std::string>{"11", "12", "12"}));
 }
 
 TEST_F(KeyValueStoreTest, ReadsOnlyATableOfItsOwnMake) {
@@ -391,12 +417,14 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
        [&](auto& folder) { runSql(folder, "DROP TRIGGER full"); }},
       {"a deleted folder", FolderGone, [](auto& folder) { fs::remove_all(folder); },
        [](auto& folder) { fs::create_directory(folder); }},
-      {"another file in its place", Gone,
+      {"another file in its place, its journal gone", Replaced,
        [](auto& folder) {
          fs::rename(folder + "/prefs.db", folder + "/../moved.db");
+         fs::remove(folder + "/prefs.db-wal");
+         fs::remove(folder + "/prefs.db-shm");
          WriteFile(folder + "/prefs.db", "").OrThrow();
        },
-       [](auto& folder) { fs::rename(folder + "/../moved.db", folder + "/prefs.db"); }},
+       [](auto& folder) { fs::remove(folder + "/prefs.db"); }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -453,6 +481,70 @@ TEST(KeyValueStoreSaveFailureTest, MakesAFileDeletedAloneAnewWithTheWholeSession
   EXPECT_EQ(store->GetInt("third"), 3);
 }
 
+// A file put in the place of the store while it runs (the store itself moved away and back, or a
+// backup) never gets the session's journal: the next save, with changes or without, or else the
+// quit, keeps that file as it was under another name and writes the whole session in its place.
+TEST(KeyValueStoreSaveFailureTest, KeepsAFilePutInItsPlaceAsItWasAndWritesTheSession) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    bool movedBack;
+    bool changedAfter;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"the store moved away and back", true, true, true},
+      {"a backup, then a change", false, true, true},
+      {"a backup, then no change", false, false, true},
+      {"a backup, then the quit", false, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "prefs.db";
+    const std::string kept = folder / "prefs-found.db";
+    const std::string aside = folder / "aside.db";
+    auto store = *KeyValueStore::Open(path);
+    store->SetInt("first", 1);
+    ASSERT_TRUE(store->Save());
+    if (test.movedBack) {
+      fs::rename(path, aside);
+      store->SetInt("second", 2);
+      ASSERT_TRUE(store->Save());
+    } else {
+      auto backup = *KeyValueStore::Open(aside);
+      backup->SetInt("backup", 1);
+      ASSERT_TRUE(backup->Save());
+      backup.reset();
+      store->SetInt("second", 2);
+      ASSERT_TRUE(store->Save());
+    }
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string before = *ReadFile(aside);
+    fs::rename(aside, path);
+    if (test.changedAfter) {
+      store->SetInt("third", 3);
+    }
+    if (test.saved) {
+      EXPECT_TRUE(store->Save());
+      EXPECT_TRUE(store->LastSave());
+      EXPECT_EQ(store->SetAsideFile(), kept);
+      EXPECT_TRUE(*ReadFile(kept) == before);
+    }
+    store.reset();
+    const std::string found = test.saved ? kept : path;
+    EXPECT_TRUE(*ReadFile(found) == before);
+    EXPECT_FALSE((*KeyValueStore::Open(found))->HasKey("second"));
+    if (test.saved) {
+      store = *KeyValueStore::Open(path);
+      EXPECT_EQ(store->GetInt("first"), 1);
+      EXPECT_EQ(store->GetInt("second"), 2);
+      EXPECT_EQ(store->GetInt("third"), test.changedAfter ? 3 : 0);
+      EXPECT_FALSE(store->HasKey("backup"));
+    }
+  }
+}
+
 // A second game that has taken the folder made in place of a deleted one keeps its own save.
 TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   namespace fs = std::filesystem;
@@ -471,7 +563,7 @@ TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   }
   store->SetInt("second", 2);
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Gone);
+  EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Replaced);
   store.reset();
   store = *KeyValueStore::Open(folder + "/prefs.db");
   EXPECT_TRUE(store->HasKey("other"));

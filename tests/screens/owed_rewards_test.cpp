@@ -187,7 +187,7 @@ TEST_P(OwedRewardsTest, AWelcomeBackLeftOpenIsOfferedAgainWithItsTimeAway) {
   Start("2030-01-01T10:00:00Z");
   game->AwaitGameScreen();
   game->Do("pause");
-  game->Do("clock 3600");
+  game->Do("wait 3600");
   game->Do("resume");
   game->Await("expect popup WelcomeBack");
   game->Do("wait 2.5");

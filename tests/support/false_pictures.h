@@ -85,6 +85,79 @@ inline std::string PngDeclaring(std::uint32_t width, std::uint32_t height, char 
          std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
 }
 
+/// Writes bits as deflate packs them: each value from its lowest bit, and bytes filled from theirs.
+class DeflateBits {
+ public:
+  void Put(std::uint32_t value, int count) {
+    for (int bit = 0; bit < count; ++bit) {
+      if (used_ % 8 == 0) {
+        bytes_ += '\0';
+      }
+      bytes_.back() = static_cast<char>(bytes_.back() | ((value >> bit & 1) << (used_ % 8)));
+      ++used_;
+    }
+  }
+  /// Pads to the next byte, as a stored block's length must start on one.
+  void Align() { used_ = (used_ + 7) / 8 * 8; }
+  void Append(std::string_view bytes) {
+    Align();
+    bytes_ += bytes;
+    used_ += 8 * bytes.size();
+  }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  std::size_t used_ = 0;
+};
+
+/// An RGBA PNG of that size, all transparent, whose compressed pixels open with
+/// that many empty blocks that each bring their own code tables (92 bits a block). They cost the
+/// decoder far more than their size suggests, all of it before the first row's pixels: 729,313 of
+/// them, in 8 MB, held a decoder for a second and more.
+inline std::string PngOfEmptyBlocks(std::uint32_t width, std::uint32_t height, int blocks) {
+  DeflateBits bits;
+  for (int i = 0; i < blocks; ++i) {
+    bits.Put(0, 1);   // not the last block
+    bits.Put(2, 2);   // with code tables of its own
+    bits.Put(0, 5);   // 257 codes of literals and lengths
+    bits.Put(0, 5);   // 1 code of distances
+    bits.Put(14, 4);  // 18 lengths of the code of code lengths, in their order below
+    // 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1: 18 takes 1 bit, 0 and 1 take 2.
+    for (const std::uint32_t length : {0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}) {
+      bits.Put(length, 3);
+    }
+    // Codes 18 = 0, 0 = 10 and 1 = 11, written from their first bit: 256 literals of no length
+    // (138 and 118 zeros), the end of the block of length 1, and the one distance of none.
+    bits.Put(0, 1);
+    bits.Put(138 - 11, 7);
+    bits.Put(0, 1);
+    bits.Put(118 - 11, 7);
+    bits.Put(3, 2);
+    bits.Put(1, 2);
+    bits.Put(0, 1);  // the end of the block
+  }
+  const std::string pixels(height * (1 + 4 * std::size_t{width}), '\0');
+  bits.Put(1, 1);  // the last block, stored
+  bits.Put(0, 2);
+  const auto length = static_cast<std::uint16_t>(pixels.size());
+  bits.Append(std::string{static_cast<char>(length & 0xff), static_cast<char>(length >> 8),
+                          static_cast<char>(~length & 0xff),
+                          static_cast<char>(~length >> 8 & 0xff)});
+  bits.Append(pixels);
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (const char byte : pixels) {
+    a = (a + static_cast<unsigned char>(byte)) % 65521;
+    b = (b + a) % 65521;
+  }
+  const std::string stream = "\x78\x01" + bits.Bytes() + Number(b << 16 | a, 4);
+  return kPngSignature +
+         PngChunk("IHDR",
+                  Number(width, 4) + Number(height, 4) + "\x08\x06" + std::string(3, '\0')) +
+         PngChunk("IDAT", stream) + PngChunk("IEND", "");
+}
+
 /// A JPEG whose first frame header, after a comment, declares that size.
 inline std::string JpegDeclaring(std::uint16_t width, std::uint16_t height) {
   return std::string("\xff\xd8\xff\xfe\0\x04hi\xff\xff\xc0\0\x0b\x08", 14) + Number(height, 2) +

@@ -46,11 +46,23 @@ class GameTest : public WithCore<StandInsTest> {
     Game().Init();
   }
 
-  /// Quits, and starts again that much later.
+  /// Quits, restarts the machine, and starts again with the wall clock that much later: across
+  /// the restart nothing measures the time between.
   void RestartAfter(TimeSpan absence) {
     world.Quit();
     world.UnloadScene();
+    Clock::SetBoot(Clock::NewBoot());
     Clock::ShiftWallClock(absence);
+    StartGame();
+  }
+
+  /// Quits, and starts again on the same boot of the machine after that much real time, with the
+  /// wall clock set that much further.
+  void RestartLater(TimeSpan realTime, TimeSpan clockShift = {}) {
+    world.Quit();
+    world.UnloadScene();
+    Clock::PassTime(realTime);
+    Clock::ShiftWallClock(clockShift);
     StartGame();
   }
 

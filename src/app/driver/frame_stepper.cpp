@@ -42,9 +42,9 @@ void FrameStepper::RunFrame() {
     http.WaitForTransfers(TimeSpan::FromSeconds(kFrameSeconds));
   }
   // At most a frame's time, so that a decode that takes long shows as it would in a window.
-  (void)DownloadedPictures::Current().WaitUntilIdle(
+  static_cast<void>(DownloadedPictures::Current().WaitUntilIdle(
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(kFrameSeconds)));
+          std::chrono::duration<double>(kFrameSeconds))));
   stats_.updateMs.push_back(MillisecondsTakenBy([] { World::Current().Step(kFrameSeconds); }));
   if (application_.IsHeadless() && !alwaysDraw_) {
     return;

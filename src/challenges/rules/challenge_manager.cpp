@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/clock.h"
 #include "base/random.h"
 #include "challenges/rules/challenge_keys.h"
 #include "game/catalogue/game_extensions.h"
@@ -11,6 +10,7 @@
 #include "game/loop/game_manager.h"
 #include "game/project_constants.h"
 #include "game/remote/remote_parameters.h"
+#include "game/timers/real_time.h"
 #include "game/timers/saved_moment.h"
 #include "platform/device/device.h"
 
@@ -62,6 +62,15 @@ ChallengeManager::ChallengeManager()
   GamePorts::challenges.Connect(this);
 }
 
+std::span<const SavedMoment> ChallengeManager::SavedMoments() const {
+  static constexpr SavedMoment kMoments[] = {
+      {.key = kFinishTime, .local = true},
+      {.key = kLastRefresh, .local = true, .past = true},
+      {.key = kStartTime, .local = true, .past = true},
+  };
+  return kMoments;
+}
+
 void ChallengeManager::Init() {
   challengeState_ = ChallengeState{SaveDataManager::GetInt(kState)};
   CheckFirstChallenge();
@@ -69,6 +78,12 @@ void ChallengeManager::Init() {
   LoadRanking();
   settings_ = ChallengeSettings::FromRemote();
   finish_.Load(LongestTimeToFinish());
+  // Where this start placed the save's moments anew, the running challenge ends on the days counted
+  // from the real date of its start.
+  const std::optional<DateTime> placedFinish = FinishFromStart();
+  if (RealTime::LastMove() != TimeSpan{} && placedFinish) {
+    finish_.StartUntil(*placedFinish, LongestTimeToFinish());
+  }
   RefreshTimes();
   GameManager::Instance().SetActiveChallenges(ChallengeIsEnabled());
 }
@@ -93,14 +108,22 @@ void ChallengeManager::SetState(ChallengeState state) {
 
 void ChallengeManager::SetFinishTime(DateTime finish) {
   // One set now is trusted, also as the developer's controls set it in any state.
-  finish_.StartUntil(finish, std::max(LongestTimeToFinish(), finish - Clock::LocalNow()));
+  finish_.StartUntil(finish, std::max(LongestTimeToFinish(), finish - RealTime::LocalNow()));
   RefreshTimes();
+}
+
+std::optional<DateTime> ChallengeManager::FinishFromStart() const {
+  const std::optional<DateTime> start = LoadMoment(kStartTime);
+  if (challengeState_ != ChallengeState::InProgress || !start) {
+    return std::nullopt;
+  }
+  return start->Date().AddDays(settings_.challengeDurationInDays);
 }
 
 // Every break is counted from a finish, so without a readable one no challenge would ever come.
 void ChallengeManager::CheckFirstChallenge() {
   if (!LoadMoment(kFinishTime)) {
-    SaveMoment(kFinishTime, GameExtensions::Trim(Clock::LocalNow(), TimeSpan::kTicksPerDay));
+    SaveMoment(kFinishTime, GameExtensions::Trim(RealTime::LocalNow(), TimeSpan::kTicksPerDay));
   }
 }
 
@@ -112,7 +135,7 @@ void ChallengeManager::LoadRanking() {
 }
 
 void ChallengeManager::ReadCountdowns() {
-  const DateTime now = Clock::LocalNow();
+  const DateTime now = RealTime::LocalNow();
   const int breakMinutes = IsFirstChallenge() ? settings_.firstChallengeFromStartInMinutes
                                               : settings_.challengeBreakInMinutes;
   today_ = now.Date();
@@ -135,7 +158,7 @@ void ChallengeManager::RefreshTimes() {
     SetState(ChallengeState::ReadyToStart);
   }
 
-  const DateTime now = Clock::LocalNow();
+  const DateTime now = RealTime::LocalNow();
   const std::optional<DateTime> lastRefresh = LoadMoment(kLastRefresh);
   const bool isNewDay = lastRefresh && today_ > lastRefresh->Date();
   if (isNewDay) {
@@ -191,7 +214,8 @@ void ChallengeManager::OnChallengeStarted() {
   SaveDataManager::SetInt(kMyPoints, 0);
   currentRanking_.PrepareRankingOnStart(settings_);
   currentRanking_.SaveRanking();
-  SetFinishTime(Clock::LocalNow().Date().AddDays(settings_.challengeDurationInDays));
+  SaveMoment(kStartTime, RealTime::LocalNow());
+  SetFinishTime(*FinishFromStart());
   ManageRanking();
 }
 
@@ -245,7 +269,7 @@ bool ChallengeManager::EnterToChallenge() {
   if (!SpendEntry()) {
     return false;
   }
-  SaveLatestMoment(kLastRefresh, Clock::LocalNow());
+  SaveLatestMoment(kLastRefresh, RealTime::LocalNow());
   currentOpponent_ =
       &opponentPicker_.Pick(currentRanking_.Sorted(), myPlayer_.points, TakeAvatarProbability());
   currentGamePointsPlayer_ = 0;
@@ -316,11 +340,11 @@ void ChallengeManager::ReportScore(int myScore, int opponentScore) {
 // For developer controls.
 
 void ChallengeManager::SetFinishTime1Min() {
-  SetFinishTime(Clock::LocalNow() + kDeveloperDelay);
+  SetFinishTime(RealTime::LocalNow() + kDeveloperDelay);
 }
 
 void ChallengeManager::SetTimeToNextChallenge1Min() {
-  SetFinishTime(Clock::LocalNow() + kDeveloperDelay -
+  SetFinishTime(RealTime::LocalNow() + kDeveloperDelay -
                 TimeSpan::FromMinutes(settings_.challengeBreakInMinutes));
 }
 

@@ -38,6 +38,7 @@ class ChallengeManager : public Component,
 
   ChallengeManager();
 
+  std::span<const SavedMoment> SavedMoments() const override;
   void Init() override;
   /// Whether the game screen offers challenges at all.
   bool ChallengeIsEnabled() override;
@@ -89,6 +90,8 @@ class ChallengeManager : public Component,
  private:
   void SetState(ChallengeState state);
   void SetFinishTime(DateTime finish);
+  /// The finish that the running challenge's start places: days from the start's local date.
+  std::optional<DateTime> FinishFromStart() const;
   void CheckFirstChallenge();
   void LoadRanking();
   /// The longest that the finish can lie ahead in the present state.

@@ -12,6 +12,7 @@ InteractiveIcon::InteractiveIcon(const AdData& element, InteractiveIconsControll
     : TrackedAd(kAdUnit, element.entry.info),
       asset_(element.localContentAssetUrl),
       remoteAsset_(element.entry.contentAssetUrl),
+      cacheHolds_(element.cacheHolds),
       controller_(controller) {}
 
 bool InteractiveIcon::IsAnyAvailable() {

@@ -42,6 +42,7 @@ class InteractiveIcon final : public TrackedAd {
 
   std::string asset_;
   std::string remoteAsset_;
+  std::vector<Assets::CacheHold> cacheHolds_;
   Handle<InteractiveIconsController> controller_;
   TexturePtr texture_;
   bool wasShown_ = false;

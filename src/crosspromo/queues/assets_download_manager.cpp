@@ -24,12 +24,18 @@ void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, boo
   const auto [entry, isNew] = requests_.try_emplace(remoteUrl);
   AssetRequest& request = entry->second;
   request.elements.emplace_back(element, isContent);
-  if (isNew) {
+  if (request.state == State::Done && !FileExists(request.localUrl)) {
+    Log::InfoFormat("[CP] Asset {0} has left the cache, it is downloaded again", remoteUrl);
+    request.localUrl.clear();
+    request.state = State::Waiting;
+    request.priority = wanted;
+    queue_.push_back(&request);
+  } else if (isNew) {
     request.remoteUrl = remoteUrl;
     request.priority = wanted;
     queue_.push_back(&request);
   } else if (request.state == State::Done) {
-    request.HandOutPath();
+    request.HandOutPath(Hold(request));
   } else {
     request.priority = std::min(request.priority, wanted) / 2;
   }
@@ -71,10 +77,15 @@ bool AssetsDownloadManager::AssetRequest::IsCreative() const {
   return std::ranges::any_of(elements, [](const auto& each) { return each.second; });
 }
 
-void AssetsDownloadManager::AssetRequest::HandOutPath() {
+void AssetsDownloadManager::AssetRequest::HandOutPath(const Assets::CacheHold& hold) {
   for (const auto& [element, isContent] : std::exchange(elements, {})) {
     (isContent ? element->localContentAssetUrl : element->localHostAssetUrl) = localUrl;
+    element->cacheHolds.push_back(hold);
   }
+}
+
+Assets::CacheHold AssetsDownloadManager::Hold(const AssetRequest& request) {
+  return Core::Assets() ? Core::Assets()->HoldTemporaryResource(request.remoteUrl) : nullptr;
 }
 
 bool AssetsDownloadManager::Is(const std::string& assetUrl, State state) const {
@@ -114,7 +125,7 @@ void AssetsDownloadManager::Succeed(AssetRequest& request, const std::string& pa
   const std::string start = request.IsCreative() ? ReadFileStart(path, 16).ValueOr("") : "";
   const bool isPicture = Image::HasDownloadedSignature(start);
   if (!request.IsCreative() || isPicture || VideoDecoder::HasVideoSignature(start)) {
-    request.HandOutPath();
+    request.HandOutPath(Hold(request));
   } else {
     Discard(request.remoteUrl, "The file is neither a picture nor a video.");
   }

@@ -15,7 +15,9 @@ namespace gb::Vorlen::CrossPromo {
 /// lives. A creative must be a picture that the decoder takes or a video: any other file counts as
 /// a failed download and leaves the cache, so that the next start fetches it afresh. Only a
 /// creative's first bytes are read in the frame; a picture is also decoded once away from it, and
-/// discarded if that fails, shown or not.
+/// discarded if that fails, shown or not. An element holds the files it was given, so that the
+/// cache keeps them while it lives; a finished file that has left the cache since is fetched again
+/// for the next element that asks for it.
 class AssetsDownloadManager final : public Trackable {
  public:
   Event<const std::string&> DownloadFailed;
@@ -51,7 +53,7 @@ class AssetsDownloadManager final : public Trackable {
     /// Each with whether the file is its creative, or else its page.
     std::vector<std::pair<std::shared_ptr<AdData>, bool>> elements;
 
-    void HandOutPath();
+    void HandOutPath(const Assets::CacheHold& hold);
     bool IsCreative() const;
   };
 
@@ -59,6 +61,7 @@ class AssetsDownloadManager final : public Trackable {
   void BeginNextDownload();
   void Finish(AssetRequest& request, State state);
   void Succeed(AssetRequest& request, const std::string& path);
+  static Assets::CacheHold Hold(const AssetRequest& request);
 
   std::map<std::string, AssetRequest> requests_;
   /// In the order of their first request.

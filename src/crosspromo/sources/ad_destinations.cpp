@@ -29,13 +29,16 @@ bool ApplyStoreTarget(const SourceConfig& config, const CrossPromoClickTarget& t
   return true;
 }
 
-void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& suffix,
+void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& parameters,
                     DisplayedAdInfo& info) {
+  const auto withParameters = [&parameters](const std::string& uri) {
+    return uri + (uri.find('?') == std::string::npos ? "?" : "&") + parameters;
+  };
   for (const CrossPromoAnalyticsItem& item : analytics.onClick) {
-    info.clickTrackingUrls.push_back(item.uri + suffix);
+    info.clickTrackingUrls.push_back(withParameters(item.uri));
   }
   for (const CrossPromoAnalyticsItem& item : analytics.onImpression) {
-    info.impressionTrackingUrls.push_back(item.uri + suffix);
+    info.impressionTrackingUrls.push_back(withParameters(item.uri));
   }
 }
 

@@ -11,8 +11,9 @@ namespace gb::Vorlen::CrossPromo::WaterfallSource {
 bool ApplyStoreTarget(const SourceConfig& config, const CrossPromoClickTarget& targets,
                       const char* preamble, DisplayedAdInfo& info);
 
-/// Gives the ad its tracking addresses, each with the suffix.
-void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& suffix,
+/// Gives the ad its tracking addresses, each with the parameters added to its query, or made its
+/// query if it has none.
+void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& parameters,
                     DisplayedAdInfo& info);
 
 }  // namespace gb::Vorlen::CrossPromo::WaterfallSource

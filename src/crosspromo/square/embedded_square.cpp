@@ -75,6 +75,7 @@ void EmbeddedSquare::Next() {
   assetUrl_ = next->assetUrl_;
   remoteAssetUrl_ = next->remoteAssetUrl_;
   info_ = next->info_;
+  cacheHolds_ = next->cacheHolds_;
   StartVideo();
 }
 

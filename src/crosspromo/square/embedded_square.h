@@ -23,7 +23,8 @@ class EmbeddedSquare final : public IAd, public std::enable_shared_from_this<Emb
   explicit EmbeddedSquare(const AdData& element)
       : assetUrl_(element.localContentAssetUrl),
         remoteAssetUrl_(element.entry.contentAssetUrl),
-        info_(element.entry.info) {}
+        info_(element.entry.info),
+        cacheHolds_(element.cacheHolds) {}
 
   const DisplayedAdInfo& Info() const { return info_; }
 
@@ -50,6 +51,7 @@ class EmbeddedSquare final : public IAd, public std::enable_shared_from_this<Emb
   std::string assetUrl_;
   std::string remoteAssetUrl_;
   DisplayedAdInfo info_;
+  std::vector<Assets::CacheHold> cacheHolds_;
   Handle<VideoPlayer> videoPlayer_;
   Action hideElementDisplayingAd_;
   bool isDestroyed_ = false;

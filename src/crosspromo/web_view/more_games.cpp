@@ -1,5 +1,6 @@
 #include "crosspromo/web_view/more_games.h"
 
+#include "base/files.h"
 #include "base/text.h"
 #include "base/url.h"
 #include "crosspromo/cross_promo_service.h"
@@ -79,9 +80,14 @@ void MoreGamesController::SetMoreGamesData(const std::string& contentUrl,
                      contentUrl);
     return;
   }
-  const std::string url = SecureAddress(contentUrl);
-  hostHtmlLocalPath_ = url;
+  pageUrl_ = SecureAddress(contentUrl);
   adInfos_ = std::move(adInfos);
+  DownloadPage();
+}
+
+void MoreGamesController::DownloadPage() {
+  hostHtmlLocalPath_ = pageUrl_;
+  pageHold_.reset();
   pageDownload_.Reset();
   if (!Core::Assets()) {
     return;
@@ -90,6 +96,7 @@ void MoreGamesController::SetMoreGamesData(const std::string& contentUrl,
   using Download = Assets::IAssetFileDownloadRequest;
   const auto succeeded = [this](const Download& download) {
     hostHtmlLocalPath_ = download.DestinationPath();
+    pageHold_ = Core::Assets()->HoldTemporaryResource(pageUrl_);
     Log::InfoFormat("{0} successfully downloaded html {1}", kPreamble, hostHtmlLocalPath_);
   };
   const auto failed = [](const Download& download) {
@@ -97,7 +104,7 @@ void MoreGamesController::SetMoreGamesData(const std::string& contentUrl,
                      download.FileUrl(), download.Error(), download.StatusCode());
   };
   Core::Assets()->DownloadTemporaryResource(
-      url, kResourceVersion, {.succeeded = Guard(pageDownload_, succeeded), .failed = failed});
+      pageUrl_, kResourceVersion, {.succeeded = Guard(pageDownload_, succeeded), .failed = failed});
 }
 
 void MoreGamesController::ShowMoreGames() {
@@ -111,6 +118,11 @@ void MoreGamesController::ShowMoreGames() {
   if (!currentAd_) {
     Log::ErrorFormat("{0} currentAd==null", kPreamble);
     return;
+  }
+  if (!IsWebUrl(hostHtmlLocalPath_) && !FileExists(hostHtmlLocalPath_)) {
+    Log::WarningFormat("{0} The downloaded page {1} is gone, it is opened from {2}", kPreamble,
+                       hostHtmlLocalPath_, pageUrl_);
+    DownloadPage();
   }
   isDisplaying_ = true;
   const std::string displayContent =

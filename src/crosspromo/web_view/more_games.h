@@ -48,7 +48,9 @@ class MoreGamesController final : public IAdUnitController,
   void AdvanceQueue(const std::string&) override {}
 
   /// The page is available at once, from its address until it has been downloaded. Unless that is
-  /// the local server's, it is only ever fetched over https.
+  /// the local server's, it is only ever fetched over https. The downloaded page stays in the
+  /// cache while the controller lives; if it is gone all the same, it opens from its address and is
+  /// downloaded again.
   void SetMoreGamesData(const std::string& contentUrl, MoreGamesAdInfos adInfos) override;
   void HandleAdEvent(const std::string& adId, const std::string& eventId,
                      const std::string& data) override;
@@ -62,9 +64,13 @@ class MoreGamesController final : public IAdUnitController,
   void OnClick(const std::string& data);
   void OnImpression(const std::string& data);
   Task<> HandleClick(std::string productId);
+  void DownloadPage();
 
   CrossPromoService& service_;
   std::string hostHtmlLocalPath_;
+  /// Where the page is fetched from.
+  std::string pageUrl_;
+  Assets::CacheHold pageHold_;
   MoreGamesAdInfos adInfos_;
   ClickTargetUsingV3Waterfall clickTarget_;
   std::shared_ptr<MoreGames> currentAd_;

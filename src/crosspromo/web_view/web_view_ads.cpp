@@ -4,9 +4,11 @@
 #include "base/text.h"
 #include "crosspromo/cross_promo_config_node.h"
 #include "crosspromo/cross_promo_service.h"
+#include "crosspromo/web_address.h"
 #include "crosspromo/web_view/web_view_bridge.h"
 #include "engine/render/downloaded_pictures.h"
 #include "engine/scene/world.h"
+#include "engine/video/video_decoder.h"
 #include "framework/logging/log.h"
 #include "framework/serialization/json.h"
 #include "platform/sdk/sdk_lookup.h"
@@ -29,7 +31,8 @@ WebViewAd::WebViewAd(AdUnit adUnit, const AdData& element)
     : TrackedAd(adUnit, element.entry.info),
       localHostAssetUrl_(element.localHostAssetUrl),
       localContentAssetUrl_(element.localContentAssetUrl),
-      remoteContentAssetUrl_(element.entry.contentAssetUrl) {}
+      remoteContentAssetUrl_(element.entry.contentAssetUrl),
+      cacheHolds_(element.cacheHolds) {}
 
 void WebViewAd::Show() {
   if (!CanBeUsed(isDestroyed_)) {
@@ -72,8 +75,23 @@ void WebViewAd::ShowPage() {
 void WebViewAd::OnAdExecuted(bool success) {
   if (success) {
     Impress();
+  } else {
+    DiscardIfUnplayable();
   }
   (success ? Shown : ShowFailed).Raise();
+}
+
+void WebViewAd::DiscardIfUnplayable() const {
+  // A picture was decoded before the page was asked to show it, unless a video was meant.
+  const bool isVideoMeant = WebAddress(remoteContentAssetUrl_).Extension() == ".mp4";
+  if (!isVideoMeant && IsPicture(localContentAssetUrl_)) {
+    return;
+  }
+  const auto video = VideoDecoder::Open(localContentAssetUrl_);
+  CrossPromoService* service = CrossPromoService::Running();
+  if (!video && service) {
+    service->GetAssetsDownloadManager().Discard(remoteContentAssetUrl_, video.GetError().message);
+  }
 }
 
 void WebViewAd::NextFrame(std::function<void()> call) {

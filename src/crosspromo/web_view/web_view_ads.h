@@ -7,7 +7,8 @@ namespace gb::Vorlen::CrossPromo {
 /// An ad that is a downloaded page around a downloaded creative. `Shown` or `ShowFailed` comes in
 /// a later frame than `Show`, and `Shown` follows the impression. A creative that is a picture is
 /// decoded away from the frame before the page is shown; if it fails, it leaves the cache and the
-/// show fails.
+/// show fails. After a show that failed, a creative that is no picture, or whose address names a
+/// video, leaves the cache unless it opens as a video.
 class WebViewAd : public TrackedAd {
  public:
   void Show() final;
@@ -24,10 +25,12 @@ class WebViewAd : public TrackedAd {
 
  private:
   void ShowPage();
+  void DiscardIfUnplayable() const;
 
   std::string localHostAssetUrl_;
   std::string localContentAssetUrl_;
   std::string remoteContentAssetUrl_;
+  std::vector<Assets::CacheHold> cacheHolds_;
   bool isDestroyed_ = false;
 };
 

@@ -62,6 +62,17 @@ void Describe(TypeBuilder<SerializationFormat>& type) {
   type.Value("Binary", SerializationFormat::Binary).Value("Json", SerializationFormat::Json);
 }
 
+SerializationFormat FormOfText(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  const bool opensJson =
+      first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+  return opensJson ? SerializationFormat::Json : SerializationFormat::Binary;
+}
+
 void Describe(TypeBuilder<SavingMode>& type) {
   type.Value("Minimal", SavingMode::Minimal)
       .Value("Aggresive", SavingMode::Aggresive)

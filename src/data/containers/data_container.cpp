@@ -16,11 +16,11 @@ namespace gb::Vorlen::Data {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Deserialize(const std::string& text, SerializationFormat format) {
+std::shared_ptr<T> Deserialize(const std::string& text) {
   std::shared_ptr<T> result;
-  if (format == SerializationFormat::Binary) {
+  if (FormOfText(text) == SerializationFormat::Binary) {
     result = BinarySerializer::DeserializeFromString<std::shared_ptr<T>>(text);
-  } else if (format == SerializationFormat::Json) {
+  } else {
     result = Json::DeserializeFromString<std::shared_ptr<T>>(text, Json::kOwnFiles);
   }
   if (!result) {
@@ -185,13 +185,13 @@ template void DataContainer::TrySerialize(const PropertyData&, bool, SerializedC
 template void DataContainer::TrySerialize(const PropertyDataMap&, bool, SerializedCallback);
 
 PropertyRecord DataContainer::DeserializeRecord(const std::string& text) const {
-  PropertyRecord record = Deserialize<PropertyData>(text, provider_->Format());
+  PropertyRecord record = Deserialize<PropertyData>(text);
   RequireValue(record);
   return record;
 }
 
 PropertyDataMap DataContainer::DeserializeMap(const std::string& text) const {
-  const auto records = Deserialize<PropertyDataMap>(text, provider_->Format());
+  const auto records = Deserialize<PropertyDataMap>(text);
   for (const auto& [key, record] : *records) {
     RequireValue(record);
   }

@@ -31,6 +31,8 @@ struct LoadedData {
   PropertyDataMap records;
   /// Set when not everything could be read. Nothing has been logged or dumped yet.
   std::optional<StoreFailure> unreadable;
+  /// Some text was written in another form than the configured one, which the next write uses.
+  bool inOtherForm = false;
 
   bool HasData() const { return !unreadable && !records.empty(); }
 };

@@ -32,6 +32,7 @@ LoadedData DictionaryDataContainer::TryLoadAll() {
     }
     try {
       loaded.records.Add(key, DeserializeRecord(text));
+      loaded.inOtherForm |= FormOfText(text) != Provider()->Format();
     } catch (const std::exception& exception) {
       loaded.unreadable = StoreFailure::Damaged(exception.what(), text);
     }

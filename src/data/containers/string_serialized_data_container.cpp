@@ -27,10 +27,11 @@ LoadedData StringSerializedDataContainer::TryLoadAll() {
     return {.unreadable = text.GetError()};
   }
   try {
-    if (!text->empty()) {
-      cache_ = DeserializeMap(*text);
+    if (text->empty()) {
+      return {cache_};
     }
-    return {cache_};
+    cache_ = DeserializeMap(*text);
+    return {.records = cache_, .inOtherForm = FormOfText(*text) != Provider()->Format()};
   } catch (const std::exception& exception) {
     cache_.Clear();
     return {.unreadable = StoreFailure::Damaged(exception.what(), *text)};

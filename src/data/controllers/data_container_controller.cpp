@@ -176,8 +176,12 @@ void DataContainerController::LoadProperties(bool providerSucceeded, ResultCallb
 
   const LoadedData current = dataContainer_->TryLoadAll();
   if (current.HasData()) {
-    RecordStoredForm();
-    return apply(current, false);
+    // Rows written in another form of text are read as they are, and migrate to the configured
+    // form at once, as data found in an earlier storage does.
+    if (!current.inOtherForm) {
+      RecordStoredForm();
+    }
+    return apply(current, current.inOtherForm);
   }
   FindEarlierData([apply, current](PropertyDataMap earlier) {
     const bool migrated = !earlier.empty();
@@ -323,7 +327,7 @@ void DataContainerController::KeepReadableRows(const LoadedData& loaded) {
     dataContainer_->ForgetAll(nullptr);
     return;
   }
-  (void)SetProperties(std::move(readable));
+  static_cast<void>(SetProperties(std::move(readable)));
 }
 
 // Set before the rows are written, so that no commit of the store holds rows in a form that is

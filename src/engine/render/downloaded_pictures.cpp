@@ -64,12 +64,7 @@ void DownloadedPictures::Work(const std::stop_token& stop) {
     lock.unlock();
 
     // A decode for an owner that is gone is not worth finishing.
-    std::stop_source abandon;
-    const std::stop_callback onStop(stop, [&abandon] { abandon.request_stop(); });
-    if (!job.owner.IsAlive()) {
-      abandon.request_stop();
-    }
-    const DecodeBudget budget = DecodeBudget::For(kBudget, abandon.get_token());
+    const DecodeBudget budget = DecodeBudget::For(kBudget, stop, job.owner);
     job.result = job.bytes ? Image::DecodeDownloaded(*job.bytes, budget)
                            : Image::LoadDownloaded(job.path, budget);
 

@@ -24,7 +24,7 @@ class DownloadedPictures final : public System {
  public:
   using Done = std::function<void(Result<Image>)>;
 
-  static constexpr std::chrono::milliseconds kBudget{1500};
+  static constexpr std::chrono::milliseconds kBudget = DecodeBudget::kDownloaded;
 
   /// Of the current world.
   static DownloadedPictures& Current();

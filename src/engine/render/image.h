@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/lifetime.h"
 #include "base/result.h"
 #include "engine/render/color32.h"
 
@@ -28,17 +29,23 @@ PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 /// The smallest rectangle around both; an empty one does not count.
 PixelRect Union(const PixelRect& a, const PixelRect& b);
 
-/// When the decoding of a picture from outside gives up: past the deadline on the real clock, or
-/// once a stop is asked. The decoders ask it between rows and between scans.
+/// When the decoding of a picture from outside gives up: past the deadline on the real clock, once
+/// a stop is asked, or once the owner of the picture has died. The decoders ask it as they read
+/// the compressed bytes, between rows and between scans.
 struct DecodeBudget {
+  /// What a picture from outside may take, on whichever thread decodes it.
+  static constexpr std::chrono::milliseconds kDownloaded{1500};
+
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   std::stop_token stop;
+  Lifetime owner = Lifetime::Forever();
 
-  static DecodeBudget For(std::chrono::steady_clock::duration time, std::stop_token stop = {}) {
-    return {std::chrono::steady_clock::now() + time, std::move(stop)};
+  static DecodeBudget For(std::chrono::steady_clock::duration time, std::stop_token stop = {},
+                          Lifetime owner = Lifetime::Forever()) {
+    return {std::chrono::steady_clock::now() + time, std::move(stop), std::move(owner)};
   }
   bool IsSpent() const {
-    return stop.stop_requested() || std::chrono::steady_clock::now() > deadline;
+    return stop.stop_requested() || !owner.IsAlive() || std::chrono::steady_clock::now() > deadline;
   }
 };
 

@@ -32,6 +32,17 @@ bool IsLetter(char32_t code) {
          category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER;
 }
 
+/// A slash after one of these begins a path: "(/tmp", "\"/tmp", "--data-dir=/tmp".
+bool OpensPath(char32_t code) {
+  if (code == '=' || code == '"' || code == '\'' || code == '`') {
+    return true;
+  }
+  const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
+  return category == HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION ||
+         category == HB_UNICODE_GENERAL_CATEGORY_INITIAL_PUNCTUATION ||
+         category == HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION;
+}
+
 bool IsFormat(char32_t code) {
   return hb_unicode_general_category(hb_unicode_funcs_get_default(), code) ==
          HB_UNICODE_GENERAL_CATEGORY_FORMAT;
@@ -116,7 +127,12 @@ class Shaper {
     while (first < at && IsFormat(codes_[first])) {
       ++first;
     }
-    if (code == '/' && first < at && codes_[at - 1] != '/' && next != '/' && !IsSpace(next)) {
+    size_t before = at;
+    while (before > first && IsFormat(codes_[before - 1])) {
+      --before;
+    }
+    const bool leadsPath = before == first || OpensPath(codes_[before - 1]);
+    if (code == '/' && !leadsPath && codes_[before - 1] != '/' && next != '/' && !IsSpace(next)) {
       // Between two folders of a path, never after its leading slash.
       breaks_[at] = Break::Inside;
     } else if (code == '-' && at > first && codes_[first] != '-' && IsLetter(codes_[at - 1]) &&

@@ -42,7 +42,10 @@ int AssetFileDownloadRequest::StoreDownload() {
         basePath_, version_);
     return AssetsRequestStatusCode::ResourceSaveFailed;
   }
-  Cache::KeepWithinBudget(Cache::BudgetBytes, basePath_);
+  if (!Cache::KeepWithinBudget(Cache::BudgetBytes, basePath_)) {
+    refusal_ = "The cache has no room for the file beside the files in use.";
+    return AssetsRequestStatusCode::NoSpaceOnDisk;
+  }
   return AssetsRequestStatusCode::Success;
 }
 

@@ -55,7 +55,7 @@ class AssetFileDownloadRequest final
   bool IsDone() const override { return isDone_; }
   bool IsSuccessful() const override;
   int StatusCode() const override { return statusCode_; }
-  std::string Error() const override { return download_.Error(); }
+  std::string Error() const override { return refusal_.empty() ? download_.Error() : refusal_; }
   std::string DestinationPath() const override;
   std::string FileUrl() const override { return download_.FileUrl(); }
   /// Relative to the persistent data folder; empty unless it succeeded.
@@ -71,6 +71,8 @@ class AssetFileDownloadRequest final
   bool isDone_ = false;
   int statusCode_ = 0;
   std::string location_;
+  /// Why a file that arrived was not kept.
+  std::string refusal_;
 };
 
 /// Stands for a download that could not even be started.

@@ -86,7 +86,9 @@ void TextureRequest::Load(const std::string& fullPath) {
   if (!bytes) {
     Log::WarningFormat("Resource \"{0}\" is read as null, please check if file exist.", fullPath);
   }
-  Result<Image> image = bytes ? Image::DecodeDownloaded(*bytes) : bytes.GetError();
+  Result<Image> image =
+      bytes ? Image::DecodeDownloaded(*bytes, DecodeBudget::For(DecodeBudget::kDownloaded))
+            : bytes.GetError();
   if (!image) {
     Fail(Code::ResourceLoadFailed,
          "Requested texture cannot be loaded. Make sure it is encoded as jpg or png.");

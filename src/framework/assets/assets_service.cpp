@@ -258,6 +258,10 @@ std::optional<std::string> AssetsService::GetCachedTemporaryResourcePath(
   return entry ? std::optional(Cache::FullPath(entry->Path())) : std::nullopt;
 }
 
+CacheHold AssetsService::HoldTemporaryResource(const std::string& url) const {
+  return Cache::Hold(AssetsUtility::GetTemporaryCachePathForUrl(url));
+}
+
 std::shared_ptr<TextureRequest> AssetsService::LoadTexture(
     const ResourceId& id, LoadCallbacks<TextureRequest> callbacks) {
   auto request = NewRequest(callbacks);

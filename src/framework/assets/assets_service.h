@@ -27,6 +27,7 @@ class AssetsService final : public CoreService, public IAssetsService {
                                    std::uint32_t resourceVersion) const override;
   void DeleteTemporaryResource(const std::string& url) override;
   std::optional<std::string> GetCachedTemporaryResourcePath(const std::string& url) const override;
+  CacheHold HoldTemporaryResource(const std::string& url) const override;
 
   std::shared_ptr<TextureRequest> LoadTexture(
       const ResourceId& id, LoadCallbacks<TextureRequest> callbacks = {}) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/assets/asset_request.h"
+#include "framework/assets/cache.h"
 #include "framework/core/core_service.h"
 
 namespace gb::Vorlen::Assets {
@@ -67,6 +68,8 @@ class IAssetsService : public virtual ICoreService {
   virtual void DeleteTemporaryResource(const std::string& url) = 0;
   virtual std::optional<std::string> GetCachedTemporaryResourcePath(
       const std::string& url) const = 0;
+  /// Keeps the address's cached file from being dropped to make room while the hold lives.
+  virtual CacheHold HoldTemporaryResource(const std::string& url) const = 0;
 
   virtual std::shared_ptr<TextureRequest> LoadTexture(
       const ResourceId& id, LoadCallbacks<TextureRequest> callbacks = {}) = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "base/clock.h"
@@ -75,6 +77,39 @@ std::vector<std::string> PathsBelow(const std::string& relativeFolder) {
   }
   return paths;
 }
+
+/// How many holds each entry has, by base path.
+struct Holds {
+  std::mutex mutex;
+  std::map<std::string, int> counts;
+
+  static Holds& Instance() {
+    static Holds holds;
+    return holds;
+  }
+};
+
+/// Releases its entry when the last copy of the hold goes.
+class HoldOfEntry {
+ public:
+  explicit HoldOfEntry(std::string basePath) : basePath_(std::move(basePath)) {
+    Holds& holds = Holds::Instance();
+    const std::lock_guard lock(holds.mutex);
+    ++holds.counts[basePath_];
+  }
+  HoldOfEntry(const HoldOfEntry&) = delete;
+  HoldOfEntry& operator=(const HoldOfEntry&) = delete;
+  ~HoldOfEntry() {
+    Holds& holds = Holds::Instance();
+    const std::lock_guard lock(holds.mutex);
+    if (const auto found = holds.counts.find(basePath_); --found->second == 0) {
+      holds.counts.erase(found);
+    }
+  }
+
+ private:
+  std::string basePath_;
+};
 
 std::optional<CachedFile> FindUpToDate(const std::string& basePath, std::uint32_t version) {
   std::optional<CachedFile> entry = Cache::LoadFileMeta(basePath);
@@ -223,36 +258,63 @@ void Cache::DeleteFile(const std::string& basePath, bool deleteEmptyParentDirect
   }
 }
 
-void Cache::KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& keptBasePath) {
+CacheHold Cache::Hold(const std::string& basePath) {
+  return std::make_shared<const HoldOfEntry>(basePath);
+}
+
+bool Cache::IsHeld(const std::string& basePath) {
+  Holds& holds = Holds::Instance();
+  const std::lock_guard lock(holds.mutex);
+  return holds.counts.contains(basePath);
+}
+
+bool Cache::KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& newBasePath) {
   struct Sized {
     CachedFile entry;
     DateTime accessed;
     std::uintmax_t bytes = 0;
   };
-  std::vector<Sized> entries;
+  std::vector<Sized> droppable;
   std::uintmax_t total = 0;
+  std::uintmax_t inUse = 0;
+  std::uintmax_t newBytes = 0;
   for (const char* folder :
        {AssetsUtility::ResourcesRelativePath, AssetsUtility::TemporaryFilesRelativePath}) {
     for (CachedFile& entry : GetFilesInDirectory(folder)) {
       std::error_code missing;
-      const std::uintmax_t bytes = fs::file_size(FullPath(entry.Path()), missing);
-      const DateTime accessed = GetLastAccessTimeToFile(entry.Path());
-      total += missing ? 0 : bytes;
-      entries.push_back({std::move(entry), accessed, missing ? 0 : bytes});
+      std::uintmax_t bytes = fs::file_size(FullPath(entry.Path()), missing);
+      bytes = missing ? 0 : bytes;
+      total += bytes;
+      if (entry.basePath == newBasePath) {
+        newBytes = bytes;
+      } else if (IsHeld(entry.basePath)) {
+        inUse += bytes;
+      } else {
+        const DateTime accessed = GetLastAccessTimeToFile(entry.Path());
+        droppable.push_back({std::move(entry), accessed, bytes});
+      }
     }
   }
-  std::ranges::sort(entries, std::less{}, &Sized::accessed);
-  for (const Sized& oldest : entries) {
+  bool isNewKept = true;
+  if (!newBasePath.empty() && inUse + newBytes > budgetBytes) {
+    Log::WarningFormat(
+        "The cache cannot keep {0} within its budget beside the files in use, so it is removed.",
+        GetFilePath(newBasePath));
+    DeleteFile(newBasePath, true);
+    total -= newBytes;
+    isNewKept = false;
+  }
+  std::ranges::sort(droppable, std::less{}, &Sized::accessed);
+  for (const Sized& oldest : droppable) {
     if (total <= budgetBytes) {
       break;
     }
-    if (oldest.entry.basePath != keptBasePath) {
-      Log::InfoFormat("Removed the least recently used file from the full cache: {0}",
-                      oldest.entry.Path());
-      DeleteFile(oldest.entry.basePath, true);
-      total -= oldest.bytes;
-    }
+    Log::InfoFormat("Removed the least recently used file from the full cache: {0}",
+                    oldest.entry.Path());
+    DeleteFile(oldest.entry.basePath, true);
+    total -= oldest.bytes;
   }
+  return isNewKept;
 }
 
 void Cache::DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct CachedFile {
 
   std::string Path() const { return basePath + metadata.fileExtension; }
 };
+
+/// While any copy of it lives, the entry that it names is in use and kept within the budget.
+using CacheHold = std::shared_ptr<const void>;
 
 /// The versioned store of downloaded files, under the persistent data folder.
 ///
@@ -66,9 +70,14 @@ class Cache {
   static void MoveFile(const std::string& oldBasePath, const std::string& newBasePath);
   static void DeleteFile(const std::string& basePath, bool deleteEmptyParentDirectories);
 
-  /// Deletes the entries used longest ago until the others take at most the budget. The entry at
-  /// `keptBasePath`, if any, stays.
-  static void KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& keptBasePath = {});
+  /// Marks the entry as in use until the hold is released. Any thread may hold and release.
+  static CacheHold Hold(const std::string& basePath);
+  static bool IsHeld(const std::string& basePath);
+
+  /// Deletes the entries used longest ago that nothing holds, until all take at most the budget.
+  /// The entry just stored at `newBasePath`, if any, is deleted instead when even without them the
+  /// ones in use would leave no room for it; the answer tells whether it stayed.
+  static bool KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& newBasePath = {});
   /// Deletes below a folder the drafts that an interrupted write left, and with `onlyEntries` every
   /// file that belongs to no entry as well.
   static void DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries);

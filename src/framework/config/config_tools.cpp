@@ -218,9 +218,9 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
   // with it alone.
   const auto patched = LoadPackagedConfig();
   patched->Update(*patch);
-  if (const auto refusal = FindAgainst(*patched)) {
+  if (const Result<> judged = Assess(*patched); !judged) {
     Log::WarningFormat("New patch is refused, and the configuration in force is kept: {0}.",
-                       *refusal);
+                       judged.GetError().message);
     Prefs().SetString(kRefusedPatchIdKey, patchId);
     static_cast<void>(Prefs().Save());
     return;
@@ -257,8 +257,8 @@ void ConfigTools::SetJudge(Judge newJudge) {
   judge = std::move(newJudge);
 }
 
-std::optional<std::string> ConfigTools::FindAgainst(Config& config) {
-  return judge ? judge(config) : std::nullopt;
+Result<> ConfigTools::Assess(Config& config) {
+  return judge ? judge(config) : Result<>();
 }
 
 bool ConfigTools::IsConfigPatched() {

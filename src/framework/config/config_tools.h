@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "framework/config/config.h"
 
 namespace gb::Vorlen {
@@ -16,9 +17,9 @@ namespace gb::Vorlen {
 /// patch is applied over that counter-patch, so patches replace each other instead of piling up.
 class ConfigTools {
  public:
-  /// Why a configuration would not do on this device, such as one that would leave what is stored
-  /// unread; nothing if it would.
-  using Judge = std::function<std::optional<std::string>(Config& config)>;
+  /// Fails with why a configuration would not do on this device, such as one that would leave what
+  /// is stored unread.
+  using Judge = std::function<Result<>(Config& config)>;
 
   static constexpr const char* kLastPatchFilename = "lastPatch.json";
   static constexpr const char* kLastCounterPatchFilename = "lastCounterPatch.json";
@@ -51,8 +52,8 @@ class ConfigTools {
   static void ApplyPatch(std::string_view patchText, bool permanent);
   /// The judge of every configuration that would replace the one in force. One at a time.
   static void SetJudge(Judge judge);
-  /// What the judge finds against the configuration; nothing without a judge.
-  static std::optional<std::string> FindAgainst(Config& config);
+  /// Fails with what the judge finds against the configuration; succeeds without a judge.
+  static Result<> Assess(Config& config);
   /// Later launches begin without a patch. The running configuration stays as it is.
   static void DropStoredPatch();
   /// Marks the stored patch as one that this device must never apply again, such as one that would

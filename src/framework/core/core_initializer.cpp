@@ -84,11 +84,12 @@ Task<> CoreInitializer::RunStart(std::function<void(bool)> callback) {
 // The packaged configuration is no way back into a save that only the patch reads.
 bool CoreInitializer::KeepsPatch() {
   const auto packaged = ConfigTools::LoadPackagedConfig();
-  const auto refusal = ConfigTools::FindAgainst(*packaged);
-  if (!refusal || ConfigTools::FindAgainst(ConfigTools::LoadConfig())) {
+  const Result<> packagedJudged = ConfigTools::Assess(*packaged);
+  if (packagedJudged || !ConfigTools::Assess(ConfigTools::LoadConfig())) {
     return false;
   }
-  Log::ErrorFormat("The packaged configuration would not do: {0}.", *refusal);
+  Log::ErrorFormat("The packaged configuration would not do: {0}.",
+                   packagedJudged.GetError().message);
   return true;
 }
 

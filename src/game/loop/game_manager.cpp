@@ -31,6 +31,7 @@
 #include "game/timers/floating_gift_manager.h"
 #include "game/timers/free_unlock_controller.h"
 #include "game/timers/idle_manager.h"
+#include "game/timers/real_time.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "platform/device/device.h"
 
@@ -120,6 +121,7 @@ void GameManager::Init() {
 }
 
 void GameManager::InitManagers() {
+  PlaceRealTime();
   Catalogue().Init();
   Progression().Init();
   FreeUnlockController::Instance().LoadBonusTime();
@@ -130,6 +132,18 @@ void GameManager::InitManagers() {
   Slots::SlotMachineManager::Instance().Init();
   FloatingGiftManager::Instance().Init();
   GamePorts::challenges->Init();
+}
+
+void GameManager::PlaceRealTime() {
+  constexpr SavedMoment kGameMoments[] = {
+      {SaveKeys::kTimeToFreeUnlockEnd},   {SaveKeys::kTimeToNextEnergy},
+      {SaveKeys::kTimeToAdsRefill},       {SaveKeys::kTimeToBonusEnd},
+      {SaveKeys::kLastTime, false, true},
+  };
+  const std::span<const SavedMoment> challenges = GamePorts::challenges->SavedMoments();
+  std::vector<SavedMoment> moments(std::begin(kGameMoments), std::end(kGameMoments));
+  moments.insert(moments.end(), challenges.begin(), challenges.end());
+  RealTime::Begin(moments);
 }
 
 void GameManager::OnUpdate() {

@@ -126,6 +126,8 @@ class GameManager : public Component, public SceneInstance<GameManager> {
 
  private:
   void InitManagers();
+  /// Places now and the saved moments, before any of the managers reads them.
+  static void PlaceRealTime();
   void CountSession();
   void CountGameTime();
   void OpenFeaturesByPlayTime(int seconds);

@@ -8,6 +8,7 @@
 #include "game/ports/navigation_ids.h"
 #include "game/ports/port.h"
 #include "game/progression/shop_state.h"
+#include "game/timers/real_time.h"
 
 namespace gb {
 
@@ -95,6 +96,8 @@ class SlotMachineScreenPort : public virtual Trackable {
 
 class ChallengesPort : public virtual Trackable {
  public:
+  /// The moments that the challenges keep in the save.
+  virtual std::span<const SavedMoment> SavedMoments() const { return {}; }
   virtual void Init() {}
   virtual bool ChallengeIsEnabled() { return false; }
   virtual void AddGamePointPlayer() {}

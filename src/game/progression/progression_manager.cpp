@@ -149,10 +149,8 @@ void ProgressionManager::SubtractGold(int goldToSubtract, bool ignoreSave) {
 }
 
 void ProgressionManager::SetGold(std::int64_t value, bool ignoreSave) {
-  value = SaveKeys::kGold.range.Clamp(value, std::int64_t{0});
-  gold_ = value;
-  Analytics::OnGoldCollect(value);
-  SaveDataManager::SetLong(SaveKeys::kGold, value);
+  gold_ = SaveDataManager::SetLong(SaveKeys::kGold, value);
+  Analytics::OnGoldCollect(gold_);
   if (!ignoreSave) {
     SaveDataManager::Save();
   }
@@ -186,10 +184,8 @@ void ProgressionManager::SubtractCrystals(int amount) {
 }
 
 void ProgressionManager::SetCrystals(int value) {
-  value = SaveKeys::kCrystals.range.Clamp(value, 0);
-  crystals_ = value;
-  Analytics::OnCrystalsCollect(value);
-  SaveDataManager::SetInt(SaveKeys::kCrystals, value);
+  crystals_ = SaveDataManager::SetInt(SaveKeys::kCrystals, value);
+  Analytics::OnCrystalsCollect(crystals_);
   SaveDataManager::Save();
   onCrystalAmountChange.Raise();
 }
@@ -209,9 +205,8 @@ void ProgressionManager::SubtractKeys(int amount, bool ignoreSave) {
 }
 
 void ProgressionManager::SetKeys(int value, bool ignoreSave) {
-  keys_ = SaveKeys::kKeys.range.Clamp(value, 0);
+  keys_ = SaveDataManager::SetInt(SaveKeys::kKeys, value);
   Analytics::OnKeysCollect(keys_);
-  SaveDataManager::SetInt(SaveKeys::kKeys, keys_);
   if (!ignoreSave) {
     SaveDataManager::Save();
   }

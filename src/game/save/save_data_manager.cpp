@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -51,8 +52,10 @@ std::optional<int> ReadFromDevice(const StoredValue& stored, int /*type*/) {
              : std::nullopt;
 }
 
+// A double beyond the largest float would read as an infinity.
 std::optional<float> ReadFromDevice(const StoredValue& stored, float /*type*/) {
-  if (const auto* real = std::get_if<double>(&stored); real != nullptr && std::isfinite(*real)) {
+  if (const auto* real = std::get_if<double>(&stored);
+      real != nullptr && std::isfinite(static_cast<float>(*real))) {
     return static_cast<float>(*real);
   }
   const auto* integer = std::get_if<std::int64_t>(&stored);
@@ -123,17 +126,24 @@ double NumberOf(const NullableString& text) {
   return text ? static_cast<double>(ParseNumber<std::int64_t>(*text).value_or(0)) : 0;
 }
 
-/// A stored value outside its key's range reads as the nearest value inside, told once for each.
+/// Whether this is the first time that `what` is told.
+bool IsNews(std::string what) {
+  static std::set<std::string, std::less<>> told;
+  return told.emplace(std::move(what)).second;
+}
+
+/// The value if it lies in its key's range, and else the nearest value inside, told once for each
+/// value and use: a stored value outside it "reads" so, and one set outside it "is saved" so, so
+/// that nothing is stored that no read would take.
 template <class T>
-T WithinRange(const NumberKey& key, T value, T defaultValue) {
+T InsideRange(const NumberKey& key, T value, T defaultValue, std::string_view use) {
   if (key.range.Contains(value)) {
     return value;
   }
   const T inside = key.range.Clamp(value, defaultValue);
-  static std::set<std::string, std::less<>> told;
-  if (told.emplace(fmt::format("{}={}", key.name, value)).second) {
-    LogWarning("The saved value {} of '{}' is outside what it can be, and reads as {}", value,
-               key.name, inside);
+  if (IsNews(fmt::format("{} {}={}", use, key.name, value))) {
+    LogWarning("The value {} of '{}' is outside what it can be, and {} as {}", value, key.name, use,
+               inside);
   }
   return inside;
 }
@@ -143,11 +153,10 @@ T WithinRange(const NumberKey& key, T value, T defaultValue) {
 /// type.
 template <class T>
 T Get(std::string_view key, const ValueRange& range, const T& defaultValue,
-      bool (*isReadable)(const T&) = nullptr) {
+      const std::function<bool(const T&)>& isReadable = {}) {
   if (const StoredValue* stored = Prefs().Find(key)) {
     const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
-    if (value && (isReadable == nullptr || isReadable(*value)) &&
-        range.Contains(NumberOf(*value))) {
+    if (value && (!isReadable || isReadable(*value)) && range.Contains(NumberOf(*value))) {
       MoveIntoContainer(key, *value);
       return *value;
     }
@@ -180,36 +189,61 @@ const T* ValueIn(const Vorlen::ISmartProperty* property) {
 
 }  // namespace
 
-int SaveDataManager::GetInt(const NumberKey& key, int defaultValue) {
-  return WithinRange(key, Get(key.name, key.range, defaultValue), defaultValue);
+std::string_view InternKeyName(std::string name) {
+  static std::set<std::string, std::less<>> names;
+  return *names.insert(std::move(name)).first;
 }
 
-void SaveDataManager::SetInt(const NumberKey& key, int value) {
-  Set(key.name, value);
+int SaveDataManager::GetInt(const NumberKey& key, int defaultValue) {
+  return InsideRange(key, Get(key.name, key.range, defaultValue), defaultValue, "reads");
+}
+
+int SaveDataManager::SetInt(const NumberKey& key, int value) {
+  const int stored = InsideRange(key, value, 0, "is saved");
+  Set(key.name, stored);
+  return stored;
 }
 
 std::int64_t SaveDataManager::GetLong(const NumberKey& key, std::int64_t defaultValue) {
-  const NullableString text =
-      Get(key.name, key.range, NullableString(std::to_string(defaultValue)), IsDecimal);
-  return WithinRange(key, ParseNumber<std::int64_t>(text.value_or("")).value_or(defaultValue),
-                     defaultValue);
+  const NullableString text = Get(key.name, key.range, NullableString(std::to_string(defaultValue)),
+                                  std::function<bool(const NullableString&)>(IsDecimal));
+  return InsideRange(key, ParseNumber<std::int64_t>(text.value_or("")).value_or(defaultValue),
+                     defaultValue, "reads");
 }
 
-void SaveDataManager::SetLong(const NumberKey& key, std::int64_t value) {
-  SetString(key.name, std::to_string(value));
+std::int64_t SaveDataManager::SetLong(const NumberKey& key, std::int64_t value) {
+  const std::int64_t stored = InsideRange(key, value, std::int64_t{0}, "is saved");
+  SetString(key.name, std::to_string(stored));
+  return stored;
 }
 
 float SaveDataManager::GetFloat(const NumberKey& key, float defaultValue) {
-  return WithinRange(key, Get(key.name, key.range, defaultValue), defaultValue);
+  return InsideRange(key, Get(key.name, key.range, defaultValue), defaultValue, "reads");
 }
 
-void SaveDataManager::SetFloat(const NumberKey& key, float value) {
-  Set(key.name, value);
+float SaveDataManager::SetFloat(const NumberKey& key, float value) {
+  const float stored = InsideRange(key, value, 0.0f, "is saved");
+  Set(key.name, stored);
+  return stored;
 }
 
-std::string SaveDataManager::GetString(std::string_view key, std::string_view defaultValue) {
+std::string SaveDataManager::GetString(std::string_view key, std::string_view defaultValue,
+                                       TextCheck isReadable) {
+  std::function<bool(const NullableString&)> readable;
+  if (isReadable != nullptr) {
+    readable = [isReadable](const NullableString& text) { return text && isReadable(*text); };
+  }
   // Text has no range.
-  return Get(key, Ranges::kAny, NullableString(defaultValue)).value_or(std::string(defaultValue));
+  std::string text = Get(key, Ranges::kAny, NullableString(defaultValue), readable)
+                         .value_or(std::string(defaultValue));
+  if (isReadable == nullptr || isReadable(text)) {
+    return text;
+  }
+  if (IsNews(fmt::format("read {}={}", key, text))) {
+    LogWarning("The saved text '{}' of '{}' is not one it can hold, and reads as '{}'", text, key,
+               defaultValue);
+  }
+  return std::string(defaultValue);
 }
 
 void SaveDataManager::SetString(std::string_view key, std::string_view value) {

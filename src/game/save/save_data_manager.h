@@ -19,24 +19,30 @@ namespace gb {
 ///
 /// A number is read and written under its `NumberKey`, which says what values it can take. A
 /// leftover outside that range is ignored like an unreadable one; a stored value outside it reads
-/// as the nearest value inside, and stays stored as it is until it is next set.
+/// as the nearest value inside, and stays stored as it is until it is next set. A value set outside
+/// it is stored as the nearest inside, which the setter gives back; each is logged once.
 class SaveDataManager {
  public:
   using StoredValue = std::variant<std::int64_t, double, std::string>;
+  /// Whether a text is one that its key can hold.
+  using TextCheck = bool (*)(std::string_view text);
 
   SaveDataManager() = delete;
 
   static int GetInt(const NumberKey& key, int defaultValue = 0);
-  static void SetInt(const NumberKey& key, int value);
+  static int SetInt(const NumberKey& key, int value);
 
   /// Stored as decimal text; anything else reads as the default.
   static std::int64_t GetLong(const NumberKey& key, std::int64_t defaultValue = 0);
-  static void SetLong(const NumberKey& key, std::int64_t value);
+  static std::int64_t SetLong(const NumberKey& key, std::int64_t value);
 
   static float GetFloat(const NumberKey& key, float defaultValue = 0);
-  static void SetFloat(const NumberKey& key, float value);
+  static float SetFloat(const NumberKey& key, float value);
 
-  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  /// A text that `isReadable` refuses is as unreadable as a value of another type: a leftover of
+  /// it is ignored, and a stored one reads as the default; each is logged once.
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {},
+                               TextCheck isReadable = nullptr);
   static void SetString(std::string_view key, std::string_view value);
 
   /// Stored as an int, of which only 1 reads as true.

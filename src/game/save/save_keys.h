@@ -18,21 +18,18 @@ struct NumberKey {
   constexpr operator std::string_view() const { return name; }
 };
 
-/// A key made of a prefix and an id, holding its own text.
-struct NamedNumberKey {
-  std::string name;
-  ValueRange range;
+/// The lasting text of a key made at run time: a key made again has the same text. Main thread
+/// only.
+std::string_view InternKeyName(std::string name);
 
-  operator NumberKey() const& { return {name, range}; }
-};
-
-/// Numbers saved under a prefix followed by the decimal id, all with one range.
+/// Numbers saved under a prefix followed by the decimal id, all with one range. The keys it makes
+/// can be kept as long as any other: their text lives as long as the program.
 struct NumberKeyFamily {
   std::string_view prefix;
   ValueRange range;
 
-  NamedNumberKey operator()(int id) const {
-    return {std::string(prefix) + std::to_string(id), range};
+  NumberKey operator()(int id) const {
+    return {InternKeyName(std::string(prefix) + std::to_string(id)), range};
   }
 };
 
@@ -70,8 +67,9 @@ inline constexpr NumberKeyFamily UnlockedSticker{"_game_unlocked_sticker_", Rang
 inline constexpr NumberKeyFamily UnlockedColor{"_game_unlocked_color_", Ranges::kFlag};
 
 // Play and its timers.
+/// Added to the chance of a diamond, so that anything above 1 makes it as certain as 1 does.
 inline constexpr NumberKey kChanceToSpawnGoldModifier{"_game_chanceToSpawnGoldModifier",
-                                                      Ranges::kNonNegative};
+                                                      Ranges::kChance};
 inline constexpr NumberKey kSessionCount{"_game_sessionCount", Ranges::kNonNegative};
 inline constexpr NumberKey kTimeInGame{"_game_timeInGame", Ranges::kNonNegative};
 inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
@@ -79,6 +77,13 @@ inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
 inline constexpr NumberKey kBonusLength{"_game_bonusLength", Ranges::kNonNegative};
 inline constexpr std::string_view kLastTime = "lastTime";
 inline constexpr std::string_view kTimeToFreeUnlockEnd = "_game_timeToFreeUnlockEnd";
+/// Whole seconds: the length of the free item's countdown when it started; 0 when not saved.
+inline constexpr NumberKey kFreeUnlockLength{"_game_freeUnlockLength", Ranges::kNonNegative};
+/// The boot of the machine that the save was last written on, that boot clock's reading then, in
+/// ticks, and the moment that the reading stands for.
+inline constexpr std::string_view kBootId = "bootId";
+inline constexpr std::string_view kBootClock = "bootClock";
+inline constexpr std::string_view kBootClockMoment = "bootClockMoment";
 inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonNegative};
 
 // Rewards decided but not yet handed out: saved when earned, and taken off in the save that pays

@@ -36,13 +36,17 @@ struct ValueRange {
 namespace Ranges {
 
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// The largest amount, count, factor or duration that a saved number can take. No play comes near
+/// it, a 64-bit integer and a float both hold it, and the game's float arithmetic on such amounts
+/// (a price times a factor, a sum of earnings) stays finite.
+inline constexpr double kLargest = 1e15;
 
 /// Anything; for keys whose every value means something, or which their reader checks itself.
 inline constexpr ValueRange kAny{};
 /// Amounts, prices, counts, factors and durations.
-inline constexpr ValueRange kNonNegative{0, kInfinity};
+inline constexpr ValueRange kNonNegative{0, kLargest};
 /// Counts and durations of which zero would divide by zero or never end.
-inline constexpr ValueRange kAtLeastOne{1, kInfinity};
+inline constexpr ValueRange kAtLeastOne{1, kLargest};
 /// A yes or no saved as 0 or 1.
 inline constexpr ValueRange kFlag{0, 1};
 /// A probability.
@@ -53,7 +57,7 @@ inline constexpr ValueRange kUpgradeLevel{0, 1'000'000};
 /// Seconds that an overlay taking every tap stays up: a longer wait would lock the player out.
 inline constexpr ValueRange kBlockingWait{0, 30};
 /// An index into a list, or -1 for none.
-inline constexpr ValueRange kIndexOrNone{-1, kInfinity};
+inline constexpr ValueRange kIndexOrNone{-1, kLargest};
 
 }  // namespace Ranges
 

@@ -36,7 +36,8 @@ bool IsPluginReady() {
 TexturePtr StoredPicture() {
   const auto bytes = CryptographyUtility::FromBase64(
       platform::Prefs().GetString(DeviceKeys::kFacebookProfileTexture));
-  const Result<Image> image = Image::DecodeDownloaded(bytes.value_or(""));
+  const Result<Image> image =
+      Image::DecodeDownloaded(bytes.value_or(""), DecodeBudget::For(DecodeBudget::kDownloaded));
   return image ? Texture::Make(*image) : nullptr;
 }
 
@@ -130,7 +131,8 @@ void SocialLogin::OnUserName(const std::string& name) {
 
 void SocialLogin::OnPicture(const std::string& bytes) {
   TexturePtr picture;
-  if (const Result<Image> image = Image::DecodeDownloaded(bytes)) {
+  if (const Result<Image> image =
+          Image::DecodeDownloaded(bytes, DecodeBudget::For(DecodeBudget::kDownloaded))) {
     picture = Texture::Make(*image);
     platform::Prefs().SetString(DeviceKeys::kFacebookProfileTexture,
                                 CryptographyUtility::ToBase64(image->EncodePng().ValueOr("")));

@@ -116,7 +116,7 @@ int SlotMachineManager::Energy() {
 }
 
 void SlotMachineManager::SetEnergy(int value) {
-  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, SaveKeys::kCurrentEnergy.range.Clamp(value, 0));
+  SaveDataManager::SetInt(SaveKeys::kCurrentEnergy, value);
 }
 
 void SlotMachineManager::AddEnergy() {
@@ -144,6 +144,9 @@ void SlotMachineManager::LoadTime() {
   if (!timeToNextEnergy_.Load(EnergyRefillLength())) {
     StartEnergyCountdown();
     RefreshRefillEnergyTimeLeft();
+  } else {
+    // The refills that fell due while the game was closed count as after a pause.
+    GiveEnergy();
   }
   CallEvery("RefreshRefillEnergyTimeLeft", 0, 1, [this] { RefreshRefillEnergyTimeLeft(); });
 }
@@ -155,6 +158,13 @@ void SlotMachineManager::StartEnergyCountdown() {
 void SlotMachineManager::RefreshRefillEnergyTimeLeft() {
   if (Energy() >= EnergyLimit()) {
     return;
+  }
+  // The machine slept with the game running: the periods that fell due count as after a pause.
+  if (TimeToNextEnergyLeft() <= TimeSpan{} - EnergyRefillLength()) {
+    GiveEnergy();
+    if (Energy() >= EnergyLimit()) {
+      return;
+    }
   }
   if (TimeToNextEnergyLeft().TotalSeconds() <= 1) {
     CollectEnergy();

@@ -10,16 +10,18 @@ namespace gb {
 
 /// A deadline saved under its key, and the one rule by which every timer reads what is left of it.
 ///
-/// The deadline is read from the wall clock when it is loaded or set, and then lies never more
-/// than the timer's full length ahead, however far away the saved one is. From there on the timer
-/// counts time on `Clock::Uptime`, from the wall clock's reading at that moment, so that no change
-/// of the wall clock within a run, back or forward, makes it end sooner or later than real time
-/// does. A local deadline is counted on the local clock, so that it moves with summer time and the
-/// zone. The saved deadline is written when the timer is set, lengthened or runs out, never because
-/// the clock moved: a clock set back and right again finds it where it was. A timer started while
-/// the clock is behind the latest moment seen, in this run or saved by an earlier one (`lastTime`),
-/// counts from that moment, so it ends no sooner once the clock is right again. Across runs only
-/// the full length bounds it.
+/// Time goes by as `RealTime` measures it: on the boot clock within a run and between the runs of
+/// one boot, so that no change of the wall clock ends a timer sooner or later than real time does,
+/// and where nothing can be measured, across a restart of the machine, late and never early. The
+/// deadline is read when it is loaded or set, and then lies never more than the timer's full length
+/// ahead, however far away the saved one is; from there on it is counted on the boot clock alone.
+/// A local deadline moves with summer time and the zone. A timer started in a run is due its full
+/// length of real time after it started, whatever the wall clock did before. The saved deadline is
+/// written when the timer is set, lengthened or runs out, or when a start on the same boot places
+/// every saved moment again, never because the clock moved: a clock set back and right again finds
+/// it where it was. What is tied to the calendar, such as the challenge's local days and its daily
+/// entries, reads `RealTime::LocalNow` by the same rule, and a challenge's end is placed from the
+/// real date of its start.
 class Countdown {
  public:
   /// How the deadline is saved: UTC ticks, or ticks of the local clock.
@@ -30,14 +32,14 @@ class Countdown {
   /// Reads the saved deadline of a timer that is never longer than `fullLength`. False if none was
   /// ever saved; a damaged one is no deadline.
   bool Load(TimeSpan fullLength);
-  /// Sets the deadline `length` from the earliest that it can really be now, and saves it.
+  /// Sets the deadline `length` from now, and saves it.
   void Start(TimeSpan length);
   /// Sets the deadline `moment` on this deadline's clock, and saves it.
   void StartUntil(DateTime moment, TimeSpan fullLength);
   /// Moves the deadline, and the full length, that much further, and saves the deadline.
   void Lengthen(TimeSpan more);
-  /// The timer is over. A deadline that the wall clock still puts further ahead, because it went
-  /// back, is saved as now, so that a later run on that clock does not find the timer running.
+  /// The timer is over. A saved deadline still further ahead, because the clock went back, is
+  /// saved as now, so that a later run on that clock does not find the timer running.
   void RunOut();
   /// Drops the deadline until the next `Load` or start; the saved one stays.
   void Forget();
@@ -49,19 +51,19 @@ class Countdown {
   TimeSpan FullLength() const { return fullLength_; }
 
  private:
-  DateTime OnOwnClock(DateTime utc) const;
-  /// Takes the deadline from the wall clock, from this moment on.
-  void Read();
+  DateTime Now() const;
+  /// How far the local clock is ahead of UTC now; zero for a UTC deadline.
+  TimeSpan ZoneOffset() const;
+  /// Counts the time left from now on the boot clock.
+  void Read(TimeSpan left);
 
   std::string key_;
   Ticks ticks_;
   std::optional<DateTime> deadline_;
   TimeSpan fullLength_;
-  /// The deadline as read: never further than the full length from the reading.
-  DateTime asRead_;
-  /// The reading of the wall clock, and the uptime, when the deadline was read.
-  DateTime readAtWall_;
-  TimeSpan readAt_;
+  /// When the deadline comes, on the boot clock, and the zone's offset when that was worked out.
+  TimeSpan dueAt_;
+  TimeSpan zoneAtRead_;
 };
 
 }  // namespace gb

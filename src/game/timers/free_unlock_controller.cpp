@@ -1,10 +1,13 @@
 #include "game/timers/free_unlock_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/number.h"
 #include "engine/localization/localization.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
+#include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "game/sdk/game_notifications.h"
 
@@ -22,10 +25,19 @@ float MinutesToUnlockFirstTime() {
 
 }  // namespace
 
+// A countdown saved before its length was may be either of the two, so the longer one bounds it,
+// as it bounds a saved length.
+TimeSpan FreeUnlockController::SavedLength() {
+  const TimeSpan longest =
+      TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime()));
+  if (const int seconds = SaveDataManager::GetInt(SaveKeys::kFreeUnlockLength); seconds > 0) {
+    return std::min(TimeSpan::FromSeconds(seconds), longest);
+  }
+  return longest;
+}
+
 void FreeUnlockController::LoadBonusTime() {
-  // Which of the two countdowns was saved is not known, so the longer one bounds it.
-  if (!timeToNextFreeItem_.Load(
-          TimeSpan::FromMinutes(std::max(MinutesToUnlock(), MinutesToUnlockFirstTime())))) {
+  if (!timeToNextFreeItem_.Load(SavedLength())) {
     StartCountdown(MinutesToUnlockFirstTime());
   }
   CallEvery("RefreshBonusTimeLeft", 0, 1, [this] { RefreshBonusTimeLeft(); });
@@ -56,6 +68,10 @@ void FreeUnlockController::UnlockFreeItem() {
 
 void FreeUnlockController::StartCountdown(float minutes) {
   timeToNextFreeItem_.Start(TimeSpan::FromMinutes(minutes));
+  // Rounded up, so that the saved length never cuts the countdown short.
+  SaveDataManager::SetInt(
+      SaveKeys::kFreeUnlockLength,
+      Truncate<int>(std::ceil(timeToNextFreeItem_.FullLength().TotalSeconds())));
   onFreeItemReadyNotified_ = false;
   RefreshBonusTimeLeft();
 }

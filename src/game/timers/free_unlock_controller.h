@@ -29,6 +29,7 @@ class FreeUnlockController : public Component, public SceneInstance<FreeUnlockCo
   void ScheduleNotification() const;
 
  private:
+  static TimeSpan SavedLength();
   void StartCountdown(float minutes);
   void RefreshBonusTimeLeft();
 

@@ -18,6 +18,7 @@
 #include "game/sdk/duder_uzurido.h"
 #include "game/sdk/game_notifications.h"
 #include "game/timers/free_unlock_controller.h"
+#include "game/timers/real_time.h"
 #include "game/timers/saved_moment.h"
 
 namespace gb {
@@ -26,6 +27,7 @@ namespace {
 using RemoteParameters::GetParameter;
 
 constexpr std::string_view kWelcomeBackCall = "TryShowWelcomeBack";
+constexpr std::string_view kRecordCall = "RecordRealTime";
 constexpr float kWelcomeBackRetrySeconds = 0.5f;
 constexpr int kRewardStep = 5;
 constexpr int kAmountWorthNaming = 1000;
@@ -69,9 +71,8 @@ int OwedSeconds() {
 }  // namespace
 
 void IdleManager::Init() {
-  if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
-    NoteSeen(*lastTime);
-  }
+  // Whatever saves the progress next takes along how far the boot clock has come.
+  CallEvery(kRecordCall, 1, 1, [] { RealTime::Record(); });
   const int owedBefore = OwedGold();
   if (QueueIsSetup()) {
     OnActive();
@@ -85,8 +86,6 @@ void IdleManager::Init() {
 }
 
 void IdleManager::OnUpdate() {
-  latestSeen_ = std::max(latestSeen_, Clock::UtcNow());
-  NoteSeen(Clock::UtcNow());
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
     idleTimer_ = 0;
@@ -100,6 +99,7 @@ void IdleManager::OnUpdate() {
 void IdleManager::OnPause(bool paused) {
   if (paused) {
     OnIdle();
+    RealTime::Record();
     ScheduleNotification();
   } else {
     GameNotifications::Clear();
@@ -107,24 +107,15 @@ void IdleManager::OnPause(bool paused) {
   }
 }
 
-DateTime IdleManager::EarliestRealNow() const {
-  return std::max(Clock::UtcNow(), seenFloor_ + (Clock::Uptime() - seenFloorAt_));
-}
-
-void IdleManager::NoteSeen(DateTime moment) {
-  if (moment > EarliestRealNow()) {
-    seenFloor_ = moment;
-    seenFloorAt_ = Clock::Uptime();
-  }
-}
-
 void IdleManager::OnQuit() {
   OnIdle();
+  RealTime::Record();
 }
 
 void IdleManager::OnIdle() {
   if (currentState_ == TimerState::Active) {
-    SaveLatestMoment(SaveKeys::kLastTime, std::max(latestSeen_, Clock::UtcNow()));
+    SaveLatestMoment(SaveKeys::kLastTime, RealTime::UtcNow());
+    RealTime::Record();
     currentState_ = TimerState::Idle;
   }
 }
@@ -133,15 +124,15 @@ void IdleManager::OnActive() {
   if (!QueueIsSetup() || currentState_ == TimerState::Active) {
     return;
   }
-  // Counted from the latest time seen, so that setting the clock back and then forward again pays
-  // no more than the time really away.
+  // Real time away: a clock set back and forward again pays no more than the time really away.
+  const DateTime now = RealTime::UtcNow();
   const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime);
   // Moved on before the reward is owed, so that the save that owes it also ends the absence: a
   // kill after it cannot pay the same time again.
-  SaveLatestMoment(SaveKeys::kLastTime, Clock::UtcNow());
+  SaveLatestMoment(SaveKeys::kLastTime, now);
   currentState_ = TimerState::Active;
   if (lastTime) {
-    GiveReward(Clock::UtcNow() - *lastTime);
+    GiveReward(now - *lastTime);
   }
 }
 

@@ -26,9 +26,6 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   static void SettleReward(int gold, TimeSpan time);
 
   TimerState CurrentState() const { return currentState_; }
-  /// The earliest moment that it can really be now: the wall clock, or, while that is behind, the
-  /// latest moment seen, in this run or saved by an earlier one, moved on by the real time since.
-  DateTime EarliestRealNow() const;
   void OnActive();
   void OnIdle();
   void GiveReward(TimeSpan span);
@@ -43,16 +40,10 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   /// Shows the popup now, or as soon as it may be shown.
   void OfferWelcomeBack();
   bool TryShowWelcomeBack();
-  void NoteSeen(DateTime moment);
   void ScheduleNotification();
 
   TimerState currentState_ = TimerState::Idle;
   float idleTimer_ = 0;
-  /// The latest wall-clock time of this run, which a clock set back does not undo.
-  DateTime latestSeen_;
-  /// The latest moment known to have passed, and the uptime when it was.
-  DateTime seenFloor_;
-  TimeSpan seenFloorAt_;
   TimeSpan lastOfflineTime_;
   int lastBaseVcValue_ = 0;
 };

@@ -12,9 +12,14 @@
 // deadline through `Countdown`.
 namespace gb {
 
+/// What a moment's key can hold: nothing, or the ticks of a moment.
+inline bool IsMomentText(std::string_view text) {
+  return text.empty() || DateTime::ParseTicks(text);
+}
+
 /// Nothing if the moment was never set, or is damaged.
 inline std::optional<DateTime> LoadMoment(std::string_view key) {
-  return DateTime::ParseTicks(SaveDataManager::GetString(key));
+  return DateTime::ParseTicks(SaveDataManager::GetString(key, {}, IsMomentText));
 }
 
 inline bool WasMomentEverSaved(std::string_view key) {

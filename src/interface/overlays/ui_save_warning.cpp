@@ -1,6 +1,8 @@
 #include "interface/overlays/ui_save_warning.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,16 +21,17 @@ using platform::StoreCause;
 // that it covers none of their controls or words; it takes the picture's whole width.
 constexpr float kHeight = theme::kBannerHeight;
 constexpr float kIconSide = 96;
+// The words keep to the plate's face: clear of its rim, and of the rivets at its right end.
 constexpr float kTextLeft = 148;
-constexpr float kTextRight = 36;
-constexpr float kTextTop = 14;
-constexpr float kTitleHeight = 44;
-constexpr float kTextBottom = 12;
+constexpr float kTextRight = 60;
+constexpr float kTextTop = 12;
+constexpr float kTitleHeight = 40;
+constexpr float kTextBottom = 28;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
 /// A longer folder keeps its first folder and as many of its last ones as fit, which tell it apart,
 /// around an ellipsis; it is given whole in the log.
-constexpr size_t kLongestFolder = 48;
+constexpr size_t kLongestFolder = 32;
 
 std::string ReasonTerm(StoreCause cause) {
   namespace Terms = ScriptTerms::Saving;
@@ -43,10 +46,14 @@ std::string ReasonTerm(StoreCause cause) {
       return Terms::NotSavingFolderGone;
     case StoreCause::Gone:
       return Terms::NotSavingFileGone;
+    case StoreCause::Replaced:
+      return Terms::NotSavingFileReplaced;
     case StoreCause::Damaged:
     case StoreCause::NotAFile:
     case StoreCause::Link:
     case StoreCause::NotAFolder:
+    case StoreCause::DanglingLink:
+    case StoreCause::LinkLoop:
     case StoreCause::PathTooLong:
     case StoreCause::InUse:
     case StoreCause::DiskError:
@@ -93,26 +100,37 @@ UISaveWarning::UISaveWarning()
 }
 
 void UISaveWarning::Refresh() {
-  const platform::StoreResult<>& saved = platform::Prefs().LastSave();
+  namespace Terms = ScriptTerms::Saving;
+  const platform::KeyValueStore& store = platform::Prefs();
+  const platform::StoreResult<>& saved = store.LastSave();
+  const std::optional<std::string>& setAside = store.SetAsideFile();
   KillTweens(kFadeId);
   // The plate lives in the banner's strip, so the banner gives way to it.
-  const bool failed = !saved;
-  if (std::exchange(holdsBannerBack_, failed) != failed) {
-    DUDERUzurido::HoldBannerBack(failed);
+  const bool shown = !saved || setAside;
+  if (std::exchange(holdsBannerBack_, shown) != shown) {
+    DUDERUzurido::HoldBannerBack(shown);
   }
-  if (saved) {
+  if (!shown) {
     ui::FadeTo(containerSaveWarning_, 0, kFadeSeconds, Ease::InSine)
         .SetId(kFadeId)
         .OnComplete([this] { GetNode().SetActive(false); });
     return;
   }
-  const platform::StoreFailure& failure = saved.GetError();
-  textReason_.Term(ReasonTerm(failure.cause));
+  // A failure outweighs the file set aside: what matters then is that nothing is being saved.
+  if (!saved) {
+    textTitle_.Term(Terms::NotSaving);
+    textReason_.Term(ReasonTerm(saved.GetError().cause));
+    textReason_.SetParameter("REASON", "\u2066" + saved.GetError().message + "\u2069");
+  } else {
+    textTitle_.Term(Terms::SetAside);
+    textReason_.Term(Terms::SetAsideMessage);
+    textReason_.SetParameter(
+        "FILE", "\u2066" + std::filesystem::path(*setAside).filename().string() + "\u2069");
+  }
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + Shortened(folder) + "\u2069");
-  textReason_.SetParameter("REASON", "\u2066" + failure.message + "\u2069");
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
     containerSaveWarning_.SetAlpha(0);

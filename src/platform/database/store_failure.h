@@ -22,10 +22,16 @@ enum class StoreCause {
   Link,
   /// A file stands where the data folder, or a folder above it, belongs.
   NotAFolder,
+  /// The data folder, or a folder above it, is a link to nothing that exists.
+  DanglingLink,
+  /// The data folder, or a folder above it, is a link that leads through links back to itself.
+  LinkLoop,
   /// The path is longer than the store can take.
   PathTooLong,
-  /// A file of the store has gone from the disk, or another has taken its place.
+  /// A file of the store has gone from the disk.
   Gone,
+  /// Another file has taken the place of the store's file, and cannot be set aside.
+  Replaced,
   /// The folder of the store has gone from the disk.
   FolderGone,
   /// Another program holds the file.

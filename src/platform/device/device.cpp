@@ -26,16 +26,43 @@ std::optional<fs::path> FindIgnoringExtension(const fs::path& path) {
   return std::nullopt;
 }
 
-/// The file that stands where `folder`, or a folder above it, belongs; `folder` if none is found.
-std::string FileInTheWay(const fs::path& folder) {
-  std::error_code ignored;
+/// What stands where `folder`, or a folder above it, belongs, as a cause and the path to name.
+std::pair<StoreCause, std::string> InTheWay(const fs::path& folder) {
   for (fs::path above = folder; !above.empty() && above != above.root_path();
        above = above.parent_path()) {
-    if (fs::exists(above, ignored) && !fs::is_directory(above, ignored)) {
-      return above.string();
+    std::error_code failure;
+    const fs::file_status own = fs::symlink_status(above, failure);
+    if (failure || !fs::exists(own)) {
+      continue;
+    }
+    const fs::file_status target = fs::status(above, failure);
+    if (failure == std::errc::too_many_symbolic_link_levels) {
+      return {StoreCause::LinkLoop, above.string()};
+    }
+    if (fs::is_symlink(own) && !fs::exists(target)) {
+      return {StoreCause::DanglingLink, above.string()};
+    }
+    if (!failure && !fs::is_directory(target)) {
+      return {StoreCause::NotAFolder, above.string()};
     }
   }
-  return folder.string();
+  return {StoreCause::NotAFolder, folder.string()};
+}
+
+/// Why `folder` could not be made, and the path to name.
+std::pair<StoreCause, std::string> CreationFailure(const fs::path& folder,
+                                                   const std::error_code& error) {
+  if (error == std::errc::not_a_directory || error == std::errc::file_exists ||
+      error == std::errc::too_many_symbolic_link_levels) {
+    return InTheWay(folder);
+  }
+  if (error == std::errc::no_space_on_device) {
+    return {StoreCause::DiskFull, folder.string()};
+  }
+  if (error == std::errc::filename_too_long) {
+    return {StoreCause::PathTooLong, folder.string()};
+  }
+  return {StoreCause::NotWritable, folder.string()};
 }
 
 }  // namespace
@@ -45,16 +72,11 @@ StoreResult<std::unique_ptr<Device>> Device::Open(DeviceOptions options) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-      const bool fileInTheWay =
-          error == std::errc::not_a_directory || error == std::errc::file_exists;
-      const StoreCause cause = error == std::errc::no_space_on_device  ? StoreCause::DiskFull
-                               : error == std::errc::filename_too_long ? StoreCause::PathTooLong
-                               : fileInTheWay                          ? StoreCause::NotAFolder
-                                                                       : StoreCause::NotWritable;
+      auto [cause, file] = CreationFailure(folder, error);
       return StoreFailure{
           {fmt::format("The folder {} cannot be created: {}.", folder, error.message())},
           cause,
-          {fileInTheWay ? FileInTheWay(folder) : folder}};
+          {std::move(file)}};
     }
   }
   auto lock = FolderLock::Acquire(options.paths.persistentData);

@@ -24,14 +24,19 @@ std::optional<fs::path> AbsolutePathIn(const char* variable) {
   return value != nullptr && value[0] == '/' ? std::optional<fs::path>(value) : std::nullopt;
 }
 
-std::optional<fs::path> UserFolder(const char* variable, const char* underHome) {
+std::optional<fs::path> SharedFolder(const char* variable, const char* underHome) {
   if (auto folder = AbsolutePathIn(variable)) {
-    return *folder / kGameFolder;
+    return folder;
   }
   if (auto home = AbsolutePathIn("HOME")) {
-    return *home / underHome / kGameFolder;
+    return *home / underHome;
   }
   return std::nullopt;
+}
+
+std::optional<fs::path> UserFolder(const char* variable, const char* underHome) {
+  auto shared = SharedFolder(variable, underHome);
+  return shared ? std::optional<fs::path>(*shared / kGameFolder) : std::nullopt;
 }
 
 }  // namespace
@@ -51,6 +56,11 @@ Result<DevicePaths> DevicePaths::ForCurrentUser() {
   DevicePaths paths = Under(data->string());
   paths.cache = Normalized(*cache);
   return paths;
+}
+
+std::optional<std::string> SharedCacheFolder() {
+  const auto folder = SharedFolder("XDG_CACHE_HOME", ".cache");
+  return folder ? std::optional<std::string>(Normalized(*folder)) : std::nullopt;
 }
 
 }  // namespace gb::platform

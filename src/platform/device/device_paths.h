@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/result.h"
@@ -24,5 +25,9 @@ struct DevicePaths {
   /// The user's XDG data and cache folders. Fails when the environment names no home.
   static Result<DevicePaths> ForCurrentUser();
 };
+
+/// The user's cache folder that every program shares (XDG), absolute; none when the environment
+/// names no home.
+std::optional<std::string> SharedCacheFolder();
 
 }  // namespace gb::platform

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -111,7 +114,23 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
 KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> database)
     : path_(std::move(path)), database_(std::move(database)) {}
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+  Close();
+}
+
+void KeyValueStore::Close() {
+  const bool inPlace = identity_ && IdentityOf(path_) == identity_;
+  database_.reset();
+  if (inPlace) {
+    return;
+  }
+  std::error_code ignored;
+  for (const std::string& file : CompanionsOf(path_)) {
+    if (IsOwnCompanion(file)) {
+      fs::remove(file, ignored);
+    }
+  }
+}
 
 // Nothing is written to an existing file until all of it has been read. Of a key that is stored
 // more than once, the row written last is read.
@@ -133,25 +152,32 @@ void KeyValueStore::Load() {
       "SELECT count(*) FROM pragma_index_list('prefs') AS list WHERE list.\"unique\" AND "
       "(SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key'";
   if (database_->Run(uniqueKey) == "0") {
-    std::string aside = kRowsAsFound;
-    for (int number = 2;
-         database_->Run("SELECT count(*) FROM sqlite_master WHERE name = ?", {aside}) != "0";
-         ++number) {
-      aside = fmt::format("{}_{}", kRowsAsFound, number);
-    }
-    rowsAsFound_ = aside;
+    rowsAsFound_ = kRowsAsFound;
     LogError(
         "The table prefs of {} has no unique key. The newest row of each key is read; at the "
         "next save the table is made again with those rows, and every row as it was found is "
-        "kept in the table {}.",
+        "kept in the table {}, in place of any copy kept there before.",
         path_, *rowsAsFound_);
   }
   database_->MakeDurable();
 }
 
-// Without a unique key every save would add rows. No row is dropped: the older ones of a key may
-// be the readable ones, and a row that the game cannot read is never thrown away.
+// Without a unique key every save would add rows. No row of the table is dropped: the older ones of
+// a key may be the readable ones, and a row that the game cannot read is never thrown away. The
+// copy that an earlier rebuild kept (or the numbered ones of earlier versions) gives way to it, so
+// that the file keeps one copy, the newest, however often it is rebuilt.
 void KeyValueStore::RebuildWithUniqueKeys() {
+  std::vector<std::pair<std::string, std::string>> earlier;
+  for (Statement found = database_->Prepare(
+           "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') AND (name = ? OR "
+           "name GLOB ?)",
+           {*rowsAsFound_, *rowsAsFound_ + "_[0-9]*"});
+       found.Step();) {
+    earlier.emplace_back(found.Text(0), found.Text(1));
+  }
+  for (const auto& [type, name] : earlier) {
+    database_->Run(fmt::format("DROP {} \"{}\"", type == "view" ? "VIEW" : "TABLE", name).c_str());
+  }
   database_->Run(fmt::format("ALTER TABLE prefs RENAME TO {}", *rowsAsFound_).c_str());
   database_->Run(kSchema);
   database_->Run(fmt::format("INSERT INTO prefs SELECT key, value FROM {0} AS row WHERE "
@@ -217,10 +243,12 @@ void KeyValueStore::DeleteAll() {
 }
 
 StoreResult<> KeyValueStore::Save() {
-  if (!HasUnsavedChanges()) {
+  // A file that is no longer in place holds the session's saved keys where no start finds them.
+  const StoreResult<> inPlace = CheckFileInPlace();
+  if (inPlace && !HasUnsavedChanges()) {
     return {};
   }
-  if (const StoreResult<> inPlace = CheckFileInPlace(); !inPlace && !Recreate()) {
+  if (!inPlace && !Recreate()) {
     return Fail(inPlace.GetError());
   }
   try {
@@ -281,8 +309,8 @@ StoreResult<> KeyValueStore::CheckFileInPlace() const {
   if (!fs::is_directory(Folder(), ignored)) {
     return SaveFailure(StoreCause::FolderGone, "the folder is gone");
   }
-  return SaveFailure(StoreCause::Gone,
-                     found ? "another file has taken its place" : "the file is gone");
+  return found ? SaveFailure(StoreCause::Replaced, "another file has taken its place")
+               : SaveFailure(StoreCause::Gone, "the file is gone");
 }
 
 bool KeyValueStore::Recreate() {
@@ -293,10 +321,19 @@ bool KeyValueStore::Recreate() {
   // The files that this connection keeps beside a deleted store are no other game's.
   const auto isForeign = [this](const std::string& file) {
     std::error_code ignored;
-    return fs::exists(fs::symlink_status(file, ignored)) &&
-           (!companions_.contains(file) || IdentityOf(file) != companions_.at(file));
+    return fs::exists(fs::symlink_status(file, ignored)) && !IsOwnCompanion(file);
   };
-  if (std::ranges::any_of(FilesOf(path_), isForeign)) {
+  const auto anyForeign = [&] { return std::ranges::any_of(CompanionsOf(path_), isForeign); };
+  // A file put in place of the store while its journal is still beside it has come in this
+  // session, as a backup moved in or the store moved away and back. Its journal would be applied
+  // to that file at the next start, and the session would be lost; the file is kept as it is,
+  // under another name.
+  const fs::file_status found = fs::symlink_status(path_, ignored);
+  const bool replaced = fs::is_regular_file(found) &&
+                        std::ranges::any_of(CompanionsOf(path_), [this](const std::string& file) {
+                          return IsOwnCompanion(file);
+                        });
+  if ((fs::exists(found) && !replaced) || anyForeign()) {
     return false;
   }
   if (claimFolder_ && !claimFolder_()) {
@@ -304,14 +341,9 @@ bool KeyValueStore::Recreate() {
   }
   // The old connection goes first: closing it removes its companions by their names. Those that
   // it left, still its own, go too.
-  database_.reset();
   identity_.reset();
-  for (const std::string& file : CompanionsOf(path_)) {
-    if (!isForeign(file)) {
-      fs::remove(file, ignored);
-    }
-  }
-  if (std::ranges::any_of(FilesOf(path_), isForeign)) {
+  Close();
+  if (anyForeign() || (replaced && !SetAside()) || fs::exists(fs::symlink_status(path_, ignored))) {
     return false;
   }
   try {
@@ -333,6 +365,34 @@ bool KeyValueStore::Recreate() {
   }
   LogInfo("{} is made anew with everything of this session", path_);
   return true;
+}
+
+bool KeyValueStore::SetAside() {
+  const fs::path file(path_);
+  const std::string stem = file.stem().string();
+  const std::string extension = file.extension().string();
+  for (int number = 1;; ++number) {
+    const std::string name = number == 1 ? fmt::format("{}-found{}", stem, extension)
+                                         : fmt::format("{}-found-{}{}", stem, number, extension);
+    const std::string kept = (file.parent_path() / name).string();
+    // Never over a file that is there, such as one set aside before.
+    if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+      LogError("Another file was put in place of {}. It is kept, as it was, as {}.", path_, kept);
+      setAside_ = kept;
+      SaveFailureChanged.Raise();
+      return true;
+    }
+    if (errno != EEXIST) {
+      LogError("Another file was put in place of {}, and cannot be set aside: {}", path_,
+               std::strerror(errno));
+      return false;
+    }
+  }
+}
+
+bool KeyValueStore::IsOwnCompanion(const std::string& file) const {
+  const auto known = companions_.find(file);
+  return known != companions_.end() && IdentityOf(file) == known->second;
 }
 
 void KeyValueStore::RememberCompanions() {

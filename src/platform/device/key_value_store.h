@@ -49,19 +49,26 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes the changed keys in one durable transaction, and costs nothing when there are none.
-  /// A failure is logged, and the changes are kept for the next save. A save whose file is no
-  /// longer the one at `path` has failed too. When nothing is at `path` and its folder holds none
-  /// of the store's files, the next save writes every key to a new file there, once `claimFolder`
-  /// has let it. A table of rows found without a unique key is made again with the newest row of
-  /// each key, and the rows as they were found are kept in another table, named in the log.
+  /// Writes the changed keys in one durable transaction, and costs a look at the file when there
+  /// are none. A failure is logged, and the changes are kept for the next save. A save whose file
+  /// is no longer the one at `path` has failed too. When nothing is at `path` and its folder holds
+  /// none of the store's files, the next save writes every key to a new file there, once
+  /// `claimFolder` has let it. So it does when another file has been put at `path` while the
+  /// store's own journal is still beside it: that file is first renamed, untouched, to a free name
+  /// beside it (`SetAsideFile`). A table of rows found without a unique key is made again with the
+  /// newest row of each key, and the rows as they were found are kept in another table, named in
+  /// the log.
   StoreResult<> Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
   /// The latest save that had something to write: a success, or why it failed, with the store's
   /// file and the words of SQLite or the system in `message`. A success until one has failed.
   const StoreResult<>& LastSave() const { return lastSave_; }
-  /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause.
+  /// Where the file found in the place of the store's own has been kept, once a save has set one
+  /// aside; for the rest of the session.
+  const std::optional<std::string>& SetAsideFile() const { return setAside_; }
+  /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause,
+  /// and when a file has been set aside.
   Event<> SaveFailureChanged;
 
   /// Asked before the store makes its file anew; answers whether the folder is this game's again.
@@ -89,10 +96,18 @@ class KeyValueStore {
   StoreFailure SaveFailure(StoreCause cause, std::string message) const;
   /// Logs and reports the failure of a save, and gives it back.
   StoreFailure Fail(StoreFailure failure);
-  /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way.
+  /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way
+  /// but a file that can be set aside.
   bool Recreate();
   /// Notes which of the files beside the store are this connection's.
   void RememberCompanions();
+  /// Whether the file is one that this connection keeps beside the store.
+  bool IsOwnCompanion(const std::string& file) const;
+  /// Closes the connection. Its journal, when its file is no longer at `path_`, goes too: SQLite
+  /// would apply it to whatever file is there.
+  void Close();
+  /// Renames the file at `path_` to a free name beside it, and remembers where.
+  bool SetAside();
   void Report(StoreResult<> saved);
 
   std::string path_;
@@ -103,6 +118,7 @@ class KeyValueStore {
   std::optional<std::string> rowsAsFound_;
   std::function<bool()> claimFolder_;
   StoreResult<> lastSave_;
+  std::optional<std::string> setAside_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;

@@ -3,6 +3,8 @@
 #include "crosspromo/icons/icon_slot.h"
 #include "crosspromo/icons/icons_overlay.h"
 #include "crosspromo/icons/safe_area.h"
+#include "engine/input/input.h"
+#include "interface/navigation/back_button_controller.h"
 #include "interface/navigation/panels.h"
 #include "interface/text/script_localization.h"
 #include "interface/theme/theme.h"
@@ -14,6 +16,31 @@ using namespace Vorlen::CrossPromo;
 
 constexpr float kIconSide = 228;
 constexpr float kIconStep = 262;
+
+/// The back key closes the showcase, which the navigation's popups do not know, so the game
+/// behind it does not hear the key meanwhile. Made after the game's own listener, it runs after it
+/// in the frame of the key too.
+class ClosesOnBack final : public Component {
+ public:
+  ClosesOnBack() : previous_(BackButtonController::Instance().CurrentBackState()) {
+    BackButtonController::Instance().SetCurrentBackState(BackButtonController::BackState::Disabled);
+  }
+
+ private:
+  void OnUpdate() override {
+    if (Input::Current().KeyPressed(Key::Back)) {
+      GetNode().Destroy();
+    }
+  }
+
+  void OnDestroy() override {
+    if (auto* listener = BackButtonController::FindInstance()) {
+      listener->SetCurrentBackState(previous_);
+    }
+  }
+
+  BackButtonController::BackState previous_;
+};
 
 void AddOverlayIcons(ui::Image& well) {
   ui::Box& layout = ui::AddBox(well, "iconLayout");
@@ -42,6 +69,7 @@ void ShowIconsShowcase() {
   }
   ui::Box& showcase = ui::AddBox(Panels::Layer(InterfaceLayer::Popups), "icons");
   open = showcase.GetNode();
+  showcase.GetNode().Add<ClosesOnBack>();
   theme::AddDimmer(showcase);
   auto& safeArea = ui::AddBox(showcase, "safeArea").With<Vorlen::CrossPromo::SafeArea>();
   ui::Box& panel = theme::AddPanel(safeArea, "panel", 980, 520);

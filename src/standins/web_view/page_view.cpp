@@ -161,7 +161,13 @@ class PageBuilder {
       DownloadedPictures::Current().Decode(LocalPath(source), image, show);
       return;
     }
-    platform::HttpClient::Current().Send(image, {.url = source}, [&image, show](auto response) {
+    // As large as any other downloaded picture may be.
+    const platform::HttpRequest request{.url = source, .maxBodyBytes = platform::BodyLimit::kFile};
+    platform::HttpClient::Current().Send(image, request, [&image, show](auto response) {
+      if (!response.IsSuccess()) {
+        show(Error{"It cannot be fetched: " + response.error});
+        return;
+      }
       DownloadedPictures::Current().DecodeBytes(std::move(response.body), image, show);
     });
   }

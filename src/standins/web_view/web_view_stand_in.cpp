@@ -8,6 +8,7 @@
 #include "base/diagnostics.h"
 #include "base/files.h"
 #include "base/url.h"
+#include "engine/input/input.h"
 #include "engine/scene/scheduler.h"
 #include "platform/http/http_client.h"
 #include "standins/views/look.h"
@@ -22,6 +23,22 @@ using Format = platform::WebViewFormat;
 constexpr std::array kShowCalls = {"showBanner", "showInterstitial", "showRewarded",
                                    "showMoreGames"};
 constexpr float kBannerHeight = 130;
+
+/// The back key closes the More Games page, as it closes a web view over an app. The game does
+/// not hear the key while the page covers it.
+class ClosesOnBack final : public Component {
+ public:
+  explicit ClosesOnBack(Action close) : close_(std::move(close)) {}
+
+ private:
+  void OnUpdate() override {
+    if (Input::Current().KeyPressed(Key::Back)) {
+      CallOnce(close_);
+    }
+  }
+
+  Action close_;
+};
 
 /// Says how long a rewarded page still has to stay open.
 class RewardCountdown final : public Component {
@@ -152,6 +169,9 @@ Result<std::vector<std::string>> WebViewStandIn::Draw(Format format, const std::
   }
   if (format == Format::Rewarded) {
     box.With<RewardCountdown>([&page] { page.isRewardEarned = true; });
+  }
+  if (format == Format::MoreGames) {
+    box.With<ClosesOnBack>([this, format] { Close(format); });
   }
   return links;
 }

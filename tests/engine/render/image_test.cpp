@@ -122,12 +122,12 @@ TEST(ImageTest, ADownloadIsDecodedOnlyAsAPngOrAJpegWithinTheDecodersLimits) {
   }
   EXPECT_TRUE(std::ranges::equal(Image::DecodeDownloaded(png)->Pixels(), wide.Pixels()));
 
-  // Cut anywhere before its end marker, or the CRC of its end chunk, none is taken, and none is
+  // Cut anywhere before its end marker, none is taken, nor a PNG cut anywhere at all, and none is
   // read past its end. Each piece has a block of its own size.
   Image small(7, 5);
   small.At(3, 2) = {10, 20, 30, 40};
   for (const auto& [whole, last] :
-       {std::pair(*small.EncodePng(), 4), {test::kSmallJpeg, 2}, {progressive, 2}}) {
+       {std::pair(*small.EncodePng(), 0), {test::kSmallJpeg, 2}, {progressive, 2}}) {
     for (size_t size = 0; size < whole.size(); ++size) {
       const std::vector<char> piece(whole.begin(), whole.begin() + static_cast<long>(size));
       const Result<Image> image = Image::DecodeDownloaded({piece.data(), piece.size()});

@@ -215,6 +215,11 @@ TEST(TextLayout, BreaksNoOptionFileOrPathInsideAndKeepsEachIsolateInOrder) {
       // word at its hyphen.
       {"/tmp/aaaaaa/bbbbbb/cccccc", "/tmp/aaaaaa/bbbbbb/", "", {"/tmp/aaaaaa/bbbbbb/", "cccccc"}},
       {"/aaaaaaaaaaaa", "/aaaaaaaa", "", {"/aaaaaaaaaaaa"}},
+      {"see(/aaaaaaaaaaaa", "see(/aaaaaaaa", "", {"see(/aaaaaaaaaaaa"}},
+      {"\"/aaaaaaaaaaaa\"", "\"/aaaaaaaa", "", {"\"/aaaaaaaaaaaa\""}},
+      {"«\u2066/aaaaaaaaaaaa\u2069»", "«/aaaaaaaa", "", {"«/aaaaaaaaaaaa»"}},
+      {"dir=/aaaaaaaaaaaa", "dir=/aaaaaaaa", "", {"dir=/aaaaaaaaaaaa"}},
+      {"(/tmp/aaaaaa/bbbbbb)", "(/tmp/aaaaaa/", "", {"(/tmp/aaaaaa/", "bbbbbb)"}},
       {"Auto-Dreh", "Auto-", "", {"Auto-", "Dreh"}},
   };
   for (const Case& test : cases) {

@@ -77,6 +77,14 @@ class AssetsTest : public ServicesTest {
     ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
   }
 
+  /// An entry of that many megabytes, used an hour after the one planted before.
+  static void PlantLarge(const std::string& basePath, std::uintmax_t megabytes) {
+    Clock::ShiftWallClock(TimeSpan::FromHours(1));
+    WriteFile(Cache::FullPath(basePath), "").OrThrow();
+    std::filesystem::resize_file(Cache::FullPath(basePath), megabytes << 20);
+    ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
+  }
+
   /// The paths that the server was asked for.
   std::vector<std::string> Requested() {
     const std::lock_guard lock(requestedMutex_);
@@ -161,12 +169,7 @@ TEST_F(AssetsTest, AStartRemovesWhatIsUnconfiguredOrLongUnused) {
 }
 
 TEST_F(AssetsTest, TheCacheKeepsToItsBudgetByDroppingWhatWasUsedLongestAgo) {
-  const auto plant = [](const std::string& basePath, std::uintmax_t megabytes) {
-    Clock::ShiftWallClock(TimeSpan::FromHours(1));
-    WriteFile(Cache::FullPath(basePath), "").OrThrow();
-    std::filesystem::resize_file(Cache::FullPath(basePath), megabytes << 20);
-    ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
-  };
+  const auto plant = PlantLarge;
   plant("Temp/older", 50);
   plant("AssetBundles/logo", 10);
   Serve(std::string(size_t{5} << 20, 'x'), "image/png");
@@ -189,6 +192,30 @@ TEST_F(AssetsTest, TheCacheKeepsToItsBudgetByDroppingWhatWasUsedLongestAgo) {
   Clock::ShiftWallClock(TimeSpan::FromDays(-2));
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
   EXPECT_THAT(FilesIn("Temp"), ElementsAre(base.substr(5) + ".meta", base.substr(5) + ".png"));
+}
+
+TEST_F(AssetsTest, FilesInUseStayAndAFileThatCannotFitBesideThemIsNotKept) {
+  const std::string pageUrl = "http://services.localhost/x/page.html";
+  const std::string page = AssetsUtility::GetTemporaryCachePathForUrl(pageUrl);
+  PlantLarge("Temp/shown", 40);
+  PlantLarge(page, 20);
+  PlantLarge("Temp/unused", 3);
+  CacheHold pageHold = Service().HoldTemporaryResource(pageUrl);
+  const CacheHold shown = Cache::Hold("Temp/shown");
+  const CacheHold shownAgain = Cache::Hold("Temp/shown");
+  Serve(std::string(size_t{5} << 20, 'x'), "image/png");
+
+  // 40 + 20 in use leave no room for 5 more: the new file goes, and nothing that was there.
+  EXPECT_EQ(Download(kUrl), "The cache has no room for the file beside the files in use.");
+  EXPECT_EQ(FilesIn("Temp").size(), 6u);
+
+  // Released, the page is dropped first, although it was used after the file still held.
+  pageHold.reset();
+  EXPECT_FALSE(Cache::IsHeld(page));
+  EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
+  EXPECT_THAT(FilesIn("Temp"), testing::IsSupersetOf({"shown.png", "unused.png"}));
+  EXPECT_EQ(FilesIn("Temp").size(), 6u);
+  EXPECT_TRUE(Cache::IsHeld("Temp/shown"));
 }
 
 TEST_F(AssetsTest, AWriteThatTheDiskRefusesFailsTheDownloadAndLeavesNothing) {

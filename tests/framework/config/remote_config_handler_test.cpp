@@ -79,11 +79,11 @@ TEST_F(RemoteConfigHandlerTest, APatchThatFailsAStartIsDroppedWithinThatStart) {
 // say) and the patch would, a start that fails under the patch keeps it: the packaged one is no
 // way back.
 TEST_F(RemoteConfigHandlerTest, AFailedStartKeepsThePatchThatAloneWouldDo) {
-  ConfigTools::SetJudge([](Config& config) -> std::optional<std::string> {
+  ConfigTools::SetJudge([](Config& config) -> Result<> {
     if (config.PropertyTrees().Find("needed") == nullptr) {
-      return "it lacks what is needed";
+      return Error{"it lacks what is needed"};
     }
-    return std::nullopt;
+    return {};
   });
   Serve(R"({"needed": {"x": 1},
       "servicesFacade": {"servicesConfig": {"componentHostServiceType": "Nowhere"}}})");

@@ -17,8 +17,7 @@ using FileUtilityTest = CoreTest;
 TEST_F(FileUtilityTest, WritesMovesAndDeletesUnderARoot) {
   ASSERT_TRUE(FileUtility::WriteTextFile("a/one.txt", "1", Cache));
   std::promise<bool> written;
-  FileUtility::WriteTextFileAsync("a/two.txt", "2", Cache,
-                                  [&](bool ok) { written.set_value_at_thread_exit(ok); });
+  FileUtility::WriteTextFileAsync("a/two.txt", "2", Cache, [&](bool ok) { written.set_value(ok); });
   ASSERT_TRUE(written.get_future().get());
 
   EXPECT_FALSE(FileUtility::MoveFile("a/one.txt", "a/two.txt", Cache));
