@@ -336,6 +336,41 @@ TEST_F(ChallengeModeTest, ASpentEntryLeadsToOneMatchAndOneRewardWhateverInterrup
   EXPECT_TRUE(GameManager::IsDragElementsEnabled());
 }
 
+// Only a list that describes a match that could have been played brings its summary back.
+TEST_F(ChallengeModeTest, AnUnclaimedMatchIsReadOnlyWhenItCouldHaveBeenPlayed) {
+  const struct {
+    const char* saved;
+    bool due;
+  } cases[] = {
+      {"0,12,45,1,3,-18,7,350", true},
+      {"", false},
+      {"0,12,45,1,3,-18,7", false},
+      {"0,12,45,1,3,-18,7,350,1", false},
+      {"3,12,45,1,3,-18,7,350", false},
+      {"0,-1,45,1,3,-18,7,350", false},
+      {"0,12,45,1,3,-18,1413,350", false},
+      {"0,12,45,1,3,-18,-1,350", false},
+      {"0,12,45,1,3,-18,7,-350", false},
+      {"0,12,x,1,3,-18,7,350", false},
+      {"0,12,45,1,3,-18,7,99999999999", false},
+  };
+  for (const auto& c : cases) {
+    SaveDataManager::SetString(kUnclaimedMatch, c.saved);
+    PlayIntro();
+    EXPECT_EQ(Manager().MatchSummaryDue(), c.due) << c.saved;
+    if (c.due) {
+      EXPECT_EQ(Manager().MatchGold(), 350);
+      EXPECT_EQ(Manager().CurrentOpponent()->id, 7);
+      EXPECT_EQ(Manager().LastOpponentResult().trophiesChange, -18);
+      EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Challenges);
+      Panels::Find(PopupId::Challenges)->DismissPopup();
+      RunFor(1);
+      EXPECT_FALSE(Manager().MatchSummaryDue());
+      EXPECT_EQ(SaveDataManager::GetString(kUnclaimedMatch), "");
+    }
+  }
+}
+
 TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {
   PlayIntro();
   Manager().OnChallengeStarted();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,16 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
     game.reset();
   }
 
-  /// The amount and what it was earned for.
-  std::map<std::string, std::string> Shown() {
-    std::map<std::string, std::string> shown;
+  /// The amount and what it was earned for, in the order shown.
+  std::vector<std::pair<std::string, std::string>> Shown() {
+    static const std::set<std::string> kNames = {"textReward",      "textClaimForAdValue",
+                                                 "textOfflineTime", "textLevelParameter",
+                                                 "textMatchResult", "textScoreDifference"};
+    std::vector<std::pair<std::string, std::string>> shown;
     const auto answer = game->Do("ui");
     for (const auto& node : answer["nodes"]) {
-      const std::string name = node["name"];
-      if (name == "textReward" || name == "textOfflineTime" || name == "textLevelParameter") {
-        shown[name] = node["text"];
+      if (kNames.contains(node["name"])) {
+        shown.emplace_back(node["name"], node["text"]);
       }
     }
     return shown;
@@ -62,7 +65,7 @@ class OwedRewardsTest : public testing::TestWithParam<bool> {
   void StopAndClaimOnce(const char* popup, const std::string& again, const std::string& after,
                         const std::string& claim = "tap buttonClaim") {
     const auto shown = Shown();
-    ASSERT_TRUE(shown.contains("textReward"));
+    ASSERT_FALSE(shown.empty());
     const std::int64_t gold = game->Do("state")["gold"];
     Stop();
 
@@ -221,6 +224,20 @@ TEST_P(OwedRewardsTest, AChallengePrizeWaitsThroughTheBreakAndAStop) {
   game->Do("expect challengeState 2");
   game->Do("expect totalUnlockedItems 1");
   game->Quit();
+}
+
+// The summary of a match played to its end pays for it, whatever stops the game first.
+TEST_P(OwedRewardsTest, AMatchSummaryLeftOpenIsOfferedAgain) {
+  // The challenge finishes at the midnight that begins 3 January.
+  PrepareChallenge("640292256000000000", 2);
+  Start("2030-01-01T21:00:00Z", {"--remote", "fightDurationInSeconds=3"});
+  OpenChallenges();
+  game->Do("tap buttonChallenge");
+  game->Await("tap buttonPlay");
+  game->Await("expect popup None", 2);
+  game->Await("expect popup Challenges", 70);
+  game->Do("wait 2.5");
+  StopAndClaimOnce("Challenges", "2030-01-01T21:01:00Z", "2030-01-01T21:02:00Z");
 }
 
 // What a video pays at once is kept by a stop right after it.

@@ -122,7 +122,10 @@ void UIPopupChallenges::ChooseViewMode() {
   using ProjectConstants::ppChallengeFirstRun;
   const bool isFirstRun = platform::Prefs().GetInt(ppChallengeFirstRun, 1) == 1;
   platform::Prefs().SetInt(ppChallengeFirstRun, 0);
-  nextChallengeViewMode_ = isFirstRun ? Setup : FollowSchedule();
+  // A summary left unclaimed by an earlier run comes first.
+  nextChallengeViewMode_ = isFirstRun                    ? Setup
+                           : Manager().MatchSummaryDue() ? SummaryMatch
+                                                         : FollowSchedule();
 }
 
 void UIPopupChallenges::ShowMatchSummary() {
@@ -244,6 +247,9 @@ void UIPopupChallenges::OnDismiss() {
   }
   if (currentChallengeViewMode_ == SummaryChallenge) {
     Manager().OnRewardCollected();
+  }
+  if (currentChallengeViewMode_ == SummaryMatch) {
+    Manager().OnMatchSummaryClaimed();
   }
   if (IsSummary()) {
     claims_->Grant(adSuccess_);
