@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <regex>
 
 #include "base/files.h"
@@ -95,6 +96,11 @@ class Player {
       } else {
         std::filesystem::copy_file(data_ / from, data_ / to);
       }
+    } else if (word == "kill") {
+      // Stopped at once, as by a crash or a power cut: nothing of its own quit runs.
+      game_.value().Signal(SIGKILL);
+      game_->Finish();
+      game_.reset();
     } else if (word == "relink") {
       std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {

@@ -551,6 +551,62 @@ TEST(KeyValueStoreSaveFailureTest, KeepsAFilePutInItsPlaceAsItWasAndWritesTheSes
   }
 }
 
+// The game killed after another file took the place of its store, before its next save: the
+// journal it leaves is kept beside, unapplied, and the file is read as it was put there.
+TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
+  struct Case {
+    const char* name;
+    bool movedBack;
+  };
+  for (const Case test :
+       {Case{"a backup renamed over it", false}, Case{"the store moved away and back", true}}) {
+    SCOPED_TRACE(test.name);
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "prefs.db";
+    const std::string other = folder / "other.db";
+    if (!test.movedBack) {
+      auto backup = *KeyValueStore::Open(other);
+      backup->SetInt("backup", 1);
+      ASSERT_TRUE(backup->Save());
+    }
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      auto store = *KeyValueStore::Open(path);
+      store->SetInt("first", 1);
+      bool saved = static_cast<bool>(store->Save());
+      if (test.movedBack) {
+        fs::rename(path, other);
+        store->SetInt("second", 2);
+        saved = saved && store->Save();
+      }
+      store->SetInt("unsaved", 3);
+      saved = saved && store->Save();
+      fs::rename(other, path);
+      if (!saved) {
+        _exit(1);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string before = *ReadFile(path);
+    {
+      const auto store = KeyValueStore::Open(path);
+      ASSERT_TRUE(store);
+      EXPECT_EQ((*store)->HasKey("backup"), !test.movedBack);
+      EXPECT_EQ((*store)->HasKey("first"), test.movedBack);
+      EXPECT_FALSE((*store)->HasKey("second"));
+      EXPECT_FALSE((*store)->HasKey("unsaved"));
+    }
+    EXPECT_TRUE(*ReadFile(path) == before);
+    EXPECT_TRUE(fs::exists(folder / "prefs-journal-found.db-wal"));
+    EXPECT_TRUE(fs::exists(folder / "prefs-journal-found.db-shm"));
+  }
+}
+
 // A second game that has taken the folder made in place of a deleted one keeps its own save.
 TEST(KeyValueStoreSaveFailureTest, LeavesAFileItDidNotOpen) {
   namespace fs = std::filesystem;

@@ -6,6 +6,33 @@
 #include <limits>
 
 namespace gb::platform {
+
+std::optional<StoreCause> CauseOfSystemError(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return StoreCause::DiskFull;
+    case EFBIG:
+      return StoreCause::FileTooLarge;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return StoreCause::NotWritable;
+    case EISDIR:
+      return StoreCause::NotAFile;
+    case ELOOP:
+      return StoreCause::Link;
+    case ENOTDIR:
+      return StoreCause::NotAFolder;
+    case ENAMETOOLONG:
+      return StoreCause::PathTooLong;
+    case ENOENT:
+      return StoreCause::Gone;
+    default:
+      return std::nullopt;
+  }
+}
+
 namespace {
 
 // Long enough for a tool that looks into the file to let go, short enough not to freeze a frame.
@@ -38,28 +65,9 @@ StoreCause CauseOf(sqlite3* connection, int status) {
   }
   const int primary = status & 0xff;
   if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
-    switch (connection != nullptr ? RecordedSystemError(connection) : 0) {
-      case ENOSPC:
-      case EDQUOT:
-        return StoreCause::DiskFull;
-      case EFBIG:
-        return StoreCause::FileTooLarge;
-      case EACCES:
-      case EPERM:
-      case EROFS:
-        return StoreCause::NotWritable;
-      case EISDIR:
-        return StoreCause::NotAFile;
-      case ELOOP:
-        return StoreCause::Link;
-      case ENOTDIR:
-        return StoreCause::NotAFolder;
-      case ENAMETOOLONG:
-        return StoreCause::PathTooLong;
-      case ENOENT:
-        return StoreCause::Gone;
-      default:
-        break;
+    if (const auto cause =
+            CauseOfSystemError(connection != nullptr ? RecordedSystemError(connection) : 0)) {
+      return *cause;
     }
   }
   switch (status) {

@@ -27,6 +27,9 @@ struct DatabaseError : std::runtime_error {
   StoreCause cause;
 };
 
+/// What a failure with the system's error `error` is to blame on, when the error tells.
+std::optional<StoreCause> CauseOfSystemError(int error);
+
 /// A prepared statement. It must not outlive its database.
 class Statement {
  public:

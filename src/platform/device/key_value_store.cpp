@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "base/diagnostics.h"
+#include "base/files.h"
+#include "base/number.h"
 #include "base/text.h"
 #include "platform/database/database.h"
 
@@ -38,6 +40,24 @@ std::vector<std::string> FilesOf(const std::string& path) {
   std::vector<std::string> files = CompanionsOf(path);
   files.insert(files.begin(), path);
   return files;
+}
+
+/// Beside the store, the device and inode of the file that SQLite's journal there belongs to.
+/// SQLite applies a journal to whatever file it finds at the path: a file put there while the game
+/// was stopped mid-session, such as a backup, would get the journal of another.
+std::string OwnerRecordOf(const std::string& path) {
+  return path + "-owner";
+}
+
+/// A name beside the store for a file kept there, such as `prefs-found.db`, then
+/// `prefs-found-2.db`.
+std::string NameBeside(const std::string& path, std::string_view tag, int number) {
+  const fs::path file(path);
+  const std::string name =
+      number == 1
+          ? fmt::format("{}-{}{}", file.stem().string(), tag, file.extension().string())
+          : fmt::format("{}-{}-{}{}", file.stem().string(), tag, number, file.extension().string());
+  return (file.parent_path() / name).string();
 }
 
 /// Where the rows of a table without a unique key are kept as they were found.
@@ -94,11 +114,15 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
   const StoreResult<> checked = CheckFiles(path);
   StoreFailure failure;
   if (checked) {
+    SetAsideForeignJournal(path);
     try {
       std::unique_ptr<KeyValueStore> store(
           new KeyValueStore(path, std::make_unique<Database>(path)));
       store->Load();
       store->identity_ = IdentityOf(path);
+      store->recordedOwner_ = ReadOwner(path);
+      // A record that cannot be written now is written by the first save, which fails without it.
+      static_cast<void>(store->RecordOwner());
       store->RememberCompanions();
       return store;
     } catch (const DatabaseError& error) {
@@ -281,6 +305,9 @@ StoreResult<> KeyValueStore::Save() {
   if (!inPlace && !Recreate()) {
     return Fail(inPlace.GetError());
   }
+  if (StoreResult<> recorded = RecordOwner(); !recorded) {
+    return Fail(recorded.GetError());
+  }
   try {
     database_->InTransaction([this] {
       if (rowsAsFound_) {
@@ -369,6 +396,14 @@ bool KeyValueStore::Recreate() {
   if (claimFolder_ && !claimFolder_()) {
     return false;
   }
+  // What the journal holds goes into the file that it belongs to, wherever that file is now: SQLite
+  // checkpoints on closing only a file still at its path, and the journal goes with the
+  // connection. So a file moved away and back holds every save made before it was moved.
+  try {
+    database_->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const DatabaseError& error) {
+    LogError("The journal of {} cannot be put into the file: {}", path_, error.what());
+  }
   // The old connection goes first: closing it removes its companions by their names. Those that
   // it left, still its own, go too.
   identity_.reset();
@@ -398,13 +433,8 @@ bool KeyValueStore::Recreate() {
 }
 
 bool KeyValueStore::SetAside() {
-  const fs::path file(path_);
-  const std::string stem = file.stem().string();
-  const std::string extension = file.extension().string();
   for (int number = 1;; ++number) {
-    const std::string name = number == 1 ? fmt::format("{}-found{}", stem, extension)
-                                         : fmt::format("{}-found-{}{}", stem, number, extension);
-    const std::string kept = (file.parent_path() / name).string();
+    const std::string kept = NameBeside(path_, "found", number);
     // Never over a file that is there, such as one set aside before.
     if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
       LogError("Another file was put in place of {}. It is kept, as it was, as {}.", path_, kept);
@@ -418,6 +448,118 @@ bool KeyValueStore::SetAside() {
       return false;
     }
   }
+}
+
+std::optional<KeyValueStore::FileIdentity> KeyValueStore::ReadOwner(const std::string& path) {
+  const Result<std::string> record = ReadFileStart(OwnerRecordOf(path), 64);
+  if (!record) {
+    return std::nullopt;
+  }
+  const std::vector<std::string> numbers = Split(Trim(*record), ' ');
+  if (numbers.size() != 2) {
+    return std::nullopt;
+  }
+  const auto device = ParseNumber<std::uint64_t>(numbers[0]);
+  const auto inode = ParseNumber<std::uint64_t>(numbers[1]);
+  if (!device || !inode) {
+    return std::nullopt;
+  }
+  return FileIdentity{*device, *inode};
+}
+
+// Without a record, or with one that cannot be read, the journal is applied as SQLite would: it was
+// left by a build that kept none, and a save is never written without one.
+void KeyValueStore::SetAsideForeignJournal(const std::string& path) {
+  const std::optional<FileIdentity> owner = ReadOwner(path);
+  if (!owner || IdentityOf(path) == owner) {
+    return;
+  }
+  std::vector<std::string> journal;
+  std::error_code ignored;
+  for (const std::string& file : CompanionsOf(path)) {
+    if (fs::exists(fs::symlink_status(file, ignored))) {
+      journal.push_back(file);
+    }
+  }
+  if (journal.empty()) {
+    return;
+  }
+  // Kept under the name of a store that it would be applied to, should the file it belongs to be
+  // put there; never over a file that is there.
+  for (int number = 1;; ++number) {
+    const std::string kept = NameBeside(path, "journal-found", number);
+    const bool free = std::ranges::none_of(FilesOf(kept), [&](const std::string& taken) {
+      return fs::exists(fs::symlink_status(taken, ignored));
+    });
+    if (!free) {
+      continue;
+    }
+    std::vector<std::string> moved;
+    for (const std::string& from : journal) {
+      const std::string to = kept + from.substr(path.size());
+      if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // SQLite must not meet half of it either: what was moved goes back.
+        const std::string cause = std::strerror(errno);
+        for (const std::string& back : moved) {
+          renameat2(AT_FDCWD, (kept + back.substr(path.size())).c_str(), AT_FDCWD, back.c_str(),
+                    RENAME_NOREPLACE);
+        }
+        LogError("The journal beside {} belongs to another file, and cannot be set aside: {}", path,
+                 cause);
+        return;
+      }
+      moved.push_back(from);
+    }
+    std::vector<std::string> names;
+    for (const std::string& from : journal) {
+      names.push_back(kept + from.substr(path.size()));
+    }
+    LogError(
+        "The journal beside {} belongs to another file than the one there now. It is kept, "
+        "unapplied, as {}, and {} is read as it was found.",
+        path, Join(names, ", "), path);
+    return;
+  }
+}
+
+StoreResult<> KeyValueStore::RecordOwner() {
+  if (identity_ && recordedOwner_ == identity_) {
+    return {};
+  }
+  const std::string record = OwnerRecordOf(path_);
+  const std::string draft = record + "-new";
+  const std::string text = fmt::format("{} {}\n", identity_->device, identity_->inode);
+  const std::string folder = Folder().empty() ? "." : Folder();
+  // Durable before the journal is: a record that a crash took back would name the file before.
+  const auto writeDurably = [&] {
+    const int file =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (file < 0) {
+      return false;
+    }
+    const bool written =
+        write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0;
+    const int error = errno;
+    close(file);
+    errno = error;
+    if (!written || std::rename(draft.c_str(), record.c_str()) != 0) {
+      return false;
+    }
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = directory >= 0 && fsync(directory) == 0;
+    if (directory >= 0) {
+      close(directory);
+    }
+    return synced;
+  };
+  if (!writeDurably()) {
+    const int error = errno;
+    unlink(draft.c_str());
+    return SaveFailure(CauseOfSystemError(error).value_or(StoreCause::DiskError),
+                       fmt::format("{} cannot be written: {}", record, std::strerror(error)));
+  }
+  recordedOwner_ = identity_;
+  return {};
 }
 
 bool KeyValueStore::IsOwnCompanion(const std::string& file) const {

@@ -87,6 +87,13 @@ class KeyValueStore {
 
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
+  /// Before SQLite opens the file at `path`: a journal beside it that the owner record names
+  /// another file for is moved, unapplied, to free names beside it, and the file is read as it is.
+  static void SetAsideForeignJournal(const std::string& path);
+  /// Makes the owner record name the file being written, before a transaction can reach its
+  /// journal.
+  StoreResult<> RecordOwner();
+
   void Load();
   /// Keeps the rows as they were found under `rowsAsFound_`, and makes the table hold only the
   /// newest row of each key.
@@ -94,6 +101,8 @@ class KeyValueStore {
   void WriteChanges();
   void Set(std::string_view key, Value value);
   static std::optional<FileIdentity> IdentityOf(const std::string& path);
+  /// The file that the owner record beside `path` names, if it is there and can be read.
+  static std::optional<FileIdentity> ReadOwner(const std::string& path);
   std::string Folder() const;
   /// Why the file at `path_` is not the one being written, if it is not.
   StoreResult<> CheckFileInPlace() const;
@@ -117,6 +126,8 @@ class KeyValueStore {
   std::string path_;
   std::unique_ptr<Database> database_;
   std::optional<FileIdentity> identity_;
+  /// The file that the owner record on disk is known to name.
+  std::optional<FileIdentity> recordedOwner_;
   std::map<std::string, FileIdentity> companions_;
   /// Where the next save keeps the rows of a table found without a unique key.
   std::optional<std::string> rowsAsFound_;
