@@ -13,46 +13,10 @@
 
 #include "base/files.h"
 #include "harness/running_game.h"
+#include "support/small_file_system.h"
 
 namespace gb::test {
 namespace {
-
-/// A small file system of its own at the folder, seen only by this process and its children.
-class SmallFileSystem {
- public:
-  SmallFileSystem(const std::string& folder, std::string_view size) : folder_(folder) {
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) != 0) {
-      failure_ = std::strerror(errno);
-      return;
-    }
-    mounted_ = true;
-  }
-  SmallFileSystem(const SmallFileSystem&) = delete;
-  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-  ~SmallFileSystem() {
-    if (mounted_) {
-      umount2(folder_.c_str(), MNT_DETACH);
-    }
-  }
-
-  /// Why it could not be made; empty once it stands.
-  const std::string& Failure() const { return failure_; }
-
-  /// Takes it to the last byte.
-  void Fill() const {
-    std::ofstream filler(folder_ + "/filler", std::ios::binary | std::ios::app);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
-  }
-
- private:
-  std::string folder_;
-  std::string failure_;
-  bool mounted_ = false;
-};
 
 std::vector<std::string> CacheIn(const std::string& folder) {
   return {"HOME=" + folder, "XDG_CACHE_HOME=" + folder, "MESA_SHADER_CACHE_DISABLE=false"};

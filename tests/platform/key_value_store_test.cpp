@@ -14,6 +14,7 @@
 
 #include "base/files.h"
 #include "support/full_disk.h"
+#include "support/small_file_system.h"
 #include "support/temporary_folder.h"
 
 namespace gb::platform {
@@ -462,6 +463,54 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
     EXPECT_EQ(store->GetInt("chunk_before"), 1);
     EXPECT_EQ(store->GetInt("chunk_during"), 2);
     EXPECT_EQ(store->GetInt("chunk_later"), 3);
+  }
+}
+
+// Failures of the disk in a row, in any order, each name their own cause: what was noted of one is
+// never taken for the cause of the next.
+TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
+  using enum StoreCause;
+  const test::TemporaryFolder top;
+  const test::SmallFileSystem disk(top.Path(), "4m");
+  if (!disk.Failure().empty()) {
+    GTEST_SKIP() << "cannot make a file system of its own here: " << disk.Failure();
+  }
+  std::optional<test::FullDisk> limit;
+  struct Spoil {
+    const char* name;
+    StoreCause cause;
+    std::function<void()> begin;
+    std::function<void()> end;
+  };
+  const Spoil sizeLimit{"a file-size limit", FileTooLarge, [&] { limit.emplace(); },
+                        [&] { limit.reset(); }};
+  const Spoil fullDisk{"a full disk", DiskFull, [&] { disk.Fill(); }, [&] { disk.Free(); }};
+  const std::vector<std::vector<const Spoil*>> orders = {
+      {&sizeLimit, &fullDisk, &sizeLimit},
+      {&fullDisk, &sizeLimit, &fullDisk},
+      {&sizeLimit, &sizeLimit, &fullDisk, &fullDisk, &sizeLimit},
+  };
+  int round = 0;
+  for (const auto& order : orders) {
+    const std::string folder = top / fmt::format("order-{}", ++round);
+    fs::create_directory(folder);
+    auto store = *KeyValueStore::Open(folder + "/prefs.db");
+    store->SetInt("before", 1);
+    ASSERT_TRUE(store->Save());
+    int step = 0;
+    for (const Spoil* spoil : order) {
+      SCOPED_TRACE(fmt::format("order {}, step {}: {}", round, ++step, spoil->name));
+      spoil->begin();
+      store->SetString(fmt::format("during-{}", step), std::string(100000, 'x'));
+      const StoreResult<> saved = store->Save();
+      spoil->end();
+      ASSERT_FALSE(saved);
+      EXPECT_EQ(saved.GetError().cause, spoil->cause);
+    }
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    store = *KeyValueStore::Open(folder + "/prefs.db");
+    EXPECT_EQ(store->KeysStartingWith("during-").size(), order.size());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -38,23 +39,193 @@ namespace {
 // Long enough for a tool that looks into the file to let go, short enough not to freeze a frame.
 constexpr int kBusyTimeoutMs = 100;
 
-/// The system's error that SQLite recorded when a call of its own failed: for the connection, or
-/// else for the file or the journal that the call was on. `errno` is not it: after the failure
-/// SQLite goes on, to roll back or to look for its journal, and any of that may change it.
-int RecordedSystemError(sqlite3* connection) {
-  if (const int recorded = sqlite3_system_errno(connection); recorded != 0) {
-    return recorded;
+// The system's error of the first call to the disk that failed since the current call into SQLite
+// began. What SQLite keeps of errors is no help: the error of a file is kept until another failure
+// on that file replaces it, so it may belong to an earlier failure, and the connection's is read
+// from `errno` once SQLite has gone on to clean up, and not at all for a failed commit. So the
+// store's files are opened through a layer that notes the error when the call fails, and the note
+// is cleared before each call into SQLite that can fail.
+thread_local int firstFailure = 0;
+
+void ClearFailure() {
+  firstFailure = 0;
+}
+
+int Noted(int status) {
+  // Neither is a failure to SQLite: it reads past the end of a file as zeros, and deletes a file
+  // that is not there to make sure that it is gone.
+  if (status == SQLITE_IOERR_SHORT_READ || status == SQLITE_IOERR_DELETE_NOENT) {
+    return status;
   }
-  int recorded = 0;
-  sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &recorded);
-  sqlite3_file* journal = nullptr;
-  if (recorded == 0 &&
-      sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) ==
-          SQLITE_OK &&
-      journal != nullptr && journal->pMethods != nullptr) {
-    journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &recorded);
+  switch (status & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+      if (firstFailure == 0) {
+        firstFailure = errno;
+      }
+      break;
+    default:
+      break;
   }
-  return recorded;
+  return status;
+}
+
+/// A file of the store, opened by the system's own layer and watched by this one.
+struct WatchedFile {
+  sqlite3_file base;
+  sqlite3_file* real;
+};
+
+sqlite3_file* Real(sqlite3_file* file) {
+  return reinterpret_cast<WatchedFile*>(file)->real;
+}
+
+const sqlite3_io_methods* RealMethods(sqlite3_file* file) {
+  return Real(file)->pMethods;
+}
+
+sqlite3_io_methods MethodsOfVersion(int version) {
+  sqlite3_io_methods methods{};
+  methods.iVersion = version;
+  methods.xClose = [](sqlite3_file* file) {
+    const int status = RealMethods(file)->xClose(Real(file));
+    return Noted(status);
+  };
+  methods.xRead = [](sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    return Noted(RealMethods(file)->xRead(Real(file), buffer, amount, offset));
+  };
+  methods.xWrite = [](sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    return Noted(RealMethods(file)->xWrite(Real(file), buffer, amount, offset));
+  };
+  methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
+    return Noted(RealMethods(file)->xTruncate(Real(file), size));
+  };
+  methods.xSync = [](sqlite3_file* file, int flags) {
+    return Noted(RealMethods(file)->xSync(Real(file), flags));
+  };
+  methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
+    return Noted(RealMethods(file)->xFileSize(Real(file), size));
+  };
+  methods.xLock = [](sqlite3_file* file, int lock) {
+    return Noted(RealMethods(file)->xLock(Real(file), lock));
+  };
+  methods.xUnlock = [](sqlite3_file* file, int lock) {
+    return Noted(RealMethods(file)->xUnlock(Real(file), lock));
+  };
+  methods.xCheckReservedLock = [](sqlite3_file* file, int* reserved) {
+    return Noted(RealMethods(file)->xCheckReservedLock(Real(file), reserved));
+  };
+  methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
+    return RealMethods(file)->xFileControl(Real(file), operation, argument);
+  };
+  methods.xSectorSize = [](sqlite3_file* file) {
+    return RealMethods(file)->xSectorSize(Real(file));
+  };
+  methods.xDeviceCharacteristics = [](sqlite3_file* file) {
+    return RealMethods(file)->xDeviceCharacteristics(Real(file));
+  };
+  if (version >= 2) {
+    methods.xShmMap = [](sqlite3_file* file, int page, int size, int extend,
+                         void volatile** memory) {
+      return Noted(RealMethods(file)->xShmMap(Real(file), page, size, extend, memory));
+    };
+    methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
+      return Noted(RealMethods(file)->xShmLock(Real(file), offset, count, flags));
+    };
+    methods.xShmBarrier = [](sqlite3_file* file) { RealMethods(file)->xShmBarrier(Real(file)); };
+    methods.xShmUnmap = [](sqlite3_file* file, int deleteFlag) {
+      return Noted(RealMethods(file)->xShmUnmap(Real(file), deleteFlag));
+    };
+  }
+  if (version >= 3) {
+    methods.xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int amount, void** page) {
+      return Noted(RealMethods(file)->xFetch(Real(file), offset, amount, page));
+    };
+    methods.xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset, void* page) {
+      return Noted(RealMethods(file)->xUnfetch(Real(file), offset, page));
+    };
+  }
+  return methods;
+}
+
+const sqlite3_io_methods kWatchedMethods[] = {MethodsOfVersion(1), MethodsOfVersion(2),
+                                              MethodsOfVersion(3)};
+
+sqlite3_vfs* SystemLayer() {
+  static sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+  return system;
+}
+
+/// The layer of the system, with every failure of a file's call noted.
+sqlite3_vfs* WatchedLayer() {
+  static sqlite3_vfs layer = [] {
+    sqlite3_vfs watched = *SystemLayer();
+    watched.zName = "watched";
+    watched.pNext = nullptr;
+    watched.szOsFile = static_cast<int>(sizeof(WatchedFile)) + SystemLayer()->szOsFile;
+    watched.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                       int* openedFlags) {
+      auto* watchedFile = reinterpret_cast<WatchedFile*>(file);
+      watchedFile->real = reinterpret_cast<sqlite3_file*>(watchedFile + 1);
+      const int status =
+          Noted(SystemLayer()->xOpen(SystemLayer(), name, watchedFile->real, flags, openedFlags));
+      const sqlite3_io_methods* real = watchedFile->real->pMethods;
+      file->pMethods =
+          real == nullptr ? nullptr : &kWatchedMethods[std::clamp(real->iVersion, 1, 3) - 1];
+      return status;
+    };
+    watched.xDelete = [](sqlite3_vfs*, const char* name, int syncFolder) {
+      return Noted(SystemLayer()->xDelete(SystemLayer(), name, syncFolder));
+    };
+    watched.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* result) {
+      return Noted(SystemLayer()->xAccess(SystemLayer(), name, flags, result));
+    };
+    watched.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* full) {
+      return Noted(SystemLayer()->xFullPathname(SystemLayer(), name, size, full));
+    };
+    watched.xDlOpen = [](sqlite3_vfs*, const char* name) {
+      return SystemLayer()->xDlOpen(SystemLayer(), name);
+    };
+    watched.xDlError = [](sqlite3_vfs*, int size, char* message) {
+      SystemLayer()->xDlError(SystemLayer(), size, message);
+    };
+    watched.xDlSym = [](sqlite3_vfs*, void* library, const char* symbol) {
+      return SystemLayer()->xDlSym(SystemLayer(), library, symbol);
+    };
+    watched.xDlClose = [](sqlite3_vfs*, void* library) {
+      SystemLayer()->xDlClose(SystemLayer(), library);
+    };
+    watched.xRandomness = [](sqlite3_vfs*, int size, char* bytes) {
+      return SystemLayer()->xRandomness(SystemLayer(), size, bytes);
+    };
+    watched.xSleep = [](sqlite3_vfs*, int microseconds) {
+      return SystemLayer()->xSleep(SystemLayer(), microseconds);
+    };
+    watched.xCurrentTime = [](sqlite3_vfs*, double* now) {
+      return SystemLayer()->xCurrentTime(SystemLayer(), now);
+    };
+    watched.xGetLastError = [](sqlite3_vfs*, int size, char* message) {
+      return SystemLayer()->xGetLastError(SystemLayer(), size, message);
+    };
+    watched.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* now) {
+      return SystemLayer()->xCurrentTimeInt64(SystemLayer(), now);
+    };
+    watched.xSetSystemCall = [](sqlite3_vfs*, const char* name, sqlite3_syscall_ptr call) {
+      return SystemLayer()->xSetSystemCall(SystemLayer(), name, call);
+    };
+    watched.xGetSystemCall = [](sqlite3_vfs*, const char* name) {
+      return SystemLayer()->xGetSystemCall(SystemLayer(), name);
+    };
+    watched.xNextSystemCall = [](sqlite3_vfs*, const char* name) {
+      return SystemLayer()->xNextSystemCall(SystemLayer(), name);
+    };
+    return watched;
+  }();
+  [[maybe_unused]] static const int registered = sqlite3_vfs_register(&layer, 0);
+  return &layer;
 }
 
 // SQLite's code tells what failed; for a failure of the disk or of opening, the system's error
@@ -65,8 +236,7 @@ StoreCause CauseOf(sqlite3* connection, int status) {
   }
   const int primary = status & 0xff;
   if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
-    if (const auto cause =
-            CauseOfSystemError(connection != nullptr ? RecordedSystemError(connection) : 0)) {
+    if (const auto cause = CauseOfSystemError(firstFailure)) {
       return *cause;
     }
   }
@@ -111,6 +281,7 @@ void Check(sqlite3_stmt* statement, int status) {
 
 Statement::Statement(sqlite3* connection, const char* sql) : statement_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
+  ClearFailure();
   Check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
   statement_.reset(statement);
 }
@@ -130,6 +301,7 @@ Statement& Statement::Bind(int parameter, const SqlValue& value) {
 }
 
 bool Statement::Step() {
+  ClearFailure();
   if (sqlite3_step(statement_.get()) == SQLITE_ROW) {
     return true;
   }
@@ -167,8 +339,9 @@ SqlValue Statement::Value(int column) const {
 
 Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open_v2(path.c_str(), &connection,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  ClearFailure();
+  const int status = sqlite3_open_v2(
+      path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WatchedLayer()->zName);
   connection_.reset(connection);
   sqlite3_extended_result_codes(connection, 1);
   Check(connection, status);
