@@ -43,6 +43,10 @@ constexpr std::size_t kNestingDepth = 1'000'000;
 constexpr double kMostExtraStepSeconds = 0.5;
 /// A progressive JPEG of just under 8 MB, the most a download may have, all scans.
 constexpr int kEndlessScans = 690'000;
+/// A PNG of just under 8 MB whose compressed pixels open with that many empty blocks.
+constexpr int kEmptyBlocks = 729'000;
+/// What a picture or a video is padded to: eight such creatives pass the cache's budget.
+constexpr std::size_t kPaddedBytes = std::size_t{8} << 20;
 /// Where a redirect of the game host leads; what the game sends there it has handed over.
 constexpr std::string_view kElsewhere = "/elsewhere/";
 constexpr const char* kSecretFields[] = {"sessid", "auth"};
@@ -56,6 +60,7 @@ struct Samples {
   std::string greyPicture;
   std::string packedZeros;
   std::string endlessScans;
+  std::string emptyBlocks;
   std::vector<FalsePicture> families;
 };
 
@@ -154,10 +159,18 @@ const Falsehood kFalsehoods[] = {
      }},
     {Kind::Picture, "a valid JPEG of 690000 scans in 8 MB",
      [](Exchange x) { return File(x.samples.endlessScans, "image/jpeg"); }},
+    {Kind::Picture, "a PNG of 16x16 whose first row holds 8 MB of empty blocks",
+     [](Exchange x) { return File(x.samples.emptyBlocks); }},
     {Kind::Picture, "a whole grey PNG of 20000x20000",
      [](Exchange x) { return File(x.samples.greyPicture); }},
     {Kind::Picture, "the picture cut in half", [](Exchange x) { return Cut(std::move(x.honest)); }},
     {Kind::Picture, "an endless picture", [](Exchange x) { return Endless(std::move(x.honest)); }},
+    {Kind::Picture, "each picture padded to 8 MB, more than the cache holds",
+     [](Exchange x) {
+       // After the end chunk, where decoders stop reading.
+       x.honest.body.resize(std::max(kPaddedBytes, x.honest.body.size()), '\0');
+       return x.honest;
+     }},
     {Kind::Picture, "a packed picture of 300 MB", [](Exchange x) { return Packed(x.samples); }},
     {Kind::Picture, "a redirect to itself",
      [](Exchange x) {
@@ -165,6 +178,14 @@ const Falsehood kFalsehoods[] = {
      }},
     {Kind::Video, "the video cut in half", [](Exchange x) { return Cut(std::move(x.honest)); }},
     {Kind::Video, "an endless video", [](Exchange x) { return Endless(std::move(x.honest)); }},
+    {Kind::Video, "each video padded to 8 MB, more than the cache holds",
+     [](Exchange x) {
+       // A box that readers skip, after the video's own.
+       const std::size_t padding = kPaddedBytes - std::min(kPaddedBytes - 8, x.honest.body.size());
+       x.honest.body +=
+           Number(static_cast<std::uint32_t>(padding), 4) + "free" + std::string(padding - 8, '\0');
+       return x.honest;
+     }},
     {Kind::Video, "a packed video of 300 MB", [](Exchange x) { return Packed(x.samples); }},
     {Kind::Video, "a grey PNG of 20000x20000 as the video",
      [](Exchange x) { return File(x.samples.greyPicture, "video/mp4"); }},
@@ -227,6 +248,7 @@ class FalsifyingServer {
                 PackZeros(std::size_t{kGreyPixelsAcross} * (kGreyPixelsAcross + 1), false));
     samples_.packedZeros = PackZeros(kUnpackedBytes, true);
     samples_.endlessScans = JpegOfEndlessScans(kEndlessScans);
+    samples_.emptyBlocks = PngOfEmptyBlocks(16, 16, kEmptyBlocks);
     samples_.families = FalsePictureFamilies();
   }
 
@@ -304,6 +326,7 @@ std::vector<std::string> SmallQuarantine() {
 struct Cost {
   double peakMegabytes = 0;
   double longestStep = 0;
+  int refusedForRoom = 0;
 };
 
 /// Opens everything that shows pictures from outside, and times three frames at a time after each.
@@ -339,6 +362,19 @@ void CheckCache(const std::string& dataFolder) {
   }
 }
 
+/// Throws if the game went to a downloaded file that had left the cache under it. Gives how many
+/// downloads found no room in the cache beside the files in use.
+int CheckFilesInUse(const RunningGame& game) {
+  int refused = 0;
+  for (const std::string& line : Split(game.Log(), '\n')) {
+    if (Contains(line, "/Temp/") && Contains(line, "No such file")) {
+      throw std::runtime_error(fmt::format("a file in use left the cache: {}", line));
+    }
+    refused += Contains(line, "beside the files in use") ? 1 : 0;
+  }
+  return refused;
+}
+
 /// Plays a new player's session online.
 Cost PlaySession(const std::string& dataFolder, const FalsifyingServer& server, Mutator& chance) {
   RunningGame game(dataFolder, {"--services", server.Address(), "--remote", "adsMinSession=0"},
@@ -346,8 +382,9 @@ Cost PlaySession(const std::string& dataFolder, const FalsifyingServer& server, 
   UseEveryServer(game, chance);
   const double longestStep = LongestStep(game);
   const double peak = game.PeakMegabytes();
+  const int refused = CheckFilesInUse(game);
   game.Quit();
-  return {peak, longestStep};
+  return {peak, longestStep, refused};
 }
 
 /// What was downloaded stays in the cache: the next start must take it as the game would, and
@@ -358,6 +395,7 @@ double PlayOn(const std::string& dataFolder, const FalsifyingServer& server, Mut
   const double longestStep = LongestStep(game);
   game.Ask("show Icons");
   Settle(game, chance, 3);
+  CheckFilesInUse(game);
   game.Quit();
   return longestStep;
 }
@@ -413,8 +451,12 @@ void SurviveFalseDownloads(int sessions, int first) {
       server.Falsify({});
       const double nextStart = PlayOn(data.Path(), server, chance);
       check("at the next start", nextStart);
-      fmt::print("{}: at most {:.0f} MB, three frames at most {:.2f} s, then {:.2f} s\n",
-                 Join(names, ", "), cost.peakMegabytes, cost.longestStep, nextStart);
+      fmt::print("{}: at most {:.0f} MB, three frames at most {:.2f} s, then {:.2f} s{}\n",
+                 Join(names, ", "), cost.peakMegabytes, cost.longestStep, nextStart,
+                 cost.refusedForRoom == 0
+                     ? ""
+                     : fmt::format("; {} downloads found no room beside the files in use",
+                                   cost.refusedForRoom));
     } catch (const std::exception& fault) {
       throw std::runtime_error(
           fmt::format("session {} ({}): {}", session, Join(names, ", "), fault.what()));
