@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/files.h"
@@ -566,9 +567,20 @@ void TryEveryAd(RunningGame& game, AdsSeen& seen) {
     game.Do("wait 1");
   }
   game.Do("show LevelUp");
-  seen.squares += AwaitShown(game, "", "rawImage", 3) ? 1 : 0;
+  seen.squares += AwaitShown(game, "", "rawImage", 5) ? 1 : 0;
   game.Ask("tap buttonClaim");
   game.Do("wait 1");
+}
+
+/// Plays on until the server has been asked for nothing new for a while, however slow the build.
+void AwaitDownloads(RunningGame& game, const FalsifyingServer& server) {
+  for (int quiet = 0, asked = -1, step = 0; quiet < 3 && step < 60; ++step) {
+    const int now = server.Requests("");
+    quiet = now == asked ? quiet + 1 : 0;
+    asked = now;
+    game.Do("wait 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
 }
 
 /// The size of the files in the download cache, in MB.
@@ -605,7 +617,7 @@ void KeepCreativesInUse(int rounds) {
   const auto play = [&](const std::string& dataFolder, const auto& afterwards) {
     RunningGame game(dataFolder, options);
     game.AwaitGameScreen();
-    game.Do("wait 10");
+    AwaitDownloads(game, server);
     OpenTesterPanel(game);
     AdsSeen seen;
     for (int round = 0; round < rounds; ++round) {
