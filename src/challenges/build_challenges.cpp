@@ -14,6 +14,7 @@ void BuildChallenges(Node& root) {
   Panels::onPrepareUiComponents.Subscribe(bar, [&bar] { bar.Prepare(true); });
   popup.MatchBegun.Subscribe(&bar, &UIChallengeBar::Show);
   bar.MatchFinished.Subscribe(&popup, &UIPopupChallenges::ShowMatchSummary);
+  ChallengeManager::OnUnclaimedMatch.Subscribe(&popup, &UIPopupChallenges::ShowMatchSummary);
   popup.MatchSummaryShown.Subscribe(&bar, &UIChallengeBar::Hide);
 }
 

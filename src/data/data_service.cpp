@@ -182,6 +182,11 @@ std::string DataService::DataDumpPath(const std::string& containerKey) const {
   return controller != nullptr ? controller->DumpPath() : "";
 }
 
+bool DataService::HasReadableEarlierCopy(const std::string& containerKey) const {
+  const DataContainerController* controller = controllers_.Find(containerKey);
+  return controller != nullptr && controller->HasReadableEarlierCopy();
+}
+
 std::shared_ptr<IDataProvider> DataService::GetDataProvider(const std::string& containerKey) const {
   const DataContainerController* controller = controllers_.Find(containerKey);
   return controller != nullptr ? controller->DataProvider() : nullptr;

@@ -27,6 +27,7 @@ class DataService final : public AsyncCoreService, public IDataService {
   bool HasContainerLoaded(const std::string& containerKey) const override;
   bool IsDataFormatCorrect(const std::string& containerKey) const override;
   std::string DataDumpPath(const std::string& containerKey) const override;
+  bool HasReadableEarlierCopy(const std::string& containerKey) const override;
   bool IsResolvingConflict() const override { return conflicts_.IsResolvingConflict(); }
   std::shared_ptr<IDataProvider> GetDataProvider(const std::string& containerKey) const override;
   void InitializeDataContainer(const std::string& containerKey, ResultCallback callback) override;

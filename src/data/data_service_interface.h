@@ -55,6 +55,8 @@ class IDataService : public virtual ICoreService,
   virtual bool IsDataFormatCorrect(const std::string& containerKey) const = 0;
   /// The file that holds a copy of the container's unreadable data, or empty.
   virtual std::string DataDumpPath(const std::string& containerKey) const = 0;
+  /// Whether the device's store holds an earlier copy of the container's data that can be read.
+  virtual bool HasReadableEarlierCopy(const std::string& containerKey) const = 0;
   virtual bool IsResolvingConflict() const = 0;
   /// Null for an unknown container, or one that has not been used yet.
   virtual std::shared_ptr<IDataProvider> GetDataProvider(const std::string& containerKey) const = 0;

@@ -59,6 +59,15 @@ class ChallengeModeTest : public InterfaceTest {
     return RunUntil([name] { return ui::FindTapPoint(name).operator bool(); }, 20);
   }
 
+  /// Of the simulated players, in id order.
+  static std::vector<int> RankingPoints() {
+    std::vector<int> all;
+    for (const Player& player : Manager().CurrentRanking().Players()) {
+      all.push_back(player.points);
+    }
+    return all;
+  }
+
   /// The content of the player's row, if it is on show.
   static Node* PlayerRow() {
     for (ui::Label* label : Popup("list").GetAllInChildren<ui::Label>()) {
@@ -99,17 +108,28 @@ TEST_F(ChallengeModeTest, ADamagedSaveAndWildRemoteValuesStillLeadToAChallenge) 
   EXPECT_EQ(Manager().TimeToChallengeFinish(), Manager().TimeToDayChange());
 }
 
-TEST_F(ChallengeModeTest, PrizesGoRoundAndAreForfeitedOnceTheBreakIsOver) {
+// Each challenge is opened only when its break is long over: its prize still comes first, once.
+TEST_F(ChallengeModeTest, PrizesGoRoundAndOneThatWaitsComesBeforeTheNextChallenge) {
   PlayIntro();
+  int claims = 0;
   for (const int item : {1000, 1000, 1001, 1002, 1003, 1004, 1000}) {
     Open();
+    if (claims > 0 || Manager().State() == State::RewardCollect) {
+      ASSERT_EQ(Manager().State(), State::RewardCollect);
+      EXPECT_TRUE(Popup("sectionSummaryChallenge").IsActiveInHierarchy());
+      PressBack();
+      RunFor(1);
+      ++claims;
+      Open();
+    }
     ASSERT_EQ(Manager().State(), State::InProgress);
     EXPECT_EQ(Manager().GetCurrentRanking()[0]->itemId, item);
     PressBack();
     SkipTime(96);
     ASSERT_EQ(Manager().State(), State::RewardCollect);
   }
-  EXPECT_EQ(Progression().Gold(), 0);
+  EXPECT_EQ(claims, 6);
+  EXPECT_EQ(Progression().Gold(), claims * 25 * Catalogue().AvgQueueValue());
 }
 
 /// Sets the zone of the local clock while it lives.
@@ -266,17 +286,24 @@ TEST_F(ChallengeModeTest, TheFinalStandingsSurviveARestart) {
   PlayIntro();
   Open();
   SkipTime(63);
-  const auto points = [] {
-    std::vector<int> all;
-    for (const Player& player : Manager().CurrentRanking().Players()) {
-      all.push_back(player.points);
-    }
-    return all;
-  };
-  const std::vector<int> atFinish = points();
+  const std::vector<int> atFinish = RankingPoints();
   PlayIntro();
-  EXPECT_EQ(points(), atFinish);
+  EXPECT_EQ(RankingPoints(), atFinish);
   EXPECT_GE(std::ranges::min(atFinish), 150);
+}
+
+// A start within the rest between two refreshes leaves the ranking alone, so it must find the
+// points of the last refresh, not those of the challenge's start.
+TEST_F(ChallengeModeTest, AStartSoonAfterARefreshShowsTheBoardAsLastComputed) {
+  PlayIntro();
+  Open();
+  PressBack();
+  SkipTime(10);
+  Open();
+  const std::vector<int> shown = RankingPoints();
+  ASSERT_GT(std::ranges::max(shown), 0);
+  PlayIntro();
+  EXPECT_EQ(RankingPoints(), shown);
 }
 
 TEST_F(ChallengeModeTest, ASpentEntryLeadsToOneMatchAndOneRewardWhateverInterrupts) {
@@ -307,6 +334,41 @@ TEST_F(ChallengeModeTest, ASpentEntryLeadsToOneMatchAndOneRewardWhateverInterrup
   RunFor(1);
   EXPECT_EQ(Progression().Gold(), Catalogue().AvgQueueValue() * 7);
   EXPECT_TRUE(GameManager::IsDragElementsEnabled());
+}
+
+// Only a list that describes a match that could have been played brings its summary back.
+TEST_F(ChallengeModeTest, AnUnclaimedMatchIsReadOnlyWhenItCouldHaveBeenPlayed) {
+  const struct {
+    const char* saved;
+    bool due;
+  } cases[] = {
+      {"0,12,45,1,3,-18,7,350", true},
+      {"", false},
+      {"0,12,45,1,3,-18,7", false},
+      {"0,12,45,1,3,-18,7,350,1", false},
+      {"3,12,45,1,3,-18,7,350", false},
+      {"0,-1,45,1,3,-18,7,350", false},
+      {"0,12,45,1,3,-18,1413,350", false},
+      {"0,12,45,1,3,-18,-1,350", false},
+      {"0,12,45,1,3,-18,7,-350", false},
+      {"0,12,x,1,3,-18,7,350", false},
+      {"0,12,45,1,3,-18,7,99999999999", false},
+  };
+  for (const auto& c : cases) {
+    SaveDataManager::SetString(kUnclaimedMatch, c.saved);
+    PlayIntro();
+    EXPECT_EQ(Manager().MatchSummaryDue(), c.due) << c.saved;
+    if (c.due) {
+      EXPECT_EQ(Manager().MatchGold(), 350);
+      EXPECT_EQ(Manager().CurrentOpponent()->id, 7);
+      EXPECT_EQ(Manager().LastOpponentResult().trophiesChange, -18);
+      EXPECT_EQ(Navigation().CurrentPopup(), PopupId::Challenges);
+      Panels::Find(PopupId::Challenges)->DismissPopup();
+      RunFor(1);
+      EXPECT_FALSE(Manager().MatchSummaryDue());
+      EXPECT_EQ(SaveDataManager::GetString(kUnclaimedMatch), "");
+    }
+  }
 }
 
 TEST_F(ChallengeModeTest, ThePlayersRowSticksToTheEdgeThatItWouldLeaveBy) {

@@ -35,6 +35,11 @@ struct RecordingScreens : NavigationPort,
   }
 
   void ShowPopup(PopupId popup) override { popups.push_back(popup); }
+  /// Nothing claims a popup here, so the last one asked for stays up until they are cleared.
+  PopupId CurrentPopup() const override { return popups.empty() ? PopupId::None : popups.back(); }
+  ViewType CurrentViewType() const override {
+    return popups.empty() ? ViewType::Screen : ViewType::Popup;
+  }
   void SetNextItemValue(const std::string& value) override { nextValue = value; }
   void TweenInButtonSlotMachine() override { ++slotButtonArrivals; }
   void Enable(bool) override { overlayIsUp = true; }

@@ -515,6 +515,7 @@ TEST_F(TimersTest, TimeAwayCountsFromTheLatestTimeSeen) {
   };
   for (const Case& c : cases) {
     SaveDataManager::SetString(SaveKeys::kLastTime, "");
+    SaveDataManager::SetInt(SaveKeys::kOwedWelcomeBackGold, 0);
     StartWithAds();
     for (const TimeSpan absence : c.absences) {
       screens.popups.clear();

@@ -131,20 +131,24 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
     std::vector<std::string> rebuilt;
     const char* aside;
     std::vector<std::string> found;
+    /// The texts of chunk_1_0 besides the one read, before and after the rebuild.
+    std::vector<std::string> earlier;
   };
   const Case cases[] = {
       {"CREATE TABLE prefs(key TEXT, value);"
        "INSERT INTO prefs VALUES('chunk_1_0', 'readable'), ('level', 4), ('chunk_1_0', 'dam')",
        {"level=4", "chunk_1_0=dam", "saved=1"},
        "prefs_as_found",
-       {"chunk_1_0=readable", "level=4", "chunk_1_0=dam"}},
+       {"chunk_1_0=readable", "level=4", "chunk_1_0=dam"},
+       {"readable"}},
       {"CREATE TABLE prefs(key TEXT, value);"
        "INSERT INTO prefs VALUES('gold', 1), ('gold', 2), ('gold', 3);"
        "CREATE TABLE prefs_as_found(key, value); INSERT INTO prefs_as_found VALUES('old', 1);"
        "CREATE TABLE prefs_as_found_2(key, value); CREATE TABLE prefs_as_found_12(key, value)",
        {"gold=3", "saved=1"},
        "prefs_as_found",
-       {"gold=1", "gold=2", "gold=3"}},
+       {"gold=1", "gold=2", "gold=3"},
+       {}},
   };
   for (const Case& tried : cases) {
     SCOPED_TRACE(tried.sql);
@@ -153,6 +157,7 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
     const std::vector<std::string> before = RowsOf(path, "prefs");
     auto store = Open();
     EXPECT_EQ(RowsOf(path, "prefs"), before);
+    EXPECT_EQ(store->EarlierTexts("chunk_1_0"), tried.earlier);
     store.reset();
     EXPECT_EQ(RowsOf(path, "prefs"), before);
 
@@ -164,6 +169,7 @@ TEST_F(KeyValueStoreTest, ATableWithoutItsUniqueKeyKeepsEveryRowItFound) {
     EXPECT_EQ(RowsOf(path, tried.aside), tried.found);
     store = Open();
     EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_EQ(store->EarlierTexts("chunk_1_0"), tried.earlier);
     store->SetInt("saved", 2);
     ASSERT_TRUE(store->Save());
     EXPECT_EQ(RowsOf(path, tried.aside), tried.found);

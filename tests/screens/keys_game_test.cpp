@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <csignal>
 #include <map>
 
 #include "harness/running_game.h"
@@ -17,13 +18,30 @@ class KeysGameTest : public testing::Test {
     int crystals = 0;
   };
 
-  void Start(int keys, int seed = 1) {
+  void Start(int keys, int seed = 1) { StartIn(data.Path(), keys, seed); }
+
+  void StartIn(const std::string& folder, int keys, int seed = 1) {
     game.reset();
-    PrepareSave(data.Path(), "currentUnlockItemStep", "3");
-    PrepareSave(data.Path(), "currentSlotMachineStep", "12");
-    PrepareSave(data.Path(), "_game_timeInGame", "1000");
-    PrepareSave(data.Path(), "_game_keys", std::to_string(keys));
-    game.emplace(data.Path(), std::vector<std::string>{"--seed", std::to_string(seed)});
+    PrepareSave(folder, "currentUnlockItemStep", "3");
+    PrepareSave(folder, "currentSlotMachineStep", "12");
+    PrepareSave(folder, "_game_timeInGame", "1000");
+    PrepareSave(folder, "_game_keys", std::to_string(keys));
+    Restart(folder, seed);
+  }
+
+  void Restart(const std::string& folder, int seed = 1) {
+    game.emplace(folder, std::vector<std::string>{"--seed", std::to_string(seed)});
+  }
+
+  /// Ends the game as a quit or as a kill, which saves nothing more.
+  void Stop(bool kill) {
+    if (kill) {
+      game->Signal(SIGKILL);
+      game->Finish();
+    } else {
+      game->Quit();
+    }
+    game.reset();
   }
 
   void TapBox(int index) { game->Do(fmt::format("tap Button - Giftbox - {}", index)); }
@@ -169,6 +187,61 @@ TEST_F(KeysGameTest, TheMainPrizeInTheLastBoxSurvivesAHastyExit) {
     return;
   }
   FAIL() << "the third box never held the main prize";
+}
+
+// Found, the prize is the player's, though the game ends before the screen is left: its unlock and
+// its popup come at the next start, once.
+TEST_F(KeysGameTest, TheMainPrizeFoundOutlivesAQuitOrAKill) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    TemporaryFolder folder;
+    StartIn(folder.Path(), 3);
+    game->Await("expect screen Gifts");
+    TapBox(1);
+    game->Do("wait 0.7");
+    TapBox(0);
+    game->Do("wait 0.7");
+    ASSERT_TRUE(Succeeds("tap imageFreeItem")) << "with this seed the first box holds the prize";
+    const int gold = game->Do("state")["gold"];
+    Stop(kill);
+
+    Restart(folder.Path());
+    game->Await("expect popup UnlockedItem");
+    for (const char* expected : {"_game_unlocked_item_4 1", "totalUnlockedItems 1", "keys 1"}) {
+      game->Do(fmt::format("expect {}", expected));
+    }
+    game->Do(fmt::format("expect gold {}", gold));
+    game->Do("tap buttonBackground");
+    game->Await("expect popup None");
+    Stop(kill);
+
+    Restart(folder.Path());
+    game->AwaitGameScreen();
+    game->Do("wait 2");
+    game->Do("expect popup None");
+    game->Do("expect totalUnlockedItems 1");
+    game->Quit();
+  }
+}
+
+// A box that is still opening when the game stops has not paid, and keeps its key.
+TEST_F(KeysGameTest, ABoxOpeningAsTheGameStopsKeepsItsKey) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    TemporaryFolder folder;
+    StartIn(folder.Path(), 3);
+    game->Await("expect screen Gifts");
+    TapBox(4);
+    game->Do("wait 0.1");
+    Stop(kill);
+
+    Restart(folder.Path());
+    game->Await("expect screen Gifts");
+    game->Do("expect keys 3");
+    game->Do("expect gold 0");
+    game->Do("expect crystals 0");
+    game->Quit();
+  }
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ theme::Button& AddClaimButton(ui::NodeRef parent, std::string name, theme::Tone 
 }  // namespace
 
 ChallengeReward ChallengeReward::ForMatch() {
-  return {.baseVcValue =
-              WorthOfObjects(GetParameter("summaryMatchGoldModifier", 7, Ranges::kNonNegative)),
+  return {.baseVcValue = ChallengeManager::Instance().MatchGold(),
           .multiplier = GetParameter("adVcMultiplierSummaryMatch", 5, Ranges::kNonNegative)};
 }
 

@@ -46,17 +46,17 @@ ChallengeManager& Manager() {
   return ChallengeManager::Instance();
 }
 
-/// Starts a challenge that is ready.
+/// Starts a challenge that is ready, once the prize of the last one has been claimed: a prize that
+/// waits is shown first, however long ago its challenge ended.
 ViewMode FollowSchedule() {
+  if (Manager().State() == ChallengeManager::ChallengeState::RewardCollect) {
+    return SummaryChallenge;
+  }
   if (Manager().ChallengeIsReadyToStart()) {
     Manager().OnChallengeStarted();
     return Leaderboard;
   }
-  if (Manager().TimeToChallengeFinish() > TimeSpan{}) {
-    return Leaderboard;
-  }
-  const bool prizeWaits = Manager().State() == ChallengeManager::ChallengeState::RewardCollect;
-  return prizeWaits ? SummaryChallenge : Unavailable;
+  return Manager().TimeToChallengeFinish() > TimeSpan{} ? Leaderboard : Unavailable;
 }
 
 template <class Section, class... Args>
@@ -122,7 +122,10 @@ void UIPopupChallenges::ChooseViewMode() {
   using ProjectConstants::ppChallengeFirstRun;
   const bool isFirstRun = platform::Prefs().GetInt(ppChallengeFirstRun, 1) == 1;
   platform::Prefs().SetInt(ppChallengeFirstRun, 0);
-  nextChallengeViewMode_ = isFirstRun ? Setup : FollowSchedule();
+  // A summary left unclaimed by an earlier run comes first.
+  nextChallengeViewMode_ = isFirstRun                    ? Setup
+                           : Manager().MatchSummaryDue() ? SummaryMatch
+                                                         : FollowSchedule();
 }
 
 void UIPopupChallenges::ShowMatchSummary() {
@@ -244,6 +247,9 @@ void UIPopupChallenges::OnDismiss() {
   }
   if (currentChallengeViewMode_ == SummaryChallenge) {
     Manager().OnRewardCollected();
+  }
+  if (currentChallengeViewMode_ == SummaryMatch) {
+    Manager().OnMatchSummaryClaimed();
   }
   if (IsSummary()) {
     claims_->Grant(adSuccess_);

@@ -21,6 +21,10 @@ inline constexpr NumberKey kMyPoints{"myPoints", Ranges::kNonNegative};
 inline constexpr NumberKey kCycle{"currentChallengeCycle", Ranges::kNonNegative};
 inline constexpr std::string_view kRankingPoints = "rankingPoints";
 inline constexpr std::string_view kRankingFinalPoints = "rankingFinalPoints";
+/// The match whose summary has not been claimed, as a comma list: the player's result, score and
+/// trophy change, the opponent's, the opponent's id and the gold that the summary pays. Empty once
+/// it has been claimed.
+inline constexpr std::string_view kUnclaimedMatch = "unclaimedMatch";
 inline constexpr NumberKey kAverageTickOpponent{"averageTickOpponent", Ranges::kNonNegative};
 
 }  // namespace gb::ChallengeKeys

@@ -7,6 +7,7 @@
 #include "challenges/rules/challenge_keys.h"
 #include "game/catalogue/game_extensions.h"
 #include "game/catalogue/object_types.h"
+#include "game/catalogue/shreddable_objects_manager.h"
 #include "game/loop/game_manager.h"
 #include "game/project_constants.h"
 #include "game/remote/remote_parameters.h"
@@ -76,6 +77,10 @@ void ChallengeManager::Init() {
   CheckFirstChallenge();
   // Before the remote values, so that the first day's entries are the coded ones.
   LoadRanking();
+  LoadUnclaimedMatch();
+  if (matchSummaryDue_) {
+    CallAfter("OfferUnclaimedMatch", 0, [] { OnUnclaimedMatch.Raise(); });
+  }
   settings_ = ChallengeSettings::FromRemote();
   finish_.Load(LongestTimeToFinish());
   // Where this start placed the save's moments anew, the running challenge ends on the days counted
@@ -166,6 +171,9 @@ void ChallengeManager::RefreshTimes() {
   }
   if (isNewDay || !lastRefresh || now - *lastRefresh > kRankingRest) {
     ManageRanking();
+    // With the refresh's time, so that a start within the rest, which leaves the ranking alone,
+    // shows it as this refresh left it. The targets go too: the points are read only with them.
+    currentRanking_.SaveRanking();
   }
   // It only moves forward, so that a clock set back and forth again starts no new day.
   SaveLatestMoment(kLastRefresh, now);
@@ -316,10 +324,62 @@ void ChallengeManager::GameFinish() {
   ReportScore(currentGamePointsPlayer_, currentGamePointsOpponent_);
   CancelCalls(kCountGameTime);
   CancelCalls(kSimulateOpponent);
-  OnGameFinish.Raise();
+  matchGold_ = SaturatingMultiply(
+      ShreddableObjectsManager::Instance().AvgQueueValue(),
+      RemoteParameters::GetParameter("summaryMatchGoldModifier", 7, Ranges::kNonNegative));
+  matchSummaryDue_ = true;
+  SaveUnclaimedMatch();
   SaveDataManager::SetFloat(
       kAverageTickOpponent,
       NextOpponentPace(currentAverageTime_, settings_.gameDurationInSeconds, lastMyResult_.score));
+  // The result and the summary that it owes in one save.
+  SaveDataManager::Save();
+  OnGameFinish.Raise();
+}
+
+void ChallengeManager::OnMatchSummaryClaimed() {
+  matchSummaryDue_ = false;
+  SaveDataManager::SetString(kUnclaimedMatch, "");
+}
+
+void ChallengeManager::SaveUnclaimedMatch() const {
+  const auto side = [](const MatchResult& match) {
+    return std::vector{static_cast<int>(match.result), match.score, match.trophiesChange};
+  };
+  std::vector<int> fields = side(lastMyResult_);
+  std::ranges::copy(side(lastOpponentResult_), std::back_inserter(fields));
+  fields.insert(fields.end(), {currentOpponent_->id, matchGold_});
+  SaveDataManager::SetString(kUnclaimedMatch, GameExtensions::ToCommaString(fields));
+}
+
+// A list that does not describe a match that could have been played offers nothing.
+void ChallengeManager::LoadUnclaimedMatch() {
+  constexpr size_t kFields = 8;
+  const std::vector<int> fields =
+      GameExtensions::CommaStringToIntList(SaveDataManager::GetString(kUnclaimedMatch));
+  if (fields.size() != kFields) {
+    return;
+  }
+  const auto side = [](const int* field) -> std::optional<MatchResult> {
+    const int result = field[0];
+    if (result < static_cast<int>(MatchPlayerResult::Win) ||
+        result > static_cast<int>(MatchPlayerResult::Draw) || field[1] < 0) {
+      return std::nullopt;
+    }
+    return MatchResult{MatchPlayerResult{result}, field[1], field[2]};
+  };
+  const std::optional<MatchResult> mine = side(&fields[0]);
+  const std::optional<MatchResult> theirs = side(&fields[3]);
+  const std::span<Player> players = currentRanking_.Players();
+  const int opponentId = fields[6];
+  if (!mine || !theirs || opponentId < 0 || opponentId >= std::ssize(players) || fields[7] < 0) {
+    return;
+  }
+  lastMyResult_ = *mine;
+  lastOpponentResult_ = *theirs;
+  currentOpponent_ = &players[opponentId];
+  matchGold_ = fields[7];
+  matchSummaryDue_ = true;
 }
 
 void ChallengeManager::ReportScore(int myScore, int opponentScore) {

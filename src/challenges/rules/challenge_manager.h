@@ -35,6 +35,8 @@ class ChallengeManager : public Component,
   static inline Event<int> OnGameTimeChange;
   /// The result has been recorded.
   static inline Event<> OnGameFinish;
+  /// The start found the summary of a match unclaimed.
+  static inline Event<> OnUnclaimedMatch;
 
   ChallengeManager();
 
@@ -50,7 +52,7 @@ class ChallengeManager : public Component,
   TimeSpan TimeToDayChange() const { return timeToDayChange_; }
   TimeSpan TimeToChallengeFinish() const { return timeToChallengeFinish_; }
   TimeSpan TimeToNextChallenge() const { return timeToNextChallenge_; }
-  /// By the time alone: a prize that is still uncollected by then is forfeited.
+  /// By the time alone; the popup starts it only once a prize that waits has been collected.
   bool ChallengeIsReadyToStart() const { return timeToNextChallenge_ <= TimeSpan{}; }
   void OnChallengeStarted();
   void OnRewardCollected();
@@ -76,6 +78,13 @@ class ChallengeManager : public Component,
   void AddGamePointPlayer() override;
   const MatchResult& LastMyResult() const { return lastMyResult_; }
   const MatchResult& LastOpponentResult() const { return lastOpponentResult_; }
+  /// Saved with the match's result when it ends, so that a summary left unclaimed is offered again,
+  /// the same, at the next start.
+  bool MatchSummaryDue() const { return matchSummaryDue_; }
+  /// What the summary of the last match pays before a video.
+  int MatchGold() const { return matchGold_; }
+  /// Its reward is being paid, and the payment saves.
+  void OnMatchSummaryClaimed();
 
   // For developer controls.
 
@@ -109,6 +118,8 @@ class ChallengeManager : public Component,
   void CountGameTime();
   void GameFinish();
   void ReportScore(int myScore, int opponentScore);
+  void SaveUnclaimedMatch() const;
+  void LoadUnclaimedMatch();
 
   ChallengeSettings settings_;
   ChallengeState challengeState_ = ChallengeState::Waiting;
@@ -135,6 +146,8 @@ class ChallengeManager : public Component,
   float currentAverageTime_ = 0;
   MatchResult lastMyResult_;
   MatchResult lastOpponentResult_;
+  bool matchSummaryDue_ = false;
+  int matchGold_ = 0;
 };
 
 }  // namespace gb

@@ -48,11 +48,16 @@ void ShowDamagedSave(const std::string& containerKey, Action takeAccountsCopy) {
                           containerKey, dump);
   // A listed row that is gone leaves no text to copy, and the player is not sent to look for one.
   const bool copied = !dump.empty();
+  // An older row that can be read, kept when its table was made again, is the player's way back
+  // without a backup.
+  const bool earlier = data != nullptr && data->HasReadableEarlierCopy(containerKey);
   UIPopupInfo::Content content{
       .titleTerm = Terms::DataError,
       .bodyTerm = copied ? Terms::DataErrorMessage : Terms::DataErrorMessageNoCopy,
       .picture = "warning",
-      .bodyParameters = {{"DATA_FOLDER", platform::Device::Current().Paths().persistentData}},
+      .bodyParameters = {{"DATA_FOLDER", platform::Device::Current().Paths().persistentData},
+                         {"EARLIER_COPY",
+                          earlier ? " " + ScriptLocalization::Popups::DataErrorEarlierCopy() : ""}},
       .okTerm = Labels::Quit,
       .confirmation = [] { World::Current().RequestQuit(); }};
   if (!takeAccountsCopy && IsLinked(containerKey)) {

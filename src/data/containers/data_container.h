@@ -77,6 +77,9 @@ class DataContainer : public IReadonlyDataContainer,
   void SignalSerialziationError(const StoreFailure& unreadable);
   /// The dump that holds the last unreadable text, or empty.
   const std::string& DumpPath() const { return dumpPath_; }
+  /// Whether the device's store holds an earlier text of this container's rows that can be read,
+  /// such as an older row kept when its table was made again.
+  virtual bool HasReadableEarlierCopy() const { return false; }
 
   /// Replaces all that is stored.
   virtual void SaveAll(PropertyDataMap data, bool synchronous, SaveCallback callback) = 0;

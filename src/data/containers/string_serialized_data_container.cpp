@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "data/providers/dictionary_data_provider.h"
 #include "framework/core/exceptions.h"
 #include "framework/logging/log.h"
+#include "platform/device/device.h"
 
 namespace gb::Vorlen::Data {
 
@@ -45,6 +47,22 @@ PropertyRecord StringSerializedDataContainer::TryLoad(const std::string& key) {
 
 std::string StringSerializedDataContainer::StoredText(const std::string& /*key*/) const {
   return formatter_->JoinChunks();
+}
+
+bool StringSerializedDataContainer::HasReadableEarlierCopy() const {
+  const auto* provider = dynamic_cast<const DictionaryDataProvider*>(Provider().get());
+  const TextMap& chunks = formatter_->GetAllData();
+  if (provider == nullptr || chunks.size() != 1) {
+    return false;
+  }
+  const std::string storeKey = provider->CreateProfileString(chunks.begin()->first);
+  return std::ranges::any_of(platform::Prefs().EarlierTexts(storeKey), [this](const auto& text) {
+    try {
+      return !DeserializeMap(text).empty();
+    } catch (const std::exception&) {
+      return false;
+    }
+  });
 }
 
 bool StringSerializedDataContainer::FillCache() {

@@ -11,6 +11,8 @@ class StringSerializedDataContainer final : public DataContainer {
   LoadedData TryLoadAll() override;
   PropertyRecord TryLoad(const std::string& key) override;
   std::string StoredText(const std::string& key) const override;
+  /// Only of data held in one chunk: the earlier rows of several are no one copy.
+  bool HasReadableEarlierCopy() const override;
 
   void SaveAll(PropertyDataMap data, bool synchronous, SaveCallback callback) override;
   void SaveProperties(PropertyDataMap data, bool synchronous, SaveCallback callback) override;

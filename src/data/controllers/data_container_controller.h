@@ -74,6 +74,9 @@ class DataContainerController final : public IDataContainerController, public vi
   bool IsDataCorrupted() const { return isDataCorrupted_; }
   /// The dump of the last unreadable data it met, or empty.
   std::string DumpPath() const { return dataContainer_ ? dataContainer_->DumpPath() : ""; }
+  bool HasReadableEarlierCopy() const {
+    return dataContainer_ && dataContainer_->HasReadableEarlierCopy();
+  }
   /// It runs on the device's key-value store because its own storage is unavailable.
   bool IsFallbackProvider() const { return isFallbackProvider_; }
 

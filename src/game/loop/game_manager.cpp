@@ -14,6 +14,7 @@
 #include "game/machine/shredder_controller.h"
 #include "game/ports/game_ports.h"
 #include "game/progression/kilo_format.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/project_constants.h"
 #include "game/remote/remote_parameters.h"
@@ -271,6 +272,8 @@ void GameManager::OnShreddingStarted() {
 
 void GameManager::OnShreddingFinished(int id, bool result, int slot) {
   if (id == ProjectConstants::diamondId) {
+    OwedRewards::kDiamond.Add(
+        Catalogue().GetElementValue(ProjectConstants::diamondId, false, true));
     GamePorts::navigation->ShowPopup(PopupId::DiamondReward);
   } else if (id == ProjectConstants::goldMultiplierId) {
     GamePorts::bonusOffer->CoinShredded();

@@ -11,6 +11,7 @@
 #include "game/catalogue/shreddable_objects_manager.h"
 #include "game/loop/game_manager.h"
 #include "game/ports/game_ports.h"
+#include "game/progression/owed_rewards.h"
 #include "game/remote/remote_parameters.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
@@ -196,17 +197,19 @@ void ProgressionManager::AddKeys(int amount) {
   SetKeys(SaturatingAdd(keys_, amount));
 }
 
-void ProgressionManager::SubtractKeys(int amount) {
+void ProgressionManager::SubtractKeys(int amount, bool ignoreSave) {
   if (RefusedAsNegative("keys to spend", amount)) {
     return;
   }
-  SetKeys(SaturatingSubtract(keys_, amount));
+  SetKeys(SaturatingSubtract(keys_, amount), ignoreSave);
 }
 
-void ProgressionManager::SetKeys(int value) {
+void ProgressionManager::SetKeys(int value, bool ignoreSave) {
   keys_ = SaveDataManager::SetInt(SaveKeys::kKeys, value);
   Analytics::OnKeysCollect(keys_);
-  SaveDataManager::Save();
+  if (!ignoreSave) {
+    SaveDataManager::Save();
+  }
   onKeysAmountChange.Raise();
 }
 
@@ -286,16 +289,24 @@ void ProgressionManager::OnItemShreddedForLevel() {
   shreddedItemsCurrentLevel_ = SaturatingAdd(shreddedItemsCurrentLevel_, 1);
   if (shreddedItemsCurrentLevel_ >= ItemsNeededForLevel()) {
     shreddedItemsCurrentLevel_ = 0;
+    // In the level's own save, so that a kill right after it cannot count the level again.
+    SaveDataManager::SetInt(SaveKeys::kShreddedItemsCurrentLevel, shreddedItemsCurrentLevel_);
     IncreaseLevel();
   }
   SaveDataManager::SetInt(SaveKeys::kShreddedItemsCurrentLevel, shreddedItemsCurrentLevel_);
   OnLevelProgressChange.Raise(GetLevelProgress());
 }
 
+int ProgressionManager::LevelUpGold() {
+  return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(),
+                            GetParameter("levelUpGoldModifier", 10, Ranges::kNonNegative));
+}
+
 void ProgressionManager::IncreaseLevel() {
   level_ = SaturatingAdd(level_, 1);
   SaveDataManager::SetInt(SaveKeys::kLevel, level_);
-  SaveDataManager::Save();
+  // Owed in the save that counts the level, so that the gold outlives a quit before the claim.
+  OwedRewards::kLevelUp.Add(LevelUpGold());
   GamePorts::navigation->ShowPopup(PopupId::LevelUp);
   OnLevelChange.Raise(level_);
 }

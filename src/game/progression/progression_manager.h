@@ -62,8 +62,8 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
 
   int Keys() const { return keys_; }
   void AddKeys(int amount);
-  void SubtractKeys(int amount);
-  void SetKeys(int value);
+  void SubtractKeys(int amount, bool ignoreSave = false);
+  void SetKeys(int value, bool ignoreSave = false);
 
   // Upgrades.
 
@@ -91,7 +91,10 @@ class ProgressionManager : public Component, public SceneInstance<ProgressionMan
   int ShreddedItemsCurrentLevel() const { return shreddedItemsCurrentLevel_; }
   float GetLevelProgress() const;
   void OnItemShreddedForLevel();
+  /// Also owes the level's gold to the level-up popup.
   void IncreaseLevel();
+  /// What reaching a level pays before the gold upgrade.
+  static int LevelUpGold();
 
   // Objects.
 

@@ -86,6 +86,19 @@ inline constexpr std::string_view kBootClock = "bootClock";
 inline constexpr std::string_view kBootClockMoment = "bootClockMoment";
 inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonNegative};
 
+// Rewards decided but not yet handed out: saved when earned, and taken off in the save that pays
+// them, so that a quit or a kill in between leaves them owed, and never paid twice.
+inline constexpr NumberKey kOwedLevelUpGold{"_game_owedLevelUpGold", Ranges::kNonNegative};
+inline constexpr NumberKey kOwedDiamondGold{"_game_owedDiamondGold", Ranges::kNonNegative};
+inline constexpr NumberKey kOwedFloatingGiftGold{"_game_owedFloatingGiftGold",
+                                                 Ranges::kNonNegative};
+inline constexpr NumberKey kOwedWelcomeBackGold{"_game_owedWelcomeBackGold", Ranges::kNonNegative};
+/// The time away that the owed welcome-back gold was earned in.
+inline constexpr NumberKey kOwedWelcomeBackSeconds{"_game_owedWelcomeBackSeconds",
+                                                   Ranges::kNonNegative};
+/// The catalogue id of the main prize found in the gifts until it has been unlocked, -1 for none.
+inline constexpr NumberKey kGiftsMainPrize{"_game_giftsMainPrize", Ranges::kIndexOrNone};
+
 // Tutorials.
 inline constexpr NumberKey kUnlockItemStep{"currentUnlockItemStep", Ranges::kNonNegative};
 inline constexpr NumberKey kSlotMachineStep{"currentSlotMachineStep", Ranges::kNonNegative};

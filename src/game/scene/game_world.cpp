@@ -14,6 +14,7 @@
 #include "game/loop/game_manager.h"
 #include "game/machine/machine_builder.h"
 #include "game/machine/machine_layout.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/project_constants.h"
 #include "game/props/frame_rate.h"
@@ -64,6 +65,7 @@ void BuildManagers(Node& root) {
   managers.Add<AutoShreddController>();
   managers.Add<Slots::SlotMachineManager>();
   managers.Add<FloatingGiftManager>();
+  managers.Add<OwedRewardsOffer>();
   managers.Add<DUDERUzurido>();
   managers.Add<FrameRate>();
   root.AddChild("Settings Manager").Add<SettingsManager>();

@@ -211,6 +211,8 @@ TimeSpan SlotMachineManager::TimeToNextAdsLeft() const {
 void SlotMachineManager::OnVideoSuccess() {
   SetAdsLimit(SaturatingSubtract(AdsLimit(), 1));
   ChangeEnergy(EnergyRefillByAd());
+  // The video has been watched: what it earned is kept whatever ends the game next.
+  SaveDataManager::Save();
   RefreshScreen();
 }
 

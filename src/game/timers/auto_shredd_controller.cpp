@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "game/loop/game_manager.h"
 #include "game/remote/remote_parameters.h"
+#include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "platform/device/device.h"
 
@@ -35,6 +36,8 @@ void AutoShreddController::Init() {
 
 void AutoShreddController::OnVideoSuccess() {
   AddTimeLeft(AutoShredTimeForVideo());
+  // The video has been watched: what it earned is kept whatever ends the game next.
+  SaveDataManager::Save();
   StartCountdown();
   RefreshButtonState.Raise();
   OnTimeChange.Raise(AutoShredTimeLeft(), GetProgressBarValue());

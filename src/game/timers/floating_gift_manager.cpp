@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "base/random.h"
+#include "game/catalogue/shreddable_objects_manager.h"
 #include "game/loop/game_manager.h"
 #include "game/ports/game_ports.h"
 #include "game/remote/remote_parameters.h"
@@ -52,6 +53,11 @@ void FloatingGiftManager::OnMissOutGift() {
 
 int FloatingGiftManager::CurrentStage() {
   return SaveDataManager::GetInt(SaveKeys::kFloatingGiftStage);
+}
+
+int FloatingGiftManager::GiftGold() {
+  return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(),
+                            GetParameter("floatingGiftGoldModifier", 5, Ranges::kNonNegative));
 }
 
 int FloatingGiftManager::GetCurrentGifMultiplier() {

@@ -19,6 +19,8 @@ class FloatingGiftManager : public Component, public SceneInstance<FloatingGiftM
 
   static int CurrentStage();
   static int GetCurrentGifMultiplier();
+  /// What an opened gift pays before its multiplier and the gold upgrade.
+  static int GiftGold();
 
  private:
   void ScheduleGift(int seconds);

@@ -11,7 +11,9 @@
 #include "game/loop/game_manager.h"
 #include "game/ports/game_ports.h"
 #include "game/progression/kilo_format.h"
+#include "game/progression/owed_rewards.h"
 #include "game/remote/remote_parameters.h"
+#include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "game/sdk/duder_uzurido.h"
 #include "game/sdk/game_notifications.h"
@@ -62,15 +64,24 @@ std::string WelcomeBackText(int minutes) {
   return Localization::Current().Translate("Notifications/New Reward Body");
 }
 
+int OwedSeconds() {
+  return SaveDataManager::GetInt(SaveKeys::kOwedWelcomeBackSeconds);
+}
+
 }  // namespace
 
 void IdleManager::Init() {
   // Whatever saves the progress next takes along how far the boot clock has come.
   CallEvery(kRecordCall, 1, 1, [] { RealTime::Record(); });
+  const int owedBefore = OwedGold();
   if (QueueIsSetup()) {
     OnActive();
   } else {
     ShreddableObjectsManager::OnQueueSetup.Subscribe(this, &IdleManager::OnActive);
+  }
+  // What an earlier run left unclaimed, unless a new absence has just offered it with its own.
+  if (owedBefore > 0 && OwedGold() == owedBefore) {
+    OfferWelcomeBack();
   }
 }
 
@@ -114,11 +125,15 @@ void IdleManager::OnActive() {
     return;
   }
   // Real time away: a clock set back and forward again pays no more than the time really away.
-  if (const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime)) {
-    GiveReward(RealTime::UtcNow() - *lastTime);
-  }
-  SaveLatestMoment(SaveKeys::kLastTime, RealTime::UtcNow());
+  const DateTime now = RealTime::UtcNow();
+  const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime);
+  // Moved on before the reward is owed, so that the save that owes it also ends the absence: a
+  // kill after it cannot pay the same time again.
+  SaveLatestMoment(SaveKeys::kLastTime, now);
   currentState_ = TimerState::Active;
+  if (lastTime) {
+    GiveReward(now - *lastTime);
+  }
 }
 
 void IdleManager::GiveReward(TimeSpan span) {
@@ -127,11 +142,35 @@ void IdleManager::GiveReward(TimeSpan span) {
   }
   lastBaseVcValue_ = GetBonusByTime(Truncate<int>(span.TotalMinutes()));
   lastOfflineTime_ = span;
+  // Owed until the popup is claimed, added to what an unclaimed one still owes.
+  SaveDataManager::SetInt(SaveKeys::kOwedWelcomeBackSeconds,
+                          SaturatingAdd(OwedSeconds(), Truncate<int>(span.TotalSeconds())));
+  OwedRewards::kWelcomeBack.Add(lastBaseVcValue_);
+  OfferWelcomeBack();
+}
+
+void IdleManager::OfferWelcomeBack() {
   CancelCalls(kWelcomeBackCall);
   if (!TryShowWelcomeBack()) {
     CallEvery(kWelcomeBackCall, kWelcomeBackRetrySeconds, kWelcomeBackRetrySeconds,
               [this] { TryShowWelcomeBack(); });
   }
+}
+
+int IdleManager::OwedGold() {
+  return OwedRewards::kWelcomeBack.Amount();
+}
+
+TimeSpan IdleManager::OwedTime() {
+  return TimeSpan::FromSeconds(OwedSeconds());
+}
+
+void IdleManager::SettleReward(int gold, TimeSpan time) {
+  OwedRewards::kWelcomeBack.Take(gold);
+  const int seconds = OwedRewards::kWelcomeBack.Amount() > 0
+                          ? std::max(OwedSeconds() - Truncate<int>(time.TotalSeconds()), 0)
+                          : 0;
+  SaveDataManager::SetInt(SaveKeys::kOwedWelcomeBackSeconds, seconds);
 }
 
 bool IdleManager::TryShowWelcomeBack() {

@@ -17,6 +17,13 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   /// The length and the gold of the last absence that earned anything.
   TimeSpan LastOfflineTime() const { return lastOfflineTime_; }
   int LastBaseVcValue() const { return lastBaseVcValue_; }
+  /// The gold of the absences that no popup has paid yet, in this run or an earlier one, and
+  /// their length.
+  static int OwedGold();
+  static TimeSpan OwedTime();
+  /// Takes what the popup paid, and the time it showed, off what is owed. The payment's save
+  /// follows.
+  static void SettleReward(int gold, TimeSpan time);
 
   TimerState CurrentState() const { return currentState_; }
   void OnActive();
@@ -30,6 +37,8 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   void OnQuit() override;
 
  private:
+  /// Shows the popup now, or as soon as it may be shown.
+  void OfferWelcomeBack();
   bool TryShowWelcomeBack();
   void ScheduleNotification();
 

@@ -26,6 +26,8 @@ constexpr float kTextLeft = 148;
 constexpr float kTextRight = 60;
 constexpr float kTextTop = 12;
 constexpr float kTitleHeight = 40;
+/// Between the title and the body, for the dots below Arabic letters.
+constexpr float kTitleGap = 4;
 constexpr float kTextBottom = 28;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
@@ -94,7 +96,7 @@ UISaveWarning::UISaveWarning()
   textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top)
       .Inset(kTextLeft, kTextTop, kTextRight, kHeight - kTextTop - kTitleHeight);
   textReason_.Align(TextAlign::Center, TextVerticalAlign::Middle)
-      .Inset(kTextLeft, kTextTop + kTitleHeight, kTextRight, kTextBottom);
+      .Inset(kTextLeft, kTextTop + kTitleHeight + kTitleGap, kTextRight, kTextBottom);
   platform::Prefs().SaveFailureChanged.Subscribe(this, [this] { Refresh(); });
   Refresh();
 }

@@ -192,6 +192,36 @@ const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
   return entry == values_.end() ? nullptr : &entry->second;
 }
 
+std::vector<std::string> KeyValueStore::EarlierTexts(std::string_view key) const {
+  std::vector<std::string> texts;
+  if (!database_) {
+    return texts;
+  }
+  const Value* current = Find(key);
+  try {
+    std::vector<std::string> tables{"prefs"};
+    if (database_->Run("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
+                       {std::string(kRowsAsFound)}) != "0") {
+      tables.emplace_back(kRowsAsFound);
+    }
+    for (const std::string& table : tables) {
+      const std::string sql =
+          fmt::format("SELECT value FROM {} WHERE key = ? ORDER BY rowid DESC", table);
+      for (Statement rows = database_->Prepare(sql.c_str(), {std::string(key)}); rows.Step();) {
+        const Value value = rows.Value(0);
+        const auto* text = std::get_if<std::string>(&value);
+        if (text != nullptr && (current == nullptr || value != *current) &&
+            std::ranges::find(texts, *text) == texts.end()) {
+          texts.push_back(*text);
+        }
+      }
+    }
+  } catch (const DatabaseError& error) {
+    LogError("The earlier rows of '{}' in {} cannot be read: {}", key, path_, error.what());
+  }
+  return texts;
+}
+
 std::vector<std::string> KeyValueStore::KeysStartingWith(std::string_view prefix) const {
   std::vector<std::string> keys;
   for (auto entry = values_.lower_bound(prefix);

@@ -34,6 +34,10 @@ class KeyValueStore {
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
   /// The value as it is stored, or null. Valid until that key is next changed.
   const Value* Find(std::string_view key) const;
+  /// The texts that the file holds for the key besides the value read, newest first: the older rows
+  /// of a table found without its unique key, and the rows of the copy of such a table that a
+  /// rebuild kept. Empty when there are none, or the file cannot be asked.
+  std::vector<std::string> EarlierTexts(std::string_view key) const;
   /// The keys that begin with `prefix`, in the order of their bytes.
   std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 

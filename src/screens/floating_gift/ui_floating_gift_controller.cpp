@@ -1,6 +1,7 @@
 #include "screens/floating_gift/ui_floating_gift_controller.h"
 
 #include "base/random.h"
+#include "game/progression/owed_rewards.h"
 #include "game/timers/floating_gift_manager.h"
 #include "interface/navigation/panels.h"
 #include "interface/navigation/panels_manager.h"
@@ -115,6 +116,7 @@ void UIFloatingGiftController::OpenGift() {
 void UIFloatingGiftController::GiftOpened() {
   TweenFinished();
   Panels::touchBlocker->Disable(true);
+  OwedRewards::kFloatingGift.Add(FloatingGiftManager::GiftGold());
   PanelsManager::Instance().ShowPopup(PopupId::FloatingGift);
 }
 

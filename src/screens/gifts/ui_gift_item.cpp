@@ -126,6 +126,8 @@ void UIGiftItem::HandleReward() {
   imageGiftShadow_->Hide();
   giftsController_.Tweens().ShakeScreenContent(UITweensGifts::ShakeLevel::Reward, 0.3f, 0.4f);
   HandleRewardFinished();
+  // The key goes in the save of what it paid for.
+  giftsController_.PayKey();
   if (giftType_ == GiftType::FreeItem) {
     giftsController_.WinMainPrize();
     freeItem_.picture->SetSprite(giftsController_.Layout().imageTopPrize->GetSprite());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/loop/game_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "interface/theme/theme.h"
 #include "screens/gifts/ui_gift_item.h"
@@ -37,8 +38,8 @@ void UIGiftsController::PrepareGifts() {
   TryToSpawnGifts();
   isAllowedToOpenGifts_ = Keys() >= kFullSet;
   useCrystals_ = GameManager::Instance().IsActiveSlotMachine();
-  isMainPrizeUnlocked_ = false;
   isUsedGetMoreKeys_ = false;
+  keysTaken_ = 0;
   UpdateKeys();
 
   const ShreddableElementDataPtr& prize = ProgressionManager::Instance().NextItemToUnlock();
@@ -63,13 +64,29 @@ bool UIGiftsController::SpendKey() {
   if (!CanOpenGift()) {
     return false;
   }
-  ProgressionManager::Instance().SubtractKeys(1);
+  ++keysTaken_;
   UpdateKeys();
   return true;
 }
 
+void UIGiftsController::PayKey() {
+  keysTaken_ = std::max(keysTaken_ - 1, 0);
+  ProgressionManager::Instance().SubtractKeys(1, /*ignoreSave=*/true);
+  RefreshKeysOffer();
+}
+
+int UIGiftsController::KeysLeft() const {
+  return Keys() - keysTaken_;
+}
+
+void UIGiftsController::WinMainPrize() {
+  if (const ShreddableElementDataPtr& prize = ProgressionManager::Instance().NextItemToUnlock()) {
+    OwedRewardsOffer::OweGiftsPrize(prize->Id());
+  }
+}
+
 bool UIGiftsController::CanOpenGift() const {
-  return isAllowedToOpenGifts_ && Keys() > 0;
+  return isAllowedToOpenGifts_ && KeysLeft() > 0;
 }
 
 void UIGiftsController::TryToSpawnGifts() {
@@ -82,9 +99,9 @@ void UIGiftsController::TryToSpawnGifts() {
 
 void UIGiftsController::UpdateKeys() {
   for (int i = 0; i < std::ssize(layout_.imageKeys); ++i) {
-    layout_.imageKeys[i]->SetAlpha(i < Keys() ? 1 : kSpentKeyAlpha);
+    layout_.imageKeys[i]->SetAlpha(i < KeysLeft() ? 1 : kSpentKeyAlpha);
   }
-  const bool allSpent = isAllowedToOpenGifts_ && Keys() <= 0;
+  const bool allSpent = isAllowedToOpenGifts_ && KeysLeft() <= 0;
   if (allSpent) {
     layout_.textGiftAction->Term(ScriptTerms::Gifts::GiftsOpened);
     tweens_.TweenInTapToClose(0);
@@ -92,13 +109,19 @@ void UIGiftsController::UpdateKeys() {
     layout_.textGiftAction->Term(isAllowedToOpenGifts_ ? ScriptTerms::Gifts::ChooseGift
                                                        : ScriptTerms::Toasts::NotEnoughKeys);
   }
-  const bool offersKeys = allSpent && !isUsedGetMoreKeys_;
+  RefreshKeysOffer();
+}
+
+// Not while a box still has a key to spend, which more keys would be counted against.
+void UIGiftsController::RefreshKeysOffer() {
+  const bool offersKeys =
+      isAllowedToOpenGifts_ && KeysLeft() <= 0 && keysTaken_ == 0 && !isUsedGetMoreKeys_;
   layout_.buttonGetMoreKeys->Show(offersKeys);
   layout_.textGiftAction->Show(!offersKeys);
 }
 
 void UIGiftsController::TryToGetKeys() {
-  if (!isUsedGetMoreKeys_) {
+  if (!isUsedGetMoreKeys_ && keysTaken_ == 0) {
     kVideo.Watch(this, [this] { GetKeys(); });
   }
 }

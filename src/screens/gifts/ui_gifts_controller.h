@@ -23,22 +23,28 @@ class UIGiftsController final : public Component {
 
   bool IsAllowedToOpenGifts() const { return isAllowedToOpenGifts_; }
   bool UsesCrystals() const { return useCrystals_; }
-  bool IsMainPrizeUnlocked() const { return isMainPrizeUnlocked_; }
   /// Not while a key is left to use, or a box is still opening.
   bool MayLeave() const;
 
   // For the boxes.
-  /// False if no box may be opened now.
+  /// Takes a key for a box to open; false if no box may be opened now. The key is spent in the
+  /// save that pays the box (`PayKey`), so that a game stopped in between keeps both.
   bool SpendKey();
-  void WinMainPrize() { isMainPrizeUnlocked_ = true; }
+  /// The box is paying now, and saves.
+  void PayKey();
+  /// Saved at once: the prize is the player's from now on, and is unlocked on the way out.
+  void WinMainPrize();
   const GiftsLayout& Layout() const { return layout_; }
   UITweensGifts& Tweens() const { return tweens_; }
 
  private:
   void OnEnable() override;
   bool CanOpenGift() const;
+  /// Less those taken by boxes still opening.
+  int KeysLeft() const;
   void TryToSpawnGifts();
   void UpdateKeys();
+  void RefreshKeysOffer();
   void TryToGetKeys();
   void GetKeys();
 
@@ -47,8 +53,8 @@ class UIGiftsController final : public Component {
   std::vector<UIGiftItem*> giftItems_;
   bool useCrystals_ = true;
   bool isAllowedToOpenGifts_ = false;
-  bool isMainPrizeUnlocked_ = false;
   bool isUsedGetMoreKeys_ = false;
+  int keysTaken_ = 0;
 };
 
 }  // namespace gb

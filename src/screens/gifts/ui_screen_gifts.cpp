@@ -1,6 +1,6 @@
 #include "screens/gifts/ui_screen_gifts.h"
 
-#include "game/progression/progression_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "interface/currency/ui_virtual_currency.h"
 #include "interface/navigation/cameras_controller.h"
 #include "interface/navigation/panels.h"
@@ -51,11 +51,7 @@ void UIScreenGifts::GoBack(bool ignoreAnimations) {
     Panels::vcCurrencyCrystals->TweenOutButtonVc();
   }
   PanelsManager::Instance().ChangeScreen(ScreenId::Game, ignoreAnimations);
-
-  ProgressionManager& progression = ProgressionManager::Instance();
-  if (giftsController_.IsMainPrizeUnlocked() && progression.NextItemToUnlock()) {
-    progression.UnlockElement(progression.NextItemToUnlock()->Id(), true, false);
-  }
+  OwedRewardsOffer::UnlockGiftsPrize();
 }
 
 }  // namespace gb

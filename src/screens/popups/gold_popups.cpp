@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "game/catalogue/shreddable_objects_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "game/timers/floating_gift_manager.h"
@@ -18,10 +19,6 @@ using RemoteParameters::GetParameter;
 // What a video adds to a running gold bonus.
 constexpr int kBonusSeconds = 30;
 constexpr int kGiftBonusSeconds = 20;
-
-int AverageObjects(int count) {
-  return SaturatingMultiply(ShreddableObjectsManager::Instance().AvgQueueValue(), count);
-}
 
 /// Coins between the back of an opened box and its front, which is the same picture's lower part.
 void AddCoinsInBox(ui::Image& box) {
@@ -59,7 +56,7 @@ UIPopupLevelUp::UIPopupLevelUp()
 }
 
 int UIPopupLevelUp::BaseValue() const {
-  return AverageObjects(GetParameter("levelUpGoldModifier", 10, Ranges::kNonNegative));
+  return ProgressionManager::LevelUpGold();
 }
 
 int UIPopupLevelUp::Multiplier() const {
@@ -86,7 +83,8 @@ UIPopupWelcomeBack::UIPopupWelcomeBack()
 }
 
 int UIPopupWelcomeBack::BaseValue() const {
-  return IdleManager::Instance().LastBaseVcValue();
+  const int owed = IdleManager::OwedGold();
+  return owed > 0 ? owed : IdleManager::Instance().LastBaseVcValue();
 }
 
 int UIPopupWelcomeBack::Multiplier() const {
@@ -95,7 +93,13 @@ int UIPopupWelcomeBack::Multiplier() const {
 
 void UIPopupWelcomeBack::SetParameters() {
   GoldRewardPopup::SetParameters();
-  textOfflineTime_.SetParameter("TIME", OfflineTimeText(IdleManager::Instance().LastOfflineTime()));
+  shownTime_ = IdleManager::OwedGold() > 0 ? IdleManager::OwedTime()
+                                           : IdleManager::Instance().LastOfflineTime();
+  textOfflineTime_.SetParameter("TIME", OfflineTimeText(shownTime_));
+}
+
+void UIPopupWelcomeBack::Settle(int paid) {
+  IdleManager::SettleReward(paid, shownTime_);
 }
 
 void UIPopupWelcomeBack::OnClaimed(bool multiplied) {
@@ -116,7 +120,7 @@ UIPopupFloatingGift::UIPopupFloatingGift()
 }
 
 int UIPopupFloatingGift::BaseValue() const {
-  return AverageObjects(GetParameter("floatingGiftGoldModifier", 5, Ranges::kNonNegative));
+  return FloatingGiftManager::GiftGold();
 }
 
 void UIPopupFloatingGift::SetParameters() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "screens/popups/gold_reward_popup.h"
 
 // The four occasions on which a popup pays gold.
@@ -13,6 +14,7 @@ class UIPopupDiamondReward final : public GoldRewardPopup {
  private:
   int BaseValue() const override;
   int Multiplier() const override;
+  const OwedGold* Owed() const override { return &OwedRewards::kDiamond; }
 };
 
 class UIPopupLevelUp final : public GoldRewardPopup {
@@ -22,6 +24,7 @@ class UIPopupLevelUp final : public GoldRewardPopup {
  private:
   int BaseValue() const override;
   int Multiplier() const override;
+  const OwedGold* Owed() const override { return &OwedRewards::kLevelUp; }
   void SetParameters() override;
 
   ui::Label& textLevelParameter_;
@@ -36,9 +39,11 @@ class UIPopupWelcomeBack final : public GoldRewardPopup {
   int BaseValue() const override;
   int Multiplier() const override;
   void SetParameters() override;
+  void Settle(int paid) override;
   void OnClaimed(bool multiplied) override;
 
   ui::Label& textOfflineTime_;
+  TimeSpan shownTime_;
 };
 
 /// The first gifts have no multiplier and need no video; claiming one still counts as missing out,
@@ -50,6 +55,7 @@ class UIPopupFloatingGift final : public GoldRewardPopup {
  private:
   int BaseValue() const override;
   int Multiplier() const override { return adVcMultiplier_; }
+  const OwedGold* Owed() const override { return &OwedRewards::kFloatingGift; }
   void SetParameters() override;
   void MakeOffer() override;
   void ClaimForAd() override;

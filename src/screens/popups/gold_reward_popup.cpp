@@ -30,7 +30,9 @@ GoldRewardPopup::GoldRewardPopup(const Design& design, VideoOffer video,
 }
 
 void GoldRewardPopup::SetParameters() {
-  baseVcValue_ = BaseValue();
+  // Nothing is owed when the popup is opened by hand.
+  const OwedGold* owed = Owed();
+  baseVcValue_ = owed && owed->Amount() > 0 ? owed->Amount() : BaseValue();
   textReward_->SetText(GoldText(baseVcValue_));
   textClaimValue_->SetText(GoldText(baseVcValue_));
   for (const MultipliedClaim& claim : {claimForAd_, claimForFB_}) {
@@ -66,11 +68,16 @@ void GoldRewardPopup::ClaimForFB() {
 }
 
 void GoldRewardPopup::Grant(bool offerTaken) {
+  if (const OwedGold* owed = Owed()) {
+    owed->Take(baseVcValue_);
+  }
+  Settle(baseVcValue_);
+  // Before the payment, whose save then holds what the claim changes, such as the gift's stage.
+  OnClaimed(offerTaken);
   ProgressionManager::Instance().AddGold(offerTaken ? MultipliedValue() : baseVcValue_);
   const theme::Button& source =
       offerTaken || !PlainButton().IsShown() ? OfferedButton() : PlainButton();
   GameManager::PlayGoldAnimation(false, false, &source.GetNode(), true);
-  OnClaimed(offerTaken);
 }
 
 void GoldRewardPopup::OnClaimed(bool multiplied) {

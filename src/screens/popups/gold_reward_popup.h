@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/progression/owed_rewards.h"
 #include "screens/popups/claim_buttons.h"
 #include "screens/popups/reward_popup.h"
 #include "screens/popups/video_offer.h"
@@ -15,10 +16,14 @@ class GoldRewardPopup : public RewardPopup {
 
   GoldRewardPopup(const Design& design, VideoOffer video, std::optional<LoginPlacement> login = {});
 
-  /// Before the gold upgrade. Asked once, at the opening.
+  /// Before the gold upgrade. Asked once, at the opening, unless gold is owed.
   virtual int BaseValue() const = 0;
+  /// What the save owes this popup: it pays that, and takes it off.
+  virtual const OwedGold* Owed() const { return nullptr; }
   virtual int Multiplier() const = 0;
-  /// After the gold has been paid.
+  /// Takes what this opening pays off what the save owes, just before the payment saves both.
+  virtual void Settle(int /*paid*/) {}
+  /// Just before the gold is paid, so that the payment's save holds what it changes.
   virtual void OnClaimed(bool multiplied);
   virtual void ClaimForAd();
   /// Picks the offer and draws the eye to it.
