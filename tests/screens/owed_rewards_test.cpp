@@ -240,6 +240,36 @@ TEST_P(OwedRewardsTest, AMatchSummaryLeftOpenIsOfferedAgain) {
   StopAndClaimOnce("Challenges", "2030-01-01T21:01:00Z", "2030-01-01T21:02:00Z");
 }
 
+// The slot machine unlocks the object at the press, and shows it when the reels stop: stopped in
+// between, the game shows it at the next start, once.
+TEST_P(OwedRewardsTest, AnObjectWonAtTheSlotsIsShownThoughTheReelsDidNotStop) {
+  PrepareSave(data->Path(), "currentSlotMachineStep", "12");
+  PrepareSave(data->Path(), "currentEnergy", "6");
+  Start("2030-01-01T10:00:00Z", {"--remote", "slotsBasicChances=0,1,0,0,0,0,0,0,0,0,0,0"});
+  game->AwaitGameScreen();
+  game->Do("tap buttonSlotMachine");
+  game->Await("expect screen SlotMachine", 2);
+  game->Do("tap buttonSpin");
+  game->Do("expect _game_unlocked_item_4 1");
+  game->Do("expect popup None");
+  Stop();
+
+  Start("2030-01-01T10:01:00Z");
+  game->Await("expect popup UnlockedItem");
+  game->Do("expect _game_unlocked_item_4 1");
+  game->Do("expect totalUnlockedItems 1");
+  game->Do("tap buttonBackground");
+  game->Await("expect popup None");
+  Stop();
+
+  Start("2030-01-01T10:02:00Z");
+  game->AwaitGameScreen();
+  game->Do("wait 3");
+  game->Do("expect popup None");
+  game->Do("expect totalUnlockedItems 1");
+  game->Quit();
+}
+
 // What a video pays at once is kept by a stop right after it.
 TEST_P(OwedRewardsTest, WhatAVideoPaidOutlivesAStopRightAfterIt) {
   const struct {

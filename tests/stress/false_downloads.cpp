@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/files.h"
@@ -61,6 +62,7 @@ struct Samples {
   std::string packedZeros;
   std::string endlessScans;
   std::string emptyBlocks;
+  std::string smallPicture;
   std::vector<FalsePicture> families;
 };
 
@@ -187,6 +189,8 @@ const Falsehood kFalsehoods[] = {
        return x.honest;
      }},
     {Kind::Video, "a packed video of 300 MB", [](Exchange x) { return Packed(x.samples); }},
+    {Kind::Video, "a small PNG as the video",
+     [](Exchange x) { return File(x.samples.smallPicture, "video/mp4"); }},
     {Kind::Video, "a grey PNG of 20000x20000 as the video",
      [](Exchange x) { return File(x.samples.greyPicture, "video/mp4"); }},
     {Kind::Answer, "JSON nested a million deep",
@@ -217,6 +221,11 @@ const Falsehood kFalsehoods[] = {
            fmt::format("http://{}{}{}", x.samples.address, kElsewhere, x.request.path.substr(1)));
      }},
 };
+
+const Falsehood& Named(std::string_view name) {
+  return *std::ranges::find_if(kFalsehoods,
+                               [name](const Falsehood& each) { return each.name == name; });
+}
 
 std::optional<Kind> KindOf(const ServerRequest& request) {
   const std::string& path = request.path;
@@ -249,6 +258,7 @@ class FalsifyingServer {
     samples_.packedZeros = PackZeros(kUnpackedBytes, true);
     samples_.endlessScans = JpegOfEndlessScans(kEndlessScans);
     samples_.emptyBlocks = PngOfEmptyBlocks(16, 16, kEmptyBlocks);
+    samples_.smallPicture = GreyPng(16, 16, PackZeros(16 * 17, false));
     samples_.families = FalsePictureFamilies();
   }
 
@@ -259,6 +269,13 @@ class FalsifyingServer {
     const std::lock_guard lock(mutex_);
     falsehoods_ = std::move(falsehoods);
     served_.clear();
+  }
+
+  /// How many requests so far had a path that ends so.
+  int Requests(std::string_view pathEnd) const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::ranges::count_if(
+        asked_, [pathEnd](const std::string& path) { return path.ends_with(pathEnd); }));
   }
 
   /// Throws if a falsehood was never served, or a secret went where a redirect led.
@@ -290,6 +307,7 @@ class FalsifyingServer {
     }
     ServerResponse honest = services_->Server().Answer(request);
     calls_.Take();
+    asked_.push_back(request.path);
     const std::optional<Kind> kind = KindOf(request);
     const auto falsehood = std::ranges::find_if(
         falsehoods_, [&](const Falsehood* each) { return kind == each->kind; });
@@ -308,6 +326,7 @@ class FalsifyingServer {
   std::vector<const Falsehood*> falsehoods_;
   std::map<Kind, int> served_;
   std::vector<std::string> handedOver_;
+  std::vector<std::string> asked_;
   /// Last, so that it stops before what its handlers use is destroyed.
   standins::LocalServer server_;
 };
@@ -461,6 +480,206 @@ void SurviveFalseDownloads(int sessions, int first) {
       throw std::runtime_error(
           fmt::format("session {} ({}): {}", session, Join(names, ", "), fault.what()));
     }
+  }
+}
+
+namespace {
+
+/// Gives cross-promotion every turn of the banner, the interstitial and the rewarded video, from
+/// the first on, and lets the tester panel open.
+std::vector<std::string> CrossPromotionAtEveryTurn(const FalsifyingServer& server) {
+  std::vector<std::string> options = {"--services", server.Address()};
+  for (const char* value :
+       {"adsMinSession=0", "TESTER_GUI_ON=TRUE", "BannerRefreshTime=10", "PloxaBannerInterval=1",
+        "PloxaInterstitialInterval=1", "CpInterstitialPossibleFirst=TRUE",
+        "PloxaRewardedInterval=1", "CpRewardedPossibleFirst=TRUE"}) {
+    options.insert(options.end(), {"--remote", value});
+  }
+  return options;
+}
+
+/// Whether a node on screen lies under both.
+bool Shows(RunningGame& game, std::string_view outer, std::string_view inner) {
+  const auto answer = game.Do("ui");
+  return std::ranges::any_of(answer["nodes"], [&](const nlohmann::json& node) {
+    const std::string path = node["path"];
+    return Contains(path, outer) && Contains(path, inner);
+  });
+}
+
+/// Whether such a node comes within that many seconds of game time.
+bool AwaitShown(RunningGame& game, std::string_view outer, std::string_view inner, double seconds) {
+  for (double waited = 0; waited < seconds; waited += 0.1) {
+    if (Shows(game, outer, inner)) {
+      return true;
+    }
+    game.Do("wait 0.1");
+  }
+  return false;
+}
+
+void OpenTesterPanel(RunningGame& game) {
+  for (const char* command : {"press 0.18 0.18", "move 0.9 0.1", "move 0.9 0.9", "move 0.1 0.9",
+                              "move 0.1 0.1", "release"}) {
+    game.Do(command);
+  }
+  if (!AwaitShown(game, "", "testerShowInterstitial", 3)) {
+    throw std::runtime_error("the tester panel did not open");
+  }
+}
+
+/// What a session saw of cross-promotion's ads.
+struct AdsSeen {
+  int moreGames = 0;
+  int banners = 0;
+  int interstitials = 0;
+  int rewarded = 0;
+  int squares = 0;
+  int rounds = 0;
+
+  std::string Text() const {
+    return fmt::format(
+        "of {} tries each, More Games opened {}, the banner was cross-promotion's {}, its "
+        "interstitial showed {}, its rewarded video {}, the square {}",
+        rounds, moreGames, banners, interstitials, rewarded, squares);
+  }
+};
+
+/// Opens More Games, looks at the banner, asks the tester panel for an interstitial and a rewarded
+/// video and a popup for the square, and counts those of cross-promotion that came.
+void TryEveryAd(RunningGame& game, AdsSeen& seen) {
+  ++seen.rounds;
+  seen.banners += Shows(game, "testWebView", "adBanner") ? 1 : 0;
+  game.Do("show MoreGames");
+  seen.moreGames += AwaitShown(game, "testWebView", "muffin", 3) ? 1 : 0;
+  game.Ask("tap adClose");
+  game.Do("wait 1");
+  for (auto [button, count] : {std::pair{"testerShowInterstitial", &seen.interstitials},
+                               std::pair{"testerShowVideo", &seen.rewarded}}) {
+    game.Do("calls");
+    game.Do(fmt::format("tap {}", button));
+    game.Do("wait 1");
+    const bool ours = Contains(game.Do("calls").dump(), R"("service":"webView")") &&
+                      Shows(game, "testWebView", "adClose");
+    *count += ours ? 1 : 0;
+    game.Do(ours && *count == seen.rewarded ? "wait 6" : "wait 0");
+    game.Ask("tap adClose");
+    game.Do("wait 1");
+  }
+  game.Do("show LevelUp");
+  seen.squares += AwaitShown(game, "", "rawImage", 5) ? 1 : 0;
+  game.Ask("tap buttonClaim");
+  game.Do("wait 1");
+}
+
+/// Plays on until the server has been asked for nothing new for a while, however slow the build.
+void AwaitDownloads(RunningGame& game, const FalsifyingServer& server) {
+  for (int quiet = 0, asked = -1, step = 0; quiet < 3 && step < 60; ++step) {
+    const int now = server.Requests("");
+    quiet = now == asked ? quiet + 1 : 0;
+    asked = now;
+    game.Do("wait 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+}
+
+/// The size of the files in the download cache, in MB.
+double CacheMegabytes(const std::string& dataFolder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+    if (entry.is_regular_file() && entry.path().parent_path().filename() == "Temp") {
+      bytes += entry.file_size();
+    }
+  }
+  return static_cast<double>(bytes) / (1 << 20);
+}
+
+/// The addresses' paths of the creatives that the game dropped from its cache.
+std::vector<std::string> DroppedCreatives(const RunningGame& game) {
+  constexpr std::string_view kDropped = "Dropped asset http://";
+  std::vector<std::string> paths;
+  for (const std::string& line : Split(game.Log(), '\n')) {
+    if (const std::size_t at = line.find(kDropped); at != std::string::npos) {
+      const std::string address = line.substr(at + kDropped.size());
+      const std::size_t path = address.find('/');
+      paths.push_back(address.substr(path, address.find(' ') - path));
+    }
+  }
+  return paths;
+}
+
+}  // namespace
+
+void KeepCreativesInUse(int rounds) {
+  FalsifyingServer server;
+  const std::vector<std::string> options = CrossPromotionAtEveryTurn(server);
+  // Plays that many rounds of every ad on a late-game save, on the same data each time.
+  const auto play = [&](const std::string& dataFolder, const auto& afterwards) {
+    RunningGame game(dataFolder, options);
+    game.AwaitGameScreen();
+    AwaitDownloads(game, server);
+    OpenTesterPanel(game);
+    AdsSeen seen;
+    for (int round = 0; round < rounds; ++round) {
+      TryEveryAd(game, seen);
+      game.Do("wait 10");
+    }
+    afterwards(game);
+    game.Quit();
+    return seen;
+  };
+  const auto checkAllCame = [](const char* when, const AdsSeen& seen) {
+    for (const int count :
+         {seen.moreGames, seen.banners, seen.interstitials, seen.rewarded, seen.squares}) {
+      if (count != seen.rounds) {
+        throw std::runtime_error(fmt::format("{}, {}", when, seen.Text()));
+      }
+    }
+  };
+  {
+    // Every creative valid, and together more than twice the cache.
+    const TemporaryFolder data;
+    PrepareLateGameSave(data.Path());
+    server.Falsify({&Named("each picture padded to 8 MB, more than the cache holds"),
+                    &Named("each video padded to 8 MB, more than the cache holds")});
+    int refused = 0;
+    const AdsSeen seen =
+        play(data.Path(), [&](const RunningGame& game) { refused = CheckFilesInUse(game); });
+    checkAllCame("with creatives of 8 MB", seen);
+    fmt::print(
+        "Creatives of 8 MB: {}; {} downloads found no room beside the files in use, and "
+        "the cache held {:.0f} MB\n",
+        seen.Text(), refused, CacheMegabytes(data.Path()));
+  }
+  for (const char* name : {"the video cut in half", "a small PNG as the video"}) {
+    const TemporaryFolder data;
+    PrepareLateGameSave(data.Path());
+    server.Falsify({&Named(name)});
+    std::vector<std::string> dropped;
+    std::map<std::string, int> asked;
+    const AdsSeen seen = play(data.Path(), [&](const RunningGame& game) {
+      dropped = DroppedCreatives(game);
+      for (const std::string& path : dropped) {
+        asked[path] = server.Requests(path);
+      }
+    });
+    if (seen.interstitials + seen.rewarded + seen.squares > 0 || dropped.empty()) {
+      throw std::runtime_error(
+          fmt::format("{}: {}; {} creatives dropped", name, seen.Text(), dropped.size()));
+    }
+    server.Falsify({});
+    const AdsSeen next = play(data.Path(), [](const RunningGame&) {});
+    checkAllCame(fmt::format("{}, at the next start", name).c_str(), next);
+    for (const auto& [path, count] : asked) {
+      if (server.Requests(path) == count) {
+        throw std::runtime_error(
+            fmt::format("{}: {} was dropped, and not fetched again at the next start", name, path));
+      }
+    }
+    fmt::print(
+        "{}: {}; {} creatives dropped from the cache, each fetched again at the next "
+        "start, where {}\n",
+        name, seen.Text(), dropped.size(), next.Text());
   }
 }
 

@@ -15,4 +15,10 @@ namespace gb::test {
 /// of each kind, counted from `first`, from the first row again at the end.
 void SurviveFalseDownloads(int sessions, int first);
 
+/// Plays cross-promotion's ads with creatives that together pass the download cache's budget, and
+/// then with videos that cannot play, for that many rounds of every ad. Throws when a file in use
+/// leaves the cache, an ad stops coming, or a creative that cannot play is not dropped and fetched
+/// again at the next start.
+void KeepCreativesInUse(int rounds);
+
 }  // namespace gb::test

@@ -21,6 +21,8 @@ usage: stress kills COUNT            kill it at random moments; no saved gold ma
        stress downloads GAMES [FIRST]
                                      play while every download is one of the worst there are,
                                      from that row of their tables on
+       stress cache ROUNDS           play every ad with creatives past the cache's budget, and
+                                     with videos that cannot play
 )";
 
 }  // namespace
@@ -41,6 +43,8 @@ int main(int argc, char** argv) try {
     FuzzReaders(*amount, *seed);
   } else if (amount && seed && trial == "answers") {
     SurviveFalseAnswers(*amount, *seed);
+  } else if (amount && trial == "cache") {
+    KeepCreativesInUse(*amount);
   } else if (amount && seed && trial == "downloads") {
     SurviveFalseDownloads(*amount, *seed);
   } else {

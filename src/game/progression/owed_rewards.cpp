@@ -51,6 +51,15 @@ void OwedRewardsOffer::UnlockGiftsPrize() {
   }
 }
 
+void OwedRewardsOffer::OweUnlockedItemPopup(int itemId) {
+  SaveDataManager::SetInt(SaveKeys::kSlotsItemUnseen, itemId);
+}
+
+void OwedRewardsOffer::UnlockedItemPopupShown() {
+  SaveDataManager::SetInt(SaveKeys::kSlotsItemUnseen, kNoPrize);
+  SaveDataManager::Save();
+}
+
 void OwedRewardsOffer::OnStart() {
   CallEvery(kOfferCall, kOfferInterval, kOfferInterval, [this] { Offer(); });
 }
@@ -62,6 +71,13 @@ void OwedRewardsOffer::Offer() {
   }
   if (SaveDataManager::GetInt(SaveKeys::kGiftsMainPrize, kNoPrize) != kNoPrize) {
     UnlockGiftsPrize();
+    return;
+  }
+  if (const int unseen = SaveDataManager::GetInt(SaveKeys::kSlotsItemUnseen, kNoPrize);
+      unseen != kNoPrize) {
+    UnlockedItemPopupShown();
+    GamePorts::unlockedItem->SetupUnlockedItem(unseen);
+    GamePorts::navigation->ShowPopup(PopupId::UnlockedItem);
     return;
   }
   for (const auto& [owed, popup] : {std::pair(OwedRewards::kLevelUp, PopupId::LevelUp),

@@ -36,6 +36,10 @@ class OwedRewardsOffer final : public Component {
   static void OweGiftsPrize(int itemId);
   /// Unlocks it, with its popup, if one is owed.
   static void UnlockGiftsPrize();
+  /// The slot machine has unlocked the object, and is to show its popup once the reels stop.
+  static void OweUnlockedItemPopup(int itemId);
+  /// The popup is up.
+  static void UnlockedItemPopupShown();
 
  private:
   void OnStart() override;

@@ -98,6 +98,8 @@ inline constexpr NumberKey kOwedWelcomeBackSeconds{"_game_owedWelcomeBackSeconds
                                                    Ranges::kNonNegative};
 /// The catalogue id of the main prize found in the gifts until it has been unlocked, -1 for none.
 inline constexpr NumberKey kGiftsMainPrize{"_game_giftsMainPrize", Ranges::kIndexOrNone};
+/// An object that the slot machine has unlocked and whose popup has not been shown, -1 for none.
+inline constexpr NumberKey kSlotsItemUnseen{"_game_slotsItemUnseen", Ranges::kIndexOrNone};
 
 // Tutorials.
 inline constexpr NumberKey kUnlockItemStep{"currentUnlockItemStep", Ranges::kNonNegative};

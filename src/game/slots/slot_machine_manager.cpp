@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/random.h"
 #include "game/ports/game_ports.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "game/save/save_data_manager.h"
@@ -71,6 +72,12 @@ void SubstituteMissingObject(Reward& reward, const ProgressionManager& progressi
            : GetParameter("slotsSpecialVcQuantityForNormalItem", 10, Ranges::kNonNegative);
 }
 
+/// Its popup waits for the reels to stop; the unlock's save records that it is still to be shown.
+void UnlockItem(int id, ProgressionManager& progression) {
+  OwedRewardsOffer::OweUnlockedItemPopup(id);
+  progression.UnlockElement(id, false, true);
+}
+
 void Pay(const Reward& reward, ProgressionManager& progression) {
   switch (reward.rewardType) {
     case RewardType::VC:
@@ -86,9 +93,9 @@ void Pay(const Reward& reward, ProgressionManager& progression) {
     case RewardType::upgradeGold:
       return progression.UpgradeGold(true);
     case RewardType::itemNormal:
-      return progression.UnlockElement(progression.NextItemToUnlock()->Id(), false, true);
+      return UnlockItem(progression.NextItemToUnlock()->Id(), progression);
     case RewardType::itemEpic:
-      return progression.UnlockElement(progression.EpicItemToUnlock()->Id(), false, true);
+      return UnlockItem(progression.EpicItemToUnlock()->Id(), progression);
   }
   LogError("Unknown reward type");
 }
