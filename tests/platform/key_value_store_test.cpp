@@ -466,16 +466,46 @@ TEST(KeyValueStoreSaveFailureTest, IsToldUntilASaveWorksAgain) {
   }
 }
 
+/// While it lives, every write of SQLite's own layer to a file fails with `error`, as the disk
+/// would answer it.
+class FailingWrites {
+ public:
+  explicit FailingWrites(int error) {
+    failure = error;
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    for (const char* call : {"pwrite", "pwrite64"}) {
+      system->xSetSystemCall(system, call, reinterpret_cast<sqlite3_syscall_ptr>(&Fail));
+    }
+  }
+  FailingWrites(const FailingWrites&) = delete;
+  FailingWrites& operator=(const FailingWrites&) = delete;
+  ~FailingWrites() {
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    system->xSetSystemCall(system, nullptr, nullptr);
+  }
+
+ private:
+  static ssize_t Fail(int, const void*, size_t, off_t) {
+    errno = failure;
+    return -1;
+  }
+
+  static inline int failure = 0;
+};
+
 // Failures of the disk in a row, in any order, each name their own cause: what was noted of one is
-// never taken for the cause of the next.
+// never taken for the cause of the next. A save large enough to spill out of SQLite's cache fails
+// within a statement, of which the connection keeps the error; a small one fails at its commit,
+// which leaves the connection's error as it was. Large and small saves take turns.
 TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
   using enum StoreCause;
   const test::TemporaryFolder top;
-  const test::SmallFileSystem disk(top.Path(), "4m");
+  const test::SmallFileSystem disk(top.Path(), "64m");
   if (!disk.Failure().empty()) {
     GTEST_SKIP() << "cannot make a file system of its own here: " << disk.Failure();
   }
   std::optional<test::FullDisk> limit;
+  std::optional<FailingWrites> failing;
   struct Spoil {
     const char* name;
     StoreCause cause;
@@ -485,32 +515,43 @@ TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
   const Spoil sizeLimit{"a file-size limit", FileTooLarge, [&] { limit.emplace(); },
                         [&] { limit.reset(); }};
   const Spoil fullDisk{"a full disk", DiskFull, [&] { disk.Fill(); }, [&] { disk.Free(); }};
+  const Spoil refused{"a refused write", NotWritable, [&] { failing.emplace(EPERM); },
+                      [&] { failing.reset(); }};
+  const Spoil diskError{"a disk error", DiskError, [&] { failing.emplace(EIO); },
+                        [&] { failing.reset(); }};
   const std::vector<std::vector<const Spoil*>> orders = {
-      {&sizeLimit, &fullDisk, &sizeLimit},
-      {&fullDisk, &sizeLimit, &fullDisk},
-      {&sizeLimit, &sizeLimit, &fullDisk, &fullDisk, &sizeLimit},
+      {&sizeLimit, &fullDisk, &refused, &diskError},
+      {&refused, &sizeLimit, &diskError, &fullDisk},
+      {&fullDisk, &diskError, &sizeLimit, &refused},
+      {&sizeLimit, &sizeLimit, &diskError, &diskError, &fullDisk, &fullDisk, &refused, &sizeLimit},
   };
   int round = 0;
   for (const auto& order : orders) {
-    const std::string folder = top / fmt::format("order-{}", ++round);
-    fs::create_directory(folder);
-    auto store = *KeyValueStore::Open(folder + "/prefs.db");
-    store->SetInt("before", 1);
-    ASSERT_TRUE(store->Save());
-    int step = 0;
-    for (const Spoil* spoil : order) {
-      SCOPED_TRACE(fmt::format("order {}, step {}: {}", round, ++step, spoil->name));
-      spoil->begin();
-      store->SetString(fmt::format("during-{}", step), std::string(100000, 'x'));
-      const StoreResult<> saved = store->Save();
-      spoil->end();
-      ASSERT_FALSE(saved);
-      EXPECT_EQ(saved.GetError().cause, spoil->cause);
+    for (const bool largeFirst : {false, true}) {
+      const std::string folder = top / fmt::format("order-{}", ++round);
+      fs::create_directory(folder);
+      auto store = *KeyValueStore::Open(folder + "/prefs.db");
+      store->SetInt("before", 1);
+      ASSERT_TRUE(store->Save());
+      int step = 0;
+      for (const Spoil* spoil : order) {
+        SCOPED_TRACE(fmt::format("{}, step {}: {}", folder, ++step, spoil->name));
+        spoil->begin();
+        const bool large = (step % 2 == 1) == largeFirst;
+        const std::string key = fmt::format("during-{}", step);
+        store->SetString(key, std::string(large ? 3'000'000 : 100, 'a' + step));
+        const StoreResult<> saved = store->Save();
+        spoil->end();
+        // What is left to save stays small, so that the next save's size is its own.
+        store->SetString(key, "small");
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.GetError().cause, spoil->cause);
+      }
+      ASSERT_TRUE(store->Save());
+      store.reset();
+      store = *KeyValueStore::Open(folder + "/prefs.db");
+      EXPECT_EQ(store->KeysStartingWith("during-").size(), order.size());
     }
-    ASSERT_TRUE(store->Save());
-    store.reset();
-    store = *KeyValueStore::Open(folder + "/prefs.db");
-    EXPECT_EQ(store->KeysStartingWith("during-").size(), order.size());
   }
 }
 
