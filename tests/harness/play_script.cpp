@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <regex>
 
 #include "base/files.h"
@@ -99,6 +100,8 @@ class Player {
       std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {
       ExpectGone();
+    } else if (word == "kill") {
+      Kill();
     } else if (word == "include") {
       PlayFile(folder_ / rest);
     } else if (word == "repeat") {
@@ -115,6 +118,16 @@ class Player {
       if (echo_) {
         fmt::print("{} {} -> {}\n", word, rest, answer_);
       }
+    }
+  }
+
+  /// Ends the game as a crash or a power cut would, with no chance to save: what every answer so
+  /// far promised must already be on disk.
+  void Kill() {
+    if (game_) {
+      game_->Signal(SIGKILL);
+      game_->Finish();
+      game_.reset();
     }
   }
 
