@@ -105,6 +105,8 @@ class Player {
       std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {
       ExpectGone();
+    } else if (word == "kill") {
+      Kill();
     } else if (word == "include") {
       PlayFile(folder_ / rest);
     } else if (word == "repeat") {
@@ -121,6 +123,16 @@ class Player {
       if (echo_) {
         fmt::print("{} {} -> {}\n", word, rest, answer_);
       }
+    }
+  }
+
+  /// Ends the game as a crash or a power cut would, with no chance to save: what every answer so
+  /// far promised must already be on disk.
+  void Kill() {
+    if (game_) {
+      game_->Signal(SIGKILL);
+      game_->Finish();
+      game_.reset();
     }
   }
 
