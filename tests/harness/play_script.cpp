@@ -96,11 +96,6 @@ class Player {
       } else {
         std::filesystem::copy_file(data_ / from, data_ / to);
       }
-    } else if (word == "kill") {
-      // Stopped at once, as by a crash or a power cut: nothing of its own quit runs.
-      game_.value().Signal(SIGKILL);
-      game_->Finish();
-      game_.reset();
     } else if (word == "relink") {
       std::filesystem::create_directory(data_.Path());
     } else if (word == "gone") {
@@ -128,6 +123,7 @@ class Player {
 
   /// Ends the game as a crash or a power cut would, with no chance to save: what every answer so
   /// far promised must already be on disk.
+  // Stopped at once, as by a crash or a power cut: nothing of its own quit runs.
   void Kill() {
     if (game_) {
       game_->Signal(SIGKILL);

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -695,6 +696,35 @@ TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
     EXPECT_TRUE(fs::exists(folder / "prefs-journal-found.db-wal"));
     EXPECT_TRUE(fs::exists(folder / "prefs-journal-found.db-shm"));
   }
+}
+
+// After a crash and a restart of the machine, a file system that numbers its device anew at each
+// mount still finds its journal its own, by the inode: what the journal holds is applied.
+TEST(KeyValueStoreSaveFailureTest, AppliesItsOwnJournalUnderADeviceNumberedAnew) {
+  const test::TemporaryFolder folder;
+  const std::string path = folder / "prefs.db";
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    auto store = *KeyValueStore::Open(path);
+    store->SetInt("first", 1);
+    const bool saved = static_cast<bool>(store->Save());
+    if (!saved) {
+      _exit(1);
+    }
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+  struct stat facts {};
+  ASSERT_EQ(stat(path.c_str(), &facts), 0);
+  ASSERT_TRUE(WriteFile(path + "-owner", fmt::format("{} {}\n", facts.st_dev + 1, facts.st_ino)));
+  const auto store = KeyValueStore::Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ((*store)->GetInt("first"), 1);
+  EXPECT_FALSE(fs::exists(folder / "prefs-journal-found.db-wal"));
 }
 
 // A second game that has taken the folder made in place of a deleted one keeps its own save.

@@ -471,7 +471,11 @@ std::optional<KeyValueStore::FileIdentity> KeyValueStore::ReadOwner(const std::s
 // left by a build that kept none, and a save is never written without one.
 void KeyValueStore::SetAsideForeignJournal(const std::string& path) {
   const std::optional<FileIdentity> owner = ReadOwner(path);
-  if (!owner || IdentityOf(path) == owner) {
+  // Some file systems number their device anew at each mount, so after a restart of the machine
+  // the inode alone tells the file that the journal was written for; a file put in its place has
+  // another.
+  const std::optional<FileIdentity> found = IdentityOf(path);
+  if (!owner || (found && found->inode == owner->inode)) {
     return;
   }
   std::vector<std::string> journal;
