@@ -642,6 +642,26 @@ TEST(KeyValueStoreSaveFailureTest, KeepsAFilePutInItsPlaceAsItWasAndWritesTheSes
   }
 }
 
+// Ends a session in a process of its own as a crash would, with nothing of the store's own
+// closing run, once the session has done its part; else it ends it with a failure.
+[[noreturn]] void CrashIf(bool done) {
+  if (done) {
+    raise(SIGKILL);
+  }
+  _exit(1);
+}
+
+// Runs a session, which ends with `CrashIf`, in a process of its own; answers whether it crashed.
+bool Crashes(const std::function<void()>& session) {
+  const pid_t game = fork();
+  if (game == 0) {
+    session();
+    _exit(1);
+  }
+  int status = 0;
+  return game > 0 && waitpid(game, &status, 0) == game && WIFSIGNALED(status);
+}
+
 // The game killed after another file took the place of its store, before its next save: the
 // journal it leaves is kept beside, unapplied, and the file is read as it was put there.
 TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
@@ -660,9 +680,7 @@ TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
       backup->SetInt("backup", 1);
       ASSERT_TRUE(backup->Save());
     }
-    const pid_t game = fork();
-    ASSERT_GE(game, 0);
-    if (game == 0) {
+    ASSERT_TRUE(Crashes([&] {
       auto store = *KeyValueStore::Open(path);
       store->SetInt("first", 1);
       bool saved = static_cast<bool>(store->Save());
@@ -674,14 +692,8 @@ TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
       store->SetInt("unsaved", 3);
       saved = saved && store->Save();
       fs::rename(other, path);
-      if (!saved) {
-        _exit(1);
-      }
-      raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+      CrashIf(saved);
+    }));
     ASSERT_TRUE(fs::exists(path + "-wal"));
     const std::string before = *ReadFile(path);
     {
@@ -703,20 +715,11 @@ TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
 TEST(KeyValueStoreSaveFailureTest, AppliesItsOwnJournalUnderADeviceNumberedAnew) {
   const test::TemporaryFolder folder;
   const std::string path = folder / "prefs.db";
-  const pid_t game = fork();
-  ASSERT_GE(game, 0);
-  if (game == 0) {
+  ASSERT_TRUE(Crashes([&] {
     auto store = *KeyValueStore::Open(path);
     store->SetInt("first", 1);
-    const bool saved = static_cast<bool>(store->Save());
-    if (!saved) {
-      _exit(1);
-    }
-    raise(SIGKILL);
-  }
-  int status = 0;
-  waitpid(game, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+    CrashIf(static_cast<bool>(store->Save()));
+  }));
   ASSERT_TRUE(fs::exists(path + "-wal"));
   struct stat facts {};
   ASSERT_EQ(stat(path.c_str(), &facts), 0);
