@@ -106,9 +106,10 @@ void UISaveWarning::Refresh() {
   const platform::KeyValueStore& store = platform::Prefs();
   const platform::StoreResult<>& saved = store.LastSave();
   const std::optional<std::string>& setAside = store.SetAsideFile();
+  const std::optional<std::string>& journalSetAside = store.SetAsideJournal();
   KillTweens(kFadeId);
   // The plate lives in the banner's strip, so the banner gives way to it.
-  const bool shown = !saved || setAside;
+  const bool shown = !saved || setAside || journalSetAside;
   if (std::exchange(holdsBannerBack_, shown) != shown) {
     DUDERUzurido::HoldBannerBack(shown);
   }
@@ -124,10 +125,12 @@ void UISaveWarning::Refresh() {
     textReason_.Term(ReasonTerm(saved.GetError().cause));
     textReason_.SetParameter("REASON", "\u2066" + saved.GetError().message + "\u2069");
   } else {
-    textTitle_.Term(Terms::SetAside);
-    textReason_.Term(Terms::SetAsideMessage);
-    textReason_.SetParameter(
-        "FILE", "\u2066" + std::filesystem::path(*setAside).filename().string() + "\u2069");
+    const bool fileSetAside = setAside.has_value();
+    textTitle_.Term(fileSetAside ? Terms::SetAside : Terms::JournalSetAside);
+    textReason_.Term(fileSetAside ? Terms::SetAsideMessage : Terms::JournalSetAsideMessage);
+    const std::string& kept = fileSetAside ? *setAside : *journalSetAside;
+    textReason_.SetParameter("FILE",
+                             "\u2066" + std::filesystem::path(kept).filename().string() + "\u2069");
   }
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.

@@ -114,10 +114,11 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
   const StoreResult<> checked = CheckFiles(path);
   StoreFailure failure;
   if (checked) {
-    SetAsideForeignJournal(path);
+    std::optional<std::string> journalSetAside = SetAsideForeignJournal(path);
     try {
       std::unique_ptr<KeyValueStore> store(
           new KeyValueStore(path, std::make_unique<Database>(path)));
+      store->journalSetAside_ = std::move(journalSetAside);
       store->Load();
       store->identity_ = IdentityOf(path);
       store->recordedOwner_ = ReadOwner(path);
@@ -469,14 +470,14 @@ std::optional<KeyValueStore::FileIdentity> KeyValueStore::ReadOwner(const std::s
 
 // Without a record, or with one that cannot be read, the journal is applied as SQLite would: it was
 // left by a build that kept none, and a save is never written without one.
-void KeyValueStore::SetAsideForeignJournal(const std::string& path) {
+std::optional<std::string> KeyValueStore::SetAsideForeignJournal(const std::string& path) {
   const std::optional<FileIdentity> owner = ReadOwner(path);
   // Some file systems number their device anew at each mount, so after a restart of the machine
   // the inode alone tells the file that the journal was written for; a file put in its place has
   // another.
   const std::optional<FileIdentity> found = IdentityOf(path);
   if (!owner || (found && found->inode == owner->inode)) {
-    return;
+    return std::nullopt;
   }
   std::vector<std::string> journal;
   std::error_code ignored;
@@ -486,7 +487,7 @@ void KeyValueStore::SetAsideForeignJournal(const std::string& path) {
     }
   }
   if (journal.empty()) {
-    return;
+    return std::nullopt;
   }
   // Kept under the name of a store that it would be applied to, should the file it belongs to be
   // put there; never over a file that is there.
@@ -510,7 +511,7 @@ void KeyValueStore::SetAsideForeignJournal(const std::string& path) {
         }
         LogError("The journal beside {} belongs to another file, and cannot be set aside: {}", path,
                  cause);
-        return;
+        return std::nullopt;
       }
       moved.push_back(from);
     }
@@ -522,7 +523,7 @@ void KeyValueStore::SetAsideForeignJournal(const std::string& path) {
         "The journal beside {} belongs to another file than the one there now. It is kept, "
         "unapplied, as {}, and {} is read as it was found.",
         path, Join(names, ", "), path);
-    return;
+    return names.front();
   }
 }
 

@@ -71,6 +71,9 @@ class KeyValueStore {
   /// Where the file found in the place of the store's own has been kept, once a save has set one
   /// aside; for the rest of the session.
   const std::optional<std::string>& SetAsideFile() const { return setAside_; }
+  /// Where the journal found beside another file than its own was kept, unapplied, when the store
+  /// was opened; for the session.
+  const std::optional<std::string>& SetAsideJournal() const { return journalSetAside_; }
   /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause,
   /// and when a file has been set aside.
   Event<> SaveFailureChanged;
@@ -89,7 +92,8 @@ class KeyValueStore {
 
   /// Before SQLite opens the file at `path`: a journal beside it that the owner record names
   /// another file for is moved, unapplied, to free names beside it, and the file is read as it is.
-  static void SetAsideForeignJournal(const std::string& path);
+  /// Answers where the journal was kept, if it was.
+  static std::optional<std::string> SetAsideForeignJournal(const std::string& path);
   /// Makes the owner record name the file being written, before a transaction can reach its
   /// journal.
   StoreResult<> RecordOwner();
@@ -134,6 +138,7 @@ class KeyValueStore {
   std::function<bool()> claimFolder_;
   StoreResult<> lastSave_;
   std::optional<std::string> setAside_;
+  std::optional<std::string> journalSetAside_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;
