@@ -87,66 +87,51 @@ const sqlite3_io_methods* RealMethods(sqlite3_file* file) {
   return Real(file)->pMethods;
 }
 
+// Whether a call's answer is a status to note. The others answer a size, flags, what a file
+// control or a loaded library gives, the time, or nothing.
+enum class Answer { Status, Other };
+
+/// A method of the watched file that calls the same method of the file of the system's own layer.
+template <auto method, Answer answer = Answer::Status>
+struct FileCall;
+
+template <class Result, class... Args,
+          Result (*sqlite3_io_methods::*method)(sqlite3_file*, Args...), Answer answer>
+struct FileCall<method, answer> {
+  static Result Call(sqlite3_file* file, Args... args) {
+    if constexpr (answer == Answer::Status) {
+      return Noted((RealMethods(file)->*method)(Real(file), args...));
+    } else {
+      return (RealMethods(file)->*method)(Real(file), args...);
+    }
+  }
+};
+
 sqlite3_io_methods MethodsOfVersion(int version) {
+  using Methods = sqlite3_io_methods;
   sqlite3_io_methods methods{};
   methods.iVersion = version;
-  methods.xClose = [](sqlite3_file* file) {
-    const int status = RealMethods(file)->xClose(Real(file));
-    return Noted(status);
-  };
-  methods.xRead = [](sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    return Noted(RealMethods(file)->xRead(Real(file), buffer, amount, offset));
-  };
-  methods.xWrite = [](sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    return Noted(RealMethods(file)->xWrite(Real(file), buffer, amount, offset));
-  };
-  methods.xTruncate = [](sqlite3_file* file, sqlite3_int64 size) {
-    return Noted(RealMethods(file)->xTruncate(Real(file), size));
-  };
-  methods.xSync = [](sqlite3_file* file, int flags) {
-    return Noted(RealMethods(file)->xSync(Real(file), flags));
-  };
-  methods.xFileSize = [](sqlite3_file* file, sqlite3_int64* size) {
-    return Noted(RealMethods(file)->xFileSize(Real(file), size));
-  };
-  methods.xLock = [](sqlite3_file* file, int lock) {
-    return Noted(RealMethods(file)->xLock(Real(file), lock));
-  };
-  methods.xUnlock = [](sqlite3_file* file, int lock) {
-    return Noted(RealMethods(file)->xUnlock(Real(file), lock));
-  };
-  methods.xCheckReservedLock = [](sqlite3_file* file, int* reserved) {
-    return Noted(RealMethods(file)->xCheckReservedLock(Real(file), reserved));
-  };
-  methods.xFileControl = [](sqlite3_file* file, int operation, void* argument) {
-    return RealMethods(file)->xFileControl(Real(file), operation, argument);
-  };
-  methods.xSectorSize = [](sqlite3_file* file) {
-    return RealMethods(file)->xSectorSize(Real(file));
-  };
-  methods.xDeviceCharacteristics = [](sqlite3_file* file) {
-    return RealMethods(file)->xDeviceCharacteristics(Real(file));
-  };
+  methods.xClose = FileCall<&Methods::xClose>::Call;
+  methods.xRead = FileCall<&Methods::xRead>::Call;
+  methods.xWrite = FileCall<&Methods::xWrite>::Call;
+  methods.xTruncate = FileCall<&Methods::xTruncate>::Call;
+  methods.xSync = FileCall<&Methods::xSync>::Call;
+  methods.xFileSize = FileCall<&Methods::xFileSize>::Call;
+  methods.xLock = FileCall<&Methods::xLock>::Call;
+  methods.xUnlock = FileCall<&Methods::xUnlock>::Call;
+  methods.xCheckReservedLock = FileCall<&Methods::xCheckReservedLock>::Call;
+  methods.xFileControl = FileCall<&Methods::xFileControl, Answer::Other>::Call;
+  methods.xSectorSize = FileCall<&Methods::xSectorSize, Answer::Other>::Call;
+  methods.xDeviceCharacteristics = FileCall<&Methods::xDeviceCharacteristics, Answer::Other>::Call;
   if (version >= 2) {
-    methods.xShmMap = [](sqlite3_file* file, int page, int size, int extend,
-                         void volatile** memory) {
-      return Noted(RealMethods(file)->xShmMap(Real(file), page, size, extend, memory));
-    };
-    methods.xShmLock = [](sqlite3_file* file, int offset, int count, int flags) {
-      return Noted(RealMethods(file)->xShmLock(Real(file), offset, count, flags));
-    };
-    methods.xShmBarrier = [](sqlite3_file* file) { RealMethods(file)->xShmBarrier(Real(file)); };
-    methods.xShmUnmap = [](sqlite3_file* file, int deleteFlag) {
-      return Noted(RealMethods(file)->xShmUnmap(Real(file), deleteFlag));
-    };
+    methods.xShmMap = FileCall<&Methods::xShmMap>::Call;
+    methods.xShmLock = FileCall<&Methods::xShmLock>::Call;
+    methods.xShmBarrier = FileCall<&Methods::xShmBarrier, Answer::Other>::Call;
+    methods.xShmUnmap = FileCall<&Methods::xShmUnmap>::Call;
   }
   if (version >= 3) {
-    methods.xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int amount, void** page) {
-      return Noted(RealMethods(file)->xFetch(Real(file), offset, amount, page));
-    };
-    methods.xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset, void* page) {
-      return Noted(RealMethods(file)->xUnfetch(Real(file), offset, page));
-    };
+    methods.xFetch = FileCall<&Methods::xFetch>::Call;
+    methods.xUnfetch = FileCall<&Methods::xUnfetch>::Call;
   }
   return methods;
 }
@@ -159,9 +144,26 @@ sqlite3_vfs* SystemLayer() {
   return system;
 }
 
+/// A method of the watched layer that calls the same method of the system's own layer.
+template <auto method, Answer answer = Answer::Status>
+struct SystemCall;
+
+template <class Result, class... Args, Result (*sqlite3_vfs::*method)(sqlite3_vfs*, Args...),
+          Answer answer>
+struct SystemCall<method, answer> {
+  static Result Call(sqlite3_vfs*, Args... args) {
+    if constexpr (answer == Answer::Status) {
+      return Noted((SystemLayer()->*method)(SystemLayer(), args...));
+    } else {
+      return (SystemLayer()->*method)(SystemLayer(), args...);
+    }
+  }
+};
+
 /// The layer of the system, with every failure of a file's call noted.
 sqlite3_vfs* WatchedLayer() {
   static sqlite3_vfs layer = [] {
+    using Layer = sqlite3_vfs;
     sqlite3_vfs watched = *SystemLayer();
     watched.zName = "watched";
     watched.pNext = nullptr;
@@ -177,51 +179,21 @@ sqlite3_vfs* WatchedLayer() {
           real == nullptr ? nullptr : &kWatchedMethods[std::clamp(real->iVersion, 1, 3) - 1];
       return status;
     };
-    watched.xDelete = [](sqlite3_vfs*, const char* name, int syncFolder) {
-      return Noted(SystemLayer()->xDelete(SystemLayer(), name, syncFolder));
-    };
-    watched.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* result) {
-      return Noted(SystemLayer()->xAccess(SystemLayer(), name, flags, result));
-    };
-    watched.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* full) {
-      return Noted(SystemLayer()->xFullPathname(SystemLayer(), name, size, full));
-    };
-    watched.xDlOpen = [](sqlite3_vfs*, const char* name) {
-      return SystemLayer()->xDlOpen(SystemLayer(), name);
-    };
-    watched.xDlError = [](sqlite3_vfs*, int size, char* message) {
-      SystemLayer()->xDlError(SystemLayer(), size, message);
-    };
-    watched.xDlSym = [](sqlite3_vfs*, void* library, const char* symbol) {
-      return SystemLayer()->xDlSym(SystemLayer(), library, symbol);
-    };
-    watched.xDlClose = [](sqlite3_vfs*, void* library) {
-      SystemLayer()->xDlClose(SystemLayer(), library);
-    };
-    watched.xRandomness = [](sqlite3_vfs*, int size, char* bytes) {
-      return SystemLayer()->xRandomness(SystemLayer(), size, bytes);
-    };
-    watched.xSleep = [](sqlite3_vfs*, int microseconds) {
-      return SystemLayer()->xSleep(SystemLayer(), microseconds);
-    };
-    watched.xCurrentTime = [](sqlite3_vfs*, double* now) {
-      return SystemLayer()->xCurrentTime(SystemLayer(), now);
-    };
-    watched.xGetLastError = [](sqlite3_vfs*, int size, char* message) {
-      return SystemLayer()->xGetLastError(SystemLayer(), size, message);
-    };
-    watched.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* now) {
-      return SystemLayer()->xCurrentTimeInt64(SystemLayer(), now);
-    };
-    watched.xSetSystemCall = [](sqlite3_vfs*, const char* name, sqlite3_syscall_ptr call) {
-      return SystemLayer()->xSetSystemCall(SystemLayer(), name, call);
-    };
-    watched.xGetSystemCall = [](sqlite3_vfs*, const char* name) {
-      return SystemLayer()->xGetSystemCall(SystemLayer(), name);
-    };
-    watched.xNextSystemCall = [](sqlite3_vfs*, const char* name) {
-      return SystemLayer()->xNextSystemCall(SystemLayer(), name);
-    };
+    watched.xDelete = SystemCall<&Layer::xDelete>::Call;
+    watched.xAccess = SystemCall<&Layer::xAccess>::Call;
+    watched.xFullPathname = SystemCall<&Layer::xFullPathname>::Call;
+    watched.xDlOpen = SystemCall<&Layer::xDlOpen, Answer::Other>::Call;
+    watched.xDlError = SystemCall<&Layer::xDlError, Answer::Other>::Call;
+    watched.xDlSym = SystemCall<&Layer::xDlSym, Answer::Other>::Call;
+    watched.xDlClose = SystemCall<&Layer::xDlClose, Answer::Other>::Call;
+    watched.xRandomness = SystemCall<&Layer::xRandomness, Answer::Other>::Call;
+    watched.xSleep = SystemCall<&Layer::xSleep, Answer::Other>::Call;
+    watched.xCurrentTime = SystemCall<&Layer::xCurrentTime, Answer::Other>::Call;
+    watched.xGetLastError = SystemCall<&Layer::xGetLastError, Answer::Other>::Call;
+    watched.xCurrentTimeInt64 = SystemCall<&Layer::xCurrentTimeInt64, Answer::Other>::Call;
+    watched.xSetSystemCall = SystemCall<&Layer::xSetSystemCall, Answer::Other>::Call;
+    watched.xGetSystemCall = SystemCall<&Layer::xGetSystemCall, Answer::Other>::Call;
+    watched.xNextSystemCall = SystemCall<&Layer::xNextSystemCall, Answer::Other>::Call;
     return watched;
   }();
   [[maybe_unused]] static const int registered = sqlite3_vfs_register(&layer, 0);
