@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/containers/data_container.h"
 #include "data/properties/property_data.h"
 #include "framework/serialization/binary_serializer.h"
 
@@ -24,6 +25,18 @@ inline bool ReadSave(std::string_view input) {
       BinarySerializer::Deserialize<Vorlen::Data::PropertyDataMap>(written));
   if (again != written) {
     throw std::logic_error("a container that was read does not read back as it was written");
+  }
+  return true;
+}
+
+/// Reads a stored text as a container does, in the form the text itself shows (JSON, or the binary
+/// form's text), whatever form is configured. Tells whether it was taken; anything but a refusal
+/// throws.
+inline bool ReadStoredText(std::string_view input) {
+  try {
+    Vorlen::Data::DataContainer::DeserializeMap(std::string(input));
+  } catch (const std::runtime_error&) {
+    return false;
   }
   return true;
 }

@@ -1,4 +1,4 @@
-// The binary form of a stored container, as the save's chunks hold it.
+// A stored container: its binary form, and the text of a chunk read in the form it shows.
 #include "base/diagnostics.h"
 #include "data/register_types.h"
 #include "framework/register_types.h"
@@ -14,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)registered;
   gb::fuzz::ReadSave(gb::fuzz::AsText(data, size));
+  gb::fuzz::ReadStoredText(gb::fuzz::AsText(data, size));
   return 0;
 }

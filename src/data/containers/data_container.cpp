@@ -184,13 +184,13 @@ void DataContainer::TrySerialize(const T& object, bool synchronous, SerializedCa
 template void DataContainer::TrySerialize(const PropertyData&, bool, SerializedCallback);
 template void DataContainer::TrySerialize(const PropertyDataMap&, bool, SerializedCallback);
 
-PropertyRecord DataContainer::DeserializeRecord(const std::string& text) const {
+PropertyRecord DataContainer::DeserializeRecord(const std::string& text) {
   PropertyRecord record = Deserialize<PropertyData>(text);
   RequireValue(record);
   return record;
 }
 
-PropertyDataMap DataContainer::DeserializeMap(const std::string& text) const {
+PropertyDataMap DataContainer::DeserializeMap(const std::string& text) {
   const auto records = Deserialize<PropertyDataMap>(text);
   for (const auto& [key, record] : *records) {
     RequireValue(record);

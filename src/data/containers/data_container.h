@@ -47,6 +47,11 @@ class DataContainer : public IReadonlyDataContainer,
  public:
   static constexpr const char* kProviderSaveError = "Save failed becase of provider error.";
 
+  /// Read a stored text in the form it was written in, whatever form is configured. Both throw
+  /// when the text is unreadable, or a record in it is null or has no value.
+  static PropertyRecord DeserializeRecord(const std::string& text);
+  static PropertyDataMap DeserializeMap(const std::string& text);
+
   /// The provider's conflict, with a container around each side.
   Event<const ContainerConflicts&, const ConflictChoices&> DataConflict;
 
@@ -121,9 +126,6 @@ class DataContainer : public IReadonlyDataContainer,
   /// `T` is `PropertyData` or `PropertyDataMap`. The values are taken before this returns.
   template <class T>
   void TrySerialize(const T& object, bool synchronous, SerializedCallback callback);
-  /// Both throw when the text is unreadable, or a record in it is null or has no value.
-  PropertyRecord DeserializeRecord(const std::string& text) const;
-  PropertyDataMap DeserializeMap(const std::string& text) const;
 
  private:
   std::shared_ptr<ISmartProperty> ReadProperty(const std::string& key) override;

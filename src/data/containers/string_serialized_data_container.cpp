@@ -56,7 +56,7 @@ bool StringSerializedDataContainer::HasReadableEarlierCopy() const {
     return false;
   }
   const std::string storeKey = provider->CreateProfileString(chunks.begin()->first);
-  return std::ranges::any_of(platform::Prefs().EarlierTexts(storeKey), [this](const auto& text) {
+  return std::ranges::any_of(platform::Prefs().EarlierTexts(storeKey), [](const auto& text) {
     try {
       return !DeserializeMap(text).empty();
     } catch (const std::exception&) {
