@@ -22,6 +22,11 @@ void AssetFileDownloadRequest::StartDownload(DownloadCallbacks callbacks) {
     Log::Error("The download process has already been started");
     return;
   }
+  if (!Cache::IsUsableFolder(basePath_.substr(0, basePath_.find('/')))) {
+    refusal_ = "The cache keeps no files in a folder that is a link.";
+    Finalize(AssetsRequestStatusCode::ResourceSaveFailed, callbacks);
+    return;
+  }
   if (callbacks.progressChangedTo) {
     download_.DownloadProgressChangedTo.Subscribe(download_, callbacks.progressChangedTo);
   }

@@ -38,7 +38,8 @@ using CacheHold = std::shared_ptr<const void>;
 ///
 /// An entry is named by its base path. Its sidecar lies at that path with ".meta", and its file at
 /// that path with the extension which the sidecar gives. A file without a sidecar is not cached,
-/// and a damaged sidecar is deleted as soon as it is met.
+/// and a damaged sidecar is deleted as soon as it is met. The cache deletes only files that it
+/// names so: a folder that it shares with others keeps their files.
 class Cache {
  public:
   static constexpr auto CacheTargetDirectory = Utility::TargetDirectory::PersistentDataPath;
@@ -78,9 +79,11 @@ class Cache {
   /// The entry just stored at `newBasePath`, if any, is deleted instead when even without them the
   /// ones in use would leave no room for it; the answer tells whether it stayed.
   static bool KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& newBasePath = {});
-  /// Deletes below a folder the drafts that an interrupted write left, and with `onlyEntries` every
-  /// file that belongs to no entry as well.
-  static void DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries);
+  /// Deletes below a folder the drafts that an interrupted write left.
+  static void DeleteLeftovers(const std::string& relativeFolder);
+  /// A folder of the cache that is a link leads out of the data folder: the cache then keeps,
+  /// reads and deletes no file in it.
+  static bool IsUsableFolder(const std::string& relativeFolder);
 };
 
 }  // namespace gb::Vorlen::Assets
