@@ -16,12 +16,12 @@ namespace {
 
 constexpr const char* kLanguages[] = {"en", "de", "es", "pl", "ar"};
 
-/// Makes the temporary folders that follow it lie deeper, so that the data folder is as long as
-/// a player's often is.
+/// Makes the temporary folders that follow it lie in one of a set length, so that the data folder
+/// is as long as a player's often is, whatever the temporary folder of the run.
 class DeeperTemporaryFolders {
  protected:
   DeeperTemporaryFolders() : previous_(std::filesystem::temp_directory_path()) {
-    std::string path = (previous_ / "plate-XXXXXX").string();
+    std::string path = "/tmp/plate-XXXXXX";
     folder_ = mkdtemp(path.data());
     // The temporary folder's own name and "/data" add 24 characters to this one's 20.
     constexpr size_t kLength = 20;
