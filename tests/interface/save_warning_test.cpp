@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "engine/input/display.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/label.h"
 #include "platform/device/device.h"
@@ -47,25 +48,32 @@ class SaveWarningTest : private DeeperTemporaryFolders, public InterfaceTest {
   SaveWarningTest() { PlayIntro(); }
 };
 
-// A third line of the body would lie on the plate's rim; what does not fit in two is made smaller.
-TEST_F(SaveWarningTest, ItsBodyTakesTwoLinesInEveryLanguage) {
+// On a narrow screen the body keeps its size and takes more lines, and the plate grows for them:
+// it holds every line, clear of the title above and of its rim below.
+TEST_F(SaveWarningTest, ItsBodyKeepsItsSizeAndLiesWithinThePlateInEveryLanguage) {
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   ASSERT_GE(DecodeUtf8(folder).size(), 40u) << folder;
   ASSERT_LE(DecodeUtf8(folder).size(), 47u) << folder;
-  for (const char* language : kLanguages) {
-    SCOPED_TRACE(language);
-    Localization::Current().SetLanguage(language);
-    {
-      const test::FullDisk full;
-      platform::Prefs().SetString("plate", language);
-      ASSERT_FALSE(platform::Prefs().Save());
+  const Vec2 screen = Display::Current().Size();
+  for (const Vec2 size : {screen, Vec2(480, 1000), Vec2(1600, 900)}) {
+    Display::Current().SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const char* language : kLanguages) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
+      Localization::Current().SetLanguage(language);
+      {
+        const test::FullDisk full;
+        platform::Prefs().SetString("plate", language);
+        ASSERT_FALSE(platform::Prefs().Save());
+      }
+      RunFor(1);
+      const Node* node = world.Root().Find("textSaveWarning");
+      ASSERT_NE(node, nullptr);
+      ui::Label& body = *node->Get<ui::Label>();
+      EXPECT_EQ(body.Layout().fontSize, body.Style().size) << body.Text();
+      EXPECT_LE(body.Layout().extent.y, body.GetBox().Height()) << body.Text();
     }
-    RunFor(1);
-    const Node* node = world.Root().Find("textSaveWarning");
-    ASSERT_NE(node, nullptr);
-    ui::Label* body = node->Get<ui::Label>();
-    EXPECT_LE(body->Layout().lineCount, 2) << body->Text();
   }
+  Display::Current().SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
 }  // namespace

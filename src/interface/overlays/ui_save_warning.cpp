@@ -23,11 +23,11 @@ constexpr float kHeight = theme::kBannerHeight;
 constexpr float kIconSide = 96;
 // The words keep to the plate's face: clear of its rim, and of the rivets at its right end.
 constexpr float kTextLeft = 148;
-constexpr float kTextRight = 60;
+constexpr float kTextRight = 84;
 constexpr float kTextTop = 12;
 constexpr float kTitleHeight = 40;
-/// Between the title and the body, for the dots below Arabic letters.
-constexpr float kTitleGap = 4;
+/// Between the title and the body, for the dots below Arabic letters and the marks above them.
+constexpr float kTitleGap = 12;
 constexpr float kTextBottom = 28;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
@@ -93,12 +93,29 @@ UISaveWarning::UISaveWarning()
       textReason_(ui::AddLabel(plate_, "textSaveWarning", theme::Lettering(29))) {
   plate_.SetTakesPointer(false);
   ui::AddImage(plate_, "icon", "warning").Size(kIconSide).At(ui::kMiddleLeft, kTextLeft / 2 + 4, 0);
-  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top)
-      .Inset(kTextLeft, kTextTop, kTextRight, kHeight - kTextTop - kTitleHeight);
+  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top);
   textReason_.Align(TextAlign::Center, TextVerticalAlign::Middle)
       .Inset(kTextLeft, kTextTop + kTitleHeight + kTitleGap, kTextRight, kTextBottom);
+  FitPlate();
   platform::Prefs().SaveFailureChanged.Subscribe(this, [this] { Refresh(); });
   Refresh();
+}
+
+void UISaveWarning::OnLateUpdate() {
+  if (plate_.Width() != fittedWidth_ || textReason_.Text() != fittedText_) {
+    FitPlate();
+  }
+}
+
+// On a narrow screen the body keeps its size and takes more lines: the plate grows upwards for
+// them.
+void UISaveWarning::FitPlate() {
+  fittedWidth_ = plate_.Width();
+  fittedText_ = textReason_.Text();
+  const float body = textReason_.PreferredSize(fittedWidth_ - kTextLeft - kTextRight).y;
+  const float height = std::max(kHeight, kTextTop + kTitleHeight + kTitleGap + body + kTextBottom);
+  plate_.SetHeight(height);
+  textTitle_.Inset(kTextLeft, kTextTop, kTextRight, height - kTextTop - kTitleHeight);
 }
 
 void UISaveWarning::Refresh() {
@@ -136,6 +153,7 @@ void UISaveWarning::Refresh() {
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + Shortened(folder) + "\u2069");
+  FitPlate();
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
     containerSaveWarning_.SetAlpha(0);
