@@ -7,7 +7,8 @@
 namespace gb::Vorlen::Assets {
 
 AssetFileDownloadRequest::AssetFileDownloadRequest(const AssetDownload& what)
-    : download_(what.url, what.basePath, Cache::CacheTargetDirectory, what.timeout),
+    : download_(what.url, Cache::LandingPathOf(what.basePath), Cache::CacheTargetDirectory,
+                what.timeout),
       basePath_(what.basePath),
       version_(what.version) {
   download_.SetOverwriteIfExists(true);

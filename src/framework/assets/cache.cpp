@@ -91,22 +91,26 @@ bool IsTemporaryBaseName(std::string_view name) {
   if (separator == std::string_view::npos) {
     return false;
   }
+  // The magnitude of a 32-bit hash, or the one hash that has none.
   const std::string_view hash = name.substr(separator + 1);
-  return IsDecimal(hash) && hash.size() <= 10 && (hash == "0" || hash.front() != '0') &&
-         (hash.size() < 10 || hash <= "2147483648");
+  return hash == "-2147483648" ||
+         (IsDecimal(hash) && hash.size() <= 10 && (hash == "0" || hash.front() != '0') &&
+          (hash.size() < 10 || hash <= "2147483647"));
 }
 
-/// A draft that a write cut short left beside the file it was to become.
+/// What a draft that a write cut short left beside it was to become, a draft's draft included.
 std::optional<std::string_view> DraftOf(std::string_view name) {
-  if (!name.ends_with(".tmp")) {
-    return std::nullopt;
+  std::optional<std::string_view> drafted;
+  while (name.ends_with(".tmp")) {
+    const std::string_view stem = name.substr(0, name.size() - 4);
+    const size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || !IsDecimal(stem.substr(dot + 1))) {
+      break;
+    }
+    name = stem.substr(0, dot);
+    drafted = name;
   }
-  name.remove_suffix(4);
-  const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || !IsDecimal(name.substr(dot + 1))) {
-    return std::nullopt;
-  }
-  return name.substr(0, dot);
+  return drafted;
 }
 
 /// Whether the cache may have written a file of that name in the temporary files' folder: an
@@ -137,12 +141,13 @@ std::vector<std::string> PathsBelow(const std::string& relativeFolder) {
   std::error_code error;
   for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
        file.increment(error)) {
-    const fs::file_status status = file->symlink_status(error);
+    std::error_code unreadable;
+    const fs::file_status status = file->symlink_status(unreadable);
     if (isFlat) {
       file.disable_recursion_pending();
     }
     const std::string name = file->path().filename();
-    if (!error && fs::is_regular_file(status) && (!isFlat || IsTemporaryFileName(name))) {
+    if (fs::is_regular_file(status) && (!isFlat || IsTemporaryFileName(name))) {
       paths.push_back(relativeFolder / file->path().lexically_relative(root));
     }
   }
@@ -183,9 +188,6 @@ class HoldOfEntry {
 };
 
 std::optional<CachedFile> FindUpToDate(const std::string& basePath, std::uint32_t version) {
-  if (!Cache::IsUsableFolder(std::string(FolderOf(basePath)))) {
-    return std::nullopt;
-  }
   std::optional<CachedFile> entry = Cache::LoadFileMeta(basePath);
   const bool isUsable = entry && entry->metadata.fileVersion >= version &&
                         FileUtility::FileExists(entry->Path(), kRoot);
@@ -208,6 +210,10 @@ void AssetMetadata::Describe(TypeBuilder<AssetMetadata>& type) {
       .Field("fileVersion", &AssetMetadata::fileVersion)
       .Field("mimeType", &AssetMetadata::mimeType)
       .Field("fileExtension", &AssetMetadata::fileExtension);
+}
+
+std::string Cache::LandingPathOf(const std::string& basePath) {
+  return basePath + ".0.tmp";
 }
 
 std::string Cache::FullPath(const std::string& relativePath) {
@@ -308,7 +314,7 @@ std::optional<std::string> Cache::CreateFileMeta(const std::string& basePath,
   // The sidecar comes last, so that it never vouches for other bytes.
   Delete(SidecarOf(basePath));
   std::error_code error;
-  fs::rename(FullPath(basePath), FullPath(path), error);
+  fs::rename(FullPath(LandingPathOf(basePath)), FullPath(path), error);
   if (error ||
       !FileUtility::WriteTextFile(SidecarOf(basePath), Json::SerializeToString(metadata), kRoot)) {
     Delete(path);
@@ -333,6 +339,7 @@ void Cache::DeleteFile(const std::string& basePath, bool deleteEmptyParentDirect
   Delete(GetFilePath(basePath));
   Delete(SidecarOf(basePath));
   Delete(basePath);
+  Delete(LandingPathOf(basePath));
   if (deleteEmptyParentDirectories) {
     DeleteEmptyFoldersFrom(basePath);
   }

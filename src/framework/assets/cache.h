@@ -63,8 +63,11 @@ class Cache {
   /// The smallest time for a file that is missing.
   static DateTime GetLastAccessTimeToFile(const std::string& relativePath);
 
-  /// Makes an entry of the file that was just saved at the base path, in place of any earlier one.
-  /// Gives the path that the file has now, or nothing if that failed.
+  /// Where a download for the entry is saved until it becomes the entry. It bears a draft's name,
+  /// so that a file left there by a crash goes at the next start.
+  static std::string LandingPathOf(const std::string& basePath);
+  /// Makes an entry of the file that was just saved at the landing path, in place of any earlier
+  /// one. Gives the path that the file has now, or nothing if that failed.
   static std::optional<std::string> CreateFileMeta(const std::string& basePath,
                                                    const AssetMetadata& metadata);
   /// Replaces any entry at the new base path.

@@ -73,15 +73,16 @@ class AssetsTest : public ServicesTest {
   }
 
   static void Plant(const std::string& basePath, std::string_view bytes) {
-    WriteFile(Cache::FullPath(basePath), bytes).OrThrow();
+    WriteFile(Cache::FullPath(Cache::LandingPathOf(basePath)), bytes).OrThrow();
     ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
   }
 
   /// An entry of that many megabytes, used an hour after the one planted before.
   static void PlantLarge(const std::string& basePath, std::uintmax_t megabytes) {
     Clock::ShiftWallClock(TimeSpan::FromHours(1));
-    WriteFile(Cache::FullPath(basePath), "").OrThrow();
-    std::filesystem::resize_file(Cache::FullPath(basePath), megabytes << 20);
+    const std::string landing = Cache::FullPath(Cache::LandingPathOf(basePath));
+    WriteFile(landing, "").OrThrow();
+    std::filesystem::resize_file(landing, megabytes << 20);
     ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
   }
 
@@ -206,12 +207,16 @@ TEST_F(AssetsTest, TheCacheDeletesOnlyTheFilesItMadeWhereItPutThem) {
       {base + ".png.12.tmp", true},
       {base + ".meta.7.tmp", true},
       {"Temp/gone_1607578291.html.3.tmp", true},
+      {Cache::LandingPathOf("Temp/landed_12"), true},
+      {Cache::LandingPathOf("Temp/landed_12") + ".41.tmp", true},
       {"Temp/report.txt", false},
       {"Temp/IMG_0001.jpg", false},
       {"Temp/IMG_0001.jpg.3.tmp", false},
       {"Temp/holiday_2019.jpg", false},
       {"Temp/notes.12.tmp", false},
       {"Temp/a_99999999999.png.1.tmp", false},
+      {"Temp/b_2147483648.png.1.tmp", false},
+      {"Temp/c_-2147483648.png.1.tmp", true},
       {"Temp/photos/holiday.jpg", false},
       {"Temp/deep/er/tax.pdf", false},
       {"Temp/deep/er/b_2.png.7.tmp", false},
