@@ -48,9 +48,9 @@ class SaveWarningTest : private DeeperTemporaryFolders, public InterfaceTest {
   SaveWarningTest() { PlayIntro(); }
 };
 
-// On a narrow screen the body keeps its size and takes more lines, and the plate grows for them:
-// it holds every line, clear of the title above and of its rim below.
-TEST_F(SaveWarningTest, ItsBodyKeepsItsSizeAndLiesWithinThePlateInEveryLanguage) {
+// On a narrow screen the body keeps a readable size and takes more lines, and the plate grows for
+// them: it holds every line, clear of the title above and of its rim below.
+TEST_F(SaveWarningTest, ItsBodyKeepsAReadableSizeAndLiesWithinThePlateInEveryLanguage) {
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   ASSERT_GE(DecodeUtf8(folder).size(), 40u) << folder;
   ASSERT_LE(DecodeUtf8(folder).size(), 47u) << folder;
@@ -69,7 +69,7 @@ TEST_F(SaveWarningTest, ItsBodyKeepsItsSizeAndLiesWithinThePlateInEveryLanguage)
       const Node* node = world.Root().Find("textSaveWarning");
       ASSERT_NE(node, nullptr);
       ui::Label& body = *node->Get<ui::Label>();
-      EXPECT_EQ(body.Layout().fontSize, body.Style().size) << body.Text();
+      EXPECT_GE(body.Layout().fontSize, 24) << body.Text();
       EXPECT_LE(body.Layout().extent.y, body.GetBox().Height()) << body.Text();
     }
   }

@@ -20,7 +20,7 @@ class UISaveWarning : public ui::Widget {
  private:
   void OnLateUpdate() override;
   void Refresh();
-  /// Gives the body all the lines it needs at its size.
+  /// Gives the body all the lines it needs at a readable size.
   void FitPlate();
 
   ui::Group& containerSaveWarning_;
