@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace gb {
@@ -39,6 +41,27 @@ std::string EscapeUrl(std::string_view text) {
     }
   }
   return escaped;
+}
+
+std::string WithQueryParameters(std::string_view url,
+                                std::initializer_list<UrlParameter> parameters) {
+  if (parameters.size() == 0) {
+    return std::string(url);
+  }
+  const std::string_view fragment = url.substr(std::min(url.find('#'), url.size()));
+  std::string built(url.substr(0, url.size() - fragment.size()));
+  const bool hasQuery = Contains(built, "?");
+  if (!hasQuery) {
+    built += '?';
+  } else if (!built.ends_with('?') && !built.ends_with('&')) {
+    built += '&';
+  }
+  const char* separator = "";
+  for (const auto& [name, value] : parameters) {
+    built.append(separator).append(EscapeUrl(name)).append("=").append(EscapeUrl(value));
+    separator = "&";
+  }
+  return built.append(fragment);
 }
 
 }  // namespace gb

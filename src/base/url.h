@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gb {
 
@@ -16,5 +18,12 @@ bool IsOpenableUrl(std::string_view url);
 
 /// Percent-encodes all but letters, digits and "-._~".
 std::string EscapeUrl(std::string_view text);
+
+using UrlParameter = std::pair<std::string_view, std::string_view>;
+
+/// The address with the parameters added to the end of its query, before any fragment, each name
+/// and value percent-encoded. Without parameters, the address as it is.
+std::string WithQueryParameters(std::string_view url,
+                                std::initializer_list<UrlParameter> parameters);
 
 }  // namespace gb

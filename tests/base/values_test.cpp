@@ -121,5 +121,23 @@ TEST(Url, OnlyKnownSchemesPass) {
   }
 }
 
+TEST(Url, ParametersGoIntoTheQueryBeforeAnyFragmentEncoded) {
+  const std::initializer_list<UrlParameter> ours = {{"id", "id&evil=1"},
+                                                    {"name", "my game #2 & co.png"}};
+  const std::string added = "id=id%26evil%3D1&name=my%20game%20%232%20%26%20co.png";
+  for (const auto& [url, expected] : {
+           std::pair("https://a/t", "https://a/t?" + added),
+           {"https://a/t#frag", "https://a/t?" + added + "#frag"},
+           {"https://a/t?x=1#frag?y", "https://a/t?x=1&" + added + "#frag?y"},
+           {"https://a/t?", "https://a/t?" + added},
+           {"https://a/t?x=1&", "https://a/t?x=1&" + added},
+       }) {
+    EXPECT_EQ(WithQueryParameters(url, ours), expected) << url;
+  }
+  EXPECT_EQ(WithQueryParameters("https://a/t?x#f", {}), "https://a/t?x#f");
+  EXPECT_EQ(WithQueryParameters("https://a/t", {{"n", "Über Spiel"}}),
+            "https://a/t?n=%C3%9Cber%20Spiel");
+}
+
 }  // namespace
 }  // namespace gb

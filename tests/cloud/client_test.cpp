@@ -251,6 +251,21 @@ TEST_F(ClientTest, ARejectedTokenIsRenewedOnceAndNoCredentialIsLogged) {
   }
 }
 
+TEST(Masking, HidesASessionIdWhereverItIs) {
+  for (const char* answer : {
+           R"({"Ss":true,"Data":{"sessid":"e38f16bc"}})",
+           R"({"Data":{"Items":[{"SessId":"e38f16bc"}]}})",
+           R"({"Data":[["e38f16bc"],{"sessid":"e38f16bc"}]})",
+           R"({"Data":{"sessid":{"v":"e38f16bc"}}})",
+           R"({"Data":"{\"sessid\":\"e38f16bc\"}"})",
+           "  {\"Data\": {\"sessid\": \"e38f16bc\"}}\n",
+           "<html>e38f16bc",
+       }) {
+    const std::string logged = GameHost::MaskCredentials(answer);
+    EXPECT_FALSE(Contains(logged, "e38f16bc")) << answer << " gives " << logged;
+  }
+}
+
 TEST_F(ClientTest, AnAccessCodeNeedsADataPoint) {
   StartOn("phone");
   const auto askForCode = [this] {

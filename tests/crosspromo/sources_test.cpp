@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "crosspromo/cross_promo_fixture.h"
+#include "crosspromo/sources/ad_destinations.h"
 #include "crosspromo/sources/advertising_identifier.h"
 #include "crosspromo/sources/cross_promo_protocol.h"
 #include "crosspromo/sources/cross_promo_waterfall_source.h"
@@ -151,6 +152,55 @@ TEST_F(SourcesTest, ConvertsAnItemForTheDevicesStore) {
   EXPECT_EQ(source.ConvertToWaterfallEntry(item, AdUnit::Rewarded)->info.bundleId, "play");
   item.clickTargets.googlePlay.reset();
   EXPECT_FALSE(source.ConvertToWaterfallEntry(item, AdUnit::Rewarded));
+}
+
+TEST_F(SourcesTest, TheServerReceivesEveryParameterOfATrackingAddress) {
+  Start();
+  const auto& source =
+      dynamic_cast<WaterfallSource::CrossPromoWaterfallSource&>(*Service().WaterfallsSource());
+  const std::string track = "http://services.localhost/track/impression";
+  const struct {
+    std::string uri;
+    std::string assetId;
+    std::string originalName;
+    std::string game;
+  } rows[] = {
+      {track + "#frag", "id&evil=1", "my game #2 & co.png", ""},
+      {track + "?game=g#frag?x=1", "a1", "v.mp4", "g"},
+      {track + "?game=g&", "a 1+2", "Über Spiel.mp4", "g"},
+      {track + "?", "a%20b", "?#&=", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.uri);
+    ForgetCalls();
+    WaterfallSource::QueueItem item;
+    item.assets = {{.url = "v",
+                    .adUnitFormat = "videoRewardedFormat",
+                    .assetId = row.assetId,
+                    .originalName = row.originalName},
+                   {.url = "h", .adUnitFormat = "htmlRewardedFormat"}};
+    item.clickTargets.googlePlay = {.bundleId = "play"};
+    item.analytics = {.onImpression = {{.uri = row.uri}}};
+    const auto entry = source.ConvertToWaterfallEntry(item, AdUnit::Rewarded);
+    ASSERT_TRUE(entry);
+    Service().ExecuteImpression(AdUnit::Rewarded, entry->info, false);
+    Settle();
+    EXPECT_THAT(Calls("crossPromoServer", "/track/impression", "af_ad_id"),
+                ElementsAre(row.assetId));
+    EXPECT_THAT(Calls("crossPromoServer", "/track/impression", "af_ad"),
+                ElementsAre(row.originalName));
+    EXPECT_THAT(Calls("crossPromoServer", "/track/impression", "game"), ElementsAre(row.game));
+    for (const platform::SdkValues& query : Calls("crossPromoServer", "/track/impression")) {
+      EXPECT_EQ(query.size(), row.game.empty() ? 2 : 3) << "no parameter but ours and the server's";
+    }
+  }
+
+  // More Games adds nothing to the server's addresses.
+  DisplayedAdInfo info;
+  WaterfallSource::ApplyAnalytics({.onClick = {{track + "?game=g"}}, .onImpression = {{track}}}, {},
+                                  info);
+  EXPECT_THAT(info.clickTrackingUrls, ElementsAre(track + "?game=g"));
+  EXPECT_THAT(info.impressionTrackingUrls, ElementsAre(track));
 }
 
 TEST_F(SourcesTest, EachMoreGamesReplyReplacesTheLastAndMayLeaveMapsOut) {

@@ -94,6 +94,23 @@ TEST_F(SquareTest, AFileThatIsNoVideoIsNeitherShownNorCountedAndLeavesTheCache) 
   }
 }
 
+TEST_F(SquareTest, AVideoDeletedFromOutsideIsFetchedAgainInTheSession) {
+  Start();
+  const auto cached = Core::Assets()->GetCachedTemporaryResourcePath(
+      "http://services.localhost/promo/comet-square.mp4");
+  ASSERT_TRUE(cached);
+  std::filesystem::remove(*cached);
+  ForgetCalls();
+  player.ShowAd();
+  Settle();
+  EXPECT_THAT(log.lines, Contains(HasSubstr("No such file")));
+  EXPECT_THAT(log.lines,
+              Contains(AllOf(HasSubstr("comet-square.mp4"), HasSubstr("left the cache"))));
+  EXPECT_THAT(log.lines, Not(Contains(HasSubstr("not a video"))));
+  EXPECT_THAT(Downloaded(), Contains("comet-square.mp4"));
+  EXPECT_TRUE(IsCached("comet-square.mp4"));
+}
+
 class IconsTest : public CrossPromoTest {
  protected:
   InteractiveIconsUiSingleDisplay& AddSlot(int priority) {

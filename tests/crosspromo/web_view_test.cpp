@@ -130,6 +130,97 @@ TEST_F(WebViewTest, AVideoThatCannotPlayLeavesTheCacheAndIsFetchedAgainAtTheNext
   EXPECT_TRUE(IsCached("comet-full.mp4"));
 }
 
+TEST_F(WebViewTest, APageThatCannotBeShownLeavesTheCacheAndIsFetchedAgain) {
+  const std::string address = "http://services.localhost/promo/";
+  Start();
+  for (const std::string page : {"full-screen.html", "more-games.html"}) {
+    const std::string whole = *ReadFile(AssetPath("promo/" + page));
+    const bool isMoreGames = page == "more-games.html";
+    for (const auto& [name, body] :
+         {std::pair("a page with nothing to show",
+                    std::string("<!DOCTYPE html><html><head><title>x</title></head></html>")),
+          {"a page cut in half", whole.substr(0, whole.size() / 2)},
+          {"a page that names a file it was not given",
+           "<body><video src='file:///etc/hostname'></video></body>"}}) {
+      SCOPED_TRACE(page + ": " + name);
+      if (isMoreGames && std::string_view(name) == "a page cut in half") {
+        continue;  // Half the list of games still shows the games before the cut.
+      }
+      Core::Assets()->DeleteTemporaryResource(address + page);
+      const auto fetched = std::make_shared<std::atomic<int>>();
+      // Served once; the server is honest from then on.
+      Server().Get("/promo/" + page, [fetched, body, whole](const ServerRequest&) {
+        return ServerResponse{.contentType = "text/html", .body = (*fetched)++ ? whole : body};
+      });
+      const auto show = [&] {
+        if (isMoreGames) {
+          Show<MoreGames>();
+        } else {
+          Show<Interstitial>();
+        }
+        // The same More Games ad comes again after a failed show, and is watched twice.
+        events.erase(std::ranges::unique(events).begin(), events.end());
+        return events;
+      };
+      const auto close = [&] {
+        if (std::ranges::count(events, "shown") != 0) {
+          TapOnPage("adClose");
+        }
+      };
+      Start();
+      EXPECT_THAT(show(), ElementsAre("failed"));
+      EXPECT_THAT(log.lines, Contains(HasSubstr(page)));
+      EXPECT_THAT(show(), ElementsAre("shown")) << "fetched again in the session";
+      close();
+      EXPECT_EQ(*fetched, 2);
+
+      Start();
+      EXPECT_THAT(show(), ElementsAre("shown"));
+      close();
+      if (!isMoreGames) {
+        Show<Rewarded>();
+        EXPECT_THAT(events, ElementsAre("shown"));
+        close();
+      }
+      EXPECT_EQ(*fetched, 2) << "kept in the cache once it could be shown";
+      log.lines.clear();
+    }
+  }
+}
+
+TEST_F(WebViewTest, AFileDeletedFromOutsideIsFetchedAgainInTheSession) {
+  Start();
+  const std::vector<std::string> games = {"comet", "hopper", "muffin", "puffer"};
+  for (const char* file : {"-banner-hd.png", "full-screen.html", "-full.mp4"}) {
+    SCOPED_TRACE(file);
+    for (const std::string& game : games) {
+      const std::string name = std::string_view(file).starts_with('-') ? game + file : file;
+      if (const auto cached = Core::Assets()->GetCachedTemporaryResourcePath(
+              "http://services.localhost/promo/" + name)) {
+        std::filesystem::remove(*cached);
+      }
+    }
+    ForgetCalls();
+    const bool isBanner = std::string_view(file).ends_with(".png");
+    const auto show = [&] {
+      return isBanner ? std::shared_ptr<IAd>(Show<Banner>()) : Show<Interstitial>();
+    };
+    show();
+    EXPECT_THAT(events, ElementsAre("failed"));
+    EXPECT_THAT(log.lines, Contains(AllOf(HasSubstr(file), HasSubstr("has left the cache"))));
+    EXPECT_THAT(Downloaded(), Contains(testing::EndsWith(file)));
+    const auto next = show();
+    EXPECT_THAT(events, ElementsAre("shown"));
+    if (isBanner) {
+      next->Destroy();
+    } else {
+      TapOnPage("adClose");
+    }
+    Settle();
+    log.lines.clear();
+  }
+}
+
 TEST_F(WebViewTest, APageNeedsNoBodyAndCannotCoverTheWayOut) {
   Server().Get("/promo/full-screen.html", [](const ServerRequest&) {
     return ServerResponse{.body = "<button>X</button><a><video src='$asset_path_0$'></video></a>"};

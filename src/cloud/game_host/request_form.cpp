@@ -11,20 +11,42 @@
 namespace gb::Vorlen::GameHost {
 namespace {
 
+/// Shorter values, such as a flag, may stand elsewhere for other things.
+constexpr size_t kShortestSecret = 8;
+
 bool IsCredential(std::string_view name) {
   static constexpr std::string_view kNames[] = {"sessid",       "auth",       "AccessToken",
                                                 "AccessTokens", "AccessCode", "DeviceId"};
   return std::ranges::any_of(kNames, [&](auto each) { return EqualsIgnoreCase(each, name); });
 }
 
-void Mask(const PropertyTree& tree, bool everything) {
+std::string MaskText(std::string_view json, std::vector<std::string>& secrets);
+
+/// Masks every credential of the tree by its name, at any depth, and a document given as text in
+/// a value; notes the values it masked.
+void Mask(const PropertyTree& tree, bool everything, std::vector<std::string>& secrets) {
   for (const auto& [name, property] : tree.Properties()) {
+    const std::string& value = property->Value();
     if (everything || IsCredential(name)) {
+      secrets.push_back(value);
       property->SetValue(kMasked);
+    } else if (value.starts_with('{') || value.starts_with('[')) {
+      property->SetValue(MaskText(value, secrets));
     }
   }
   for (const auto& [name, child] : tree.PropertyTrees()) {
-    Mask(*child, everything || IsCredential(name));
+    Mask(*child, everything || IsCredential(name), secrets);
+  }
+}
+
+std::string MaskText(std::string_view json, std::vector<std::string>& secrets) {
+  try {
+    const auto tree = Json::GetPropertyTreeFromJson(json, kAnswerLimits);
+    Mask(*tree, false, secrets);
+    return Json::GetJsonFromPropertyTree(*tree);
+  } catch (const std::exception&) {
+    return json.starts_with('{') || json.starts_with('[') ? std::string(kMasked)
+                                                          : std::string(json);
   }
 }
 
@@ -38,13 +60,19 @@ std::string LoggableValue(const RequestParameter& field) {
 }  // namespace
 
 std::string MaskCredentials(std::string_view json) {
-  try {
-    const auto tree = Json::GetPropertyTreeFromJson(json, kAnswerLimits);
-    Mask(*tree, false);
-    return Json::GetJsonFromPropertyTree(*tree);
-  } catch (const std::exception&) {
+  json = Trim(json);
+  if (!json.starts_with('{') && !json.starts_with('[')) {
     return kMasked;
   }
+  std::vector<std::string> secrets;
+  std::string masked = MaskText(json, secrets);
+  // A credential's value that stands again under another name is hidden there too.
+  for (const std::string& secret : secrets) {
+    if (secret.size() >= kShortestSecret) {
+      masked = ReplaceAll(masked, secret, kMasked);
+    }
+  }
+  return masked;
 }
 
 RequestForm& RequestForm::AddParameter(std::string name, std::string value) {

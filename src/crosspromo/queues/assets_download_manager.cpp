@@ -24,7 +24,8 @@ void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, boo
   const auto [entry, isNew] = requests_.try_emplace(remoteUrl);
   AssetRequest& request = entry->second;
   request.elements.emplace_back(element, isContent);
-  if (request.state == State::Done && !FileExists(request.localUrl)) {
+  if ((request.state == State::Done && !FileExists(request.localUrl)) ||
+      request.state == State::Gone) {
     Log::InfoFormat("[CP] Asset {0} has left the cache, it is downloaded again", remoteUrl);
     request.localUrl.clear();
     request.state = State::Waiting;
@@ -58,13 +59,31 @@ void AssetsDownloadManager::StopAllDownloads() {
 }
 
 void AssetsDownloadManager::Discard(const std::string& assetUrl, const std::string& reason) {
+  Drop(assetUrl, reason, State::Failed);
+}
+
+void AssetsDownloadManager::Refetch(const std::string& assetUrl, const std::string& reason) {
+  Drop(assetUrl, reason, State::Gone);
+}
+
+void AssetsDownloadManager::Drop(const std::string& assetUrl, const std::string& reason,
+                                 State after) {
   const auto found = requests_.find(assetUrl);
   if (found == requests_.end() || found->second.state != State::Done) {
     return;
   }
-  Log::ErrorFormat("[CP] Dropped asset {0} from the cache: {1}", assetUrl, reason);
   AssetRequest& request = found->second;
-  request.state = State::Failed;
+  if (!FileExists(request.localUrl)) {
+    Log::WarningFormat("[CP] Asset {0} has left the cache, it is downloaded again when next wanted",
+                       assetUrl);
+    after = State::Gone;
+  } else if (after == State::Gone) {
+    Log::ErrorFormat("[CP] Dropped asset {0} from the cache until it is next wanted: {1}", assetUrl,
+                     reason);
+  } else {
+    Log::ErrorFormat("[CP] Dropped asset {0} from the cache: {1}", assetUrl, reason);
+  }
+  request.state = after;
   request.localUrl.clear();
   request.elements.clear();
   if (Core::Assets()) {

@@ -12,12 +12,12 @@ namespace gb::Vorlen::CrossPromo {
 
 /// Downloads the files of ads into the cache, a few at a time and each address once, and gives the
 /// path to every element that waits for it. A failed address is not tried again while the manager
-/// lives. A creative must be a picture that the decoder takes or a video: any other file counts as
-/// a failed download and leaves the cache, so that the next start fetches it afresh. Only a
-/// creative's first bytes are read in the frame; a picture is also decoded once away from it, and
-/// discarded if that fails, shown or not. An element holds the files it was given, so that the
-/// cache keeps them while it lives; a finished file that has left the cache since is fetched again
-/// for the next element that asks for it.
+/// lives, nor is one whose file turned out unusable. A creative must be a picture that the decoder
+/// takes or a video: any other file counts as a failed download and leaves the cache, so that the
+/// next start fetches it afresh. Only a creative's first bytes are read in the frame; a picture is
+/// also decoded once away from it, and discarded if that fails, shown or not. An element holds the
+/// files it was given, so that the cache keeps them while it lives; a finished file that has left
+/// the cache since is fetched again for the next element that asks for it.
 class AssetsDownloadManager final : public Trackable {
  public:
   Event<const std::string&> DownloadFailed;
@@ -39,11 +39,17 @@ class AssetsDownloadManager final : public Trackable {
   void StopAllDownloads();
 
   /// Turns a finished download into a failed one, for a file that turned out not to be usable:
-  /// it leaves the cache, and `DownloadFailed` tells those that were given its path.
+  /// it leaves the cache, and `DownloadFailed` tells those that were given its path. A file that
+  /// has left the cache already is no fault of the address: it is fetched again for the next that
+  /// asks for it.
   void Discard(const std::string& assetUrl, const std::string& reason);
+  /// The same, for a file that may come right next time, which is fetched again for the next
+  /// that asks for it.
+  void Refetch(const std::string& assetUrl, const std::string& reason);
 
  private:
-  enum class State { Waiting, Downloading, Done, Failed, Dropped };
+  /// `Gone` is a finished download whose file has left the cache.
+  enum class State { Waiting, Downloading, Done, Gone, Failed, Dropped };
 
   struct AssetRequest {
     std::string remoteUrl;
@@ -57,6 +63,7 @@ class AssetsDownloadManager final : public Trackable {
     bool IsCreative() const;
   };
 
+  void Drop(const std::string& assetUrl, const std::string& reason, State after);
   bool Is(const std::string& assetUrl, State state) const;
   void BeginNextDownload();
   void Finish(AssetRequest& request, State state);

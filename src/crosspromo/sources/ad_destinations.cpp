@@ -1,5 +1,6 @@
 #include "crosspromo/sources/ad_destinations.h"
 
+#include "base/url.h"
 #include "framework/logging/log.h"
 
 namespace gb::Vorlen::CrossPromo::WaterfallSource {
@@ -29,10 +30,10 @@ bool ApplyStoreTarget(const SourceConfig& config, const CrossPromoClickTarget& t
   return true;
 }
 
-void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& parameters,
-                    DisplayedAdInfo& info) {
-  const auto withParameters = [&parameters](const std::string& uri) {
-    return uri + (uri.find('?') == std::string::npos ? "?" : "&") + parameters;
+void ApplyAnalytics(const CrossPromoAnalytics& analytics,
+                    std::initializer_list<UrlParameter> parameters, DisplayedAdInfo& info) {
+  const auto withParameters = [parameters](const std::string& uri) {
+    return WithQueryParameters(uri, parameters);
   };
   for (const CrossPromoAnalyticsItem& item : analytics.onClick) {
     info.clickTrackingUrls.push_back(withParameters(item.uri));

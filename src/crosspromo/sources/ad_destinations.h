@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/url.h"
 #include "crosspromo/ad_records.h"
 #include "crosspromo/sources/server_query.h"
 
@@ -11,9 +12,8 @@ namespace gb::Vorlen::CrossPromo::WaterfallSource {
 bool ApplyStoreTarget(const SourceConfig& config, const CrossPromoClickTarget& targets,
                       const char* preamble, DisplayedAdInfo& info);
 
-/// Gives the ad its tracking addresses, each with the parameters added to its query, or made its
-/// query if it has none.
-void ApplyAnalytics(const CrossPromoAnalytics& analytics, const std::string& parameters,
-                    DisplayedAdInfo& info);
+/// Gives the ad its tracking addresses, each with the parameters added to its query.
+void ApplyAnalytics(const CrossPromoAnalytics& analytics,
+                    std::initializer_list<UrlParameter> parameters, DisplayedAdInfo& info);
 
 }  // namespace gb::Vorlen::CrossPromo::WaterfallSource

@@ -260,7 +260,7 @@ std::optional<WaterfallEntry> CrossPromoWaterfallSource::ConvertToWaterfallEntry
     info.creationId = config_->bannerHtmlContainer;
   }
   ApplyAnalytics(item.analytics,
-                 "af_ad_id=" + creative->assetId + "&af_ad=" + creative->originalName, info);
+                 {{"af_ad_id", creative->assetId}, {"af_ad", creative->originalName}}, info);
   info.promotedAppId = info.bundleId;
   info.promotedAppName = item.productName;
   info.promotedMediaType = "app";

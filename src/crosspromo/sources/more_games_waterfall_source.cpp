@@ -53,7 +53,7 @@ void MoreGamesWaterfallSource::ProcessReply(const std::string& json) {
   adInfos_.Clear();
   for (const auto& [key, targets] : reply.clickTargets) {
     DisplayedAdInfo info;
-    ApplyAnalytics(reply.analytics[key], "", info);
+    ApplyAnalytics(reply.analytics[key], {}, info);
     if (ApplyStoreTarget(*config_, targets, kPreamble, info)) {
       adInfos_.Add(key, std::move(info));
     } else {

@@ -167,6 +167,13 @@ void MoreGamesController::OnShown(const std::string& data) {
   }
   Log::InfoFormat("{0} Shown with result of  {1}", kPreamble, success);
   isDisplaying_ = isDisplaying_ && success;
+  if (!success && Core::Assets()) {
+    Log::ErrorFormat("{0} The page {1} could not be shown, it is downloaded again", kPreamble,
+                     pageUrl_);
+    pageHold_.reset();
+    Core::Assets()->DeleteTemporaryResource(pageUrl_);
+    DownloadPage();
+  }
   const std::shared_ptr<MoreGames> ad = currentAd_;
   if (!ad) {
     Log::ErrorFormat("{0} currentAd==null", kPreamble);

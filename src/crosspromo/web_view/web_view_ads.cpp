@@ -31,12 +31,21 @@ WebViewAd::WebViewAd(AdUnit adUnit, const AdData& element)
     : TrackedAd(adUnit, element.entry.info),
       localHostAssetUrl_(element.localHostAssetUrl),
       localContentAssetUrl_(element.localContentAssetUrl),
+      remoteHostAssetUrl_(element.entry.hostAssetUrl),
       remoteContentAssetUrl_(element.entry.contentAssetUrl),
       cacheHolds_(element.cacheHolds) {}
 
 void WebViewAd::Show() {
   if (!CanBeUsed(isDestroyed_)) {
     return;
+  }
+  for (const auto& [local, remote] : {std::pair{localHostAssetUrl_, remoteHostAssetUrl_},
+                                      std::pair{localContentAssetUrl_, remoteContentAssetUrl_}}) {
+    if (!local.empty() && !FileExists(local)) {
+      Drop(remote, "Its file is gone.", &AssetsDownloadManager::Refetch);
+      NextFrame([this] { OnAdExecuted(false); });
+      return;
+    }
   }
   if (!IsPicture(localContentAssetUrl_)) {
     ShowPage();
@@ -50,10 +59,7 @@ void WebViewAd::Show() {
       ShowPage();
       return;
     }
-    if (CrossPromoService* service = CrossPromoService::Running()) {
-      service->GetAssetsDownloadManager().Discard(remoteContentAssetUrl_,
-                                                  picture.GetError().message);
-    }
+    Drop(remoteContentAssetUrl_, picture.GetError().message, &AssetsDownloadManager::Discard);
     OnAdExecuted(false);
   };
   DownloadedPictures::Current().Decode(localContentAssetUrl_, this, checked);
@@ -75,22 +81,32 @@ void WebViewAd::ShowPage() {
 void WebViewAd::OnAdExecuted(bool success) {
   if (success) {
     Impress();
+  } else if (const std::optional<std::string> fault = CreativeFault()) {
+    Drop(remoteContentAssetUrl_, *fault, &AssetsDownloadManager::Discard);
   } else {
-    DiscardIfUnplayable();
+    // The creative can be shown, so the page may be at fault.
+    Drop(remoteHostAssetUrl_, "The page could not be shown.", &AssetsDownloadManager::Refetch);
   }
   (success ? Shown : ShowFailed).Raise();
 }
 
-void WebViewAd::DiscardIfUnplayable() const {
+std::optional<std::string> WebViewAd::CreativeFault() const {
+  if (!FileExists(localContentAssetUrl_)) {
+    return "Its file is gone.";
+  }
   // A picture was decoded before the page was asked to show it, unless a video was meant.
   const bool isVideoMeant = WebAddress(remoteContentAssetUrl_).Extension() == ".mp4";
   if (!isVideoMeant && IsPicture(localContentAssetUrl_)) {
-    return;
+    return std::nullopt;
   }
   const auto video = VideoDecoder::Open(localContentAssetUrl_);
-  CrossPromoService* service = CrossPromoService::Running();
-  if (!video && service) {
-    service->GetAssetsDownloadManager().Discard(remoteContentAssetUrl_, video.GetError().message);
+  return video ? std::nullopt : std::optional(video.GetError().message);
+}
+
+void WebViewAd::Drop(const std::string& remoteUrl, const std::string& reason,
+                     void (AssetsDownloadManager::*drop)(const std::string&, const std::string&)) {
+  if (CrossPromoService* service = CrossPromoService::Running(); service && !remoteUrl.empty()) {
+    (service->GetAssetsDownloadManager().*drop)(remoteUrl, reason);
   }
 }
 

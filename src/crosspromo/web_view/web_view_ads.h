@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "crosspromo/queues/assets_download_manager.h"
 #include "crosspromo/tracked_ad.h"
 
 namespace gb::Vorlen::CrossPromo {
@@ -8,7 +11,9 @@ namespace gb::Vorlen::CrossPromo {
 /// a later frame than `Show`, and `Shown` follows the impression. A creative that is a picture is
 /// decoded away from the frame before the page is shown; if it fails, it leaves the cache and the
 /// show fails. After a show that failed, a creative that is no picture, or whose address names a
-/// video, leaves the cache unless it opens as a video.
+/// video, leaves the cache unless it opens as a video; a creative that can be shown leaves the page
+/// at fault, and the page leaves the cache until it is next wanted. A file that has left the cache
+/// fails the show at once, and is fetched again.
 class WebViewAd : public TrackedAd {
  public:
   void Show() final;
@@ -25,10 +30,14 @@ class WebViewAd : public TrackedAd {
 
  private:
   void ShowPage();
-  void DiscardIfUnplayable() const;
+  /// Why the creative cannot be shown, if it cannot.
+  std::optional<std::string> CreativeFault() const;
+  static void Drop(const std::string& remoteUrl, const std::string& reason,
+                   void (AssetsDownloadManager::*drop)(const std::string&, const std::string&));
 
   std::string localHostAssetUrl_;
   std::string localContentAssetUrl_;
+  std::string remoteHostAssetUrl_;
   std::string remoteContentAssetUrl_;
   std::vector<Assets::CacheHold> cacheHolds_;
   bool isDestroyed_ = false;

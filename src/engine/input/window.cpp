@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -20,7 +21,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr float kShareOfDesktopHeight = 0.9f;
+constexpr float kShareOfDesktop = 0.9f;
 constexpr IVec2 kSmallestWindow{180, 320};
 // A signal does not end a wait for events, so the wait looks up this often.
 constexpr int kSignalCheckMilliseconds = 200;
@@ -56,7 +57,11 @@ IVec2 SizeFittedToDesktop() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
     return {Display::kDefaultWidth, Display::kDefaultHeight};
   }
-  const int unit = static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktopHeight) / 16;
+  // As tall as the share of the desktop allows, unless it would then be too wide for it.
+  const auto share = [](int side) {
+    return static_cast<int>(static_cast<float>(side) * kShareOfDesktop);
+  };
+  const int unit = std::min(share(desktop.h) / 16, share(desktop.w) / 9);
   return glm::max(IVec2(9, 16) * unit, kSmallestWindow);
 }
 

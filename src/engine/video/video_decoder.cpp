@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/files.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -101,6 +103,9 @@ struct VideoDecoder::State {
 
 Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(const std::string& path) {
   av_log_set_level(AV_LOG_QUIET);
+  if (Result<std::string> readable = ReadFileStart(path, 0); !readable) {
+    return readable.GetError();
+  }
   std::unique_ptr<VideoDecoder> decoder(new VideoDecoder(std::make_unique<State>()));
   if (!decoder->state_->OpenFile(path) || !decoder->state_->OpenCodec() || !decoder->Advance()) {
     return Error{fmt::format("{} is not a video that can be played.", path)};

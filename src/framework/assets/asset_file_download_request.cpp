@@ -7,7 +7,8 @@
 namespace gb::Vorlen::Assets {
 
 AssetFileDownloadRequest::AssetFileDownloadRequest(const AssetDownload& what)
-    : download_(what.url, what.basePath, Cache::CacheTargetDirectory, what.timeout),
+    : download_(what.url, Cache::LandingPathOf(what.basePath), Cache::CacheTargetDirectory,
+                what.timeout),
       basePath_(what.basePath),
       version_(what.version) {
   download_.SetOverwriteIfExists(true);
@@ -20,6 +21,11 @@ void AssetFileDownloadRequest::StartDownload(DownloadCallbacks callbacks) {
   }
   if (std::exchange(downloadStarted_, true)) {
     Log::Error("The download process has already been started");
+    return;
+  }
+  if (!Cache::IsUsableFolder(basePath_.substr(0, basePath_.find('/')))) {
+    refusal_ = "The cache keeps no files in a folder that is a link.";
+    Finalize(AssetsRequestStatusCode::ResourceSaveFailed, callbacks);
     return;
   }
   if (callbacks.progressChangedTo) {

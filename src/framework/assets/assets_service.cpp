@@ -68,6 +68,15 @@ void AssetsService::Deinitialize() {
 }
 
 void AssetsService::CleanCache() const {
+  for (const char* folder :
+       {AssetsUtility::ResourcesRelativePath, AssetsUtility::TemporaryFilesRelativePath}) {
+    if (!Cache::IsUsableFolder(folder)) {
+      Log::WarningFormat(
+          "The cache's folder '{0}' is a link, so the cache keeps no files in it and leaves it "
+          "alone.",
+          folder);
+    }
+  }
   std::set<std::string> configured;
   for (const AssetsResource& resource : config_->resources) {
     for (const AssetsResourceVariant& variant : resource.GetVariants()) {
@@ -89,8 +98,8 @@ void AssetsService::CleanCache() const {
       Cache::DeleteFile(file.basePath, false);
     }
   }
-  Cache::DeleteLeftovers(AssetsUtility::ResourcesRelativePath, false);
-  Cache::DeleteLeftovers(AssetsUtility::TemporaryFilesRelativePath, true);
+  Cache::DeleteLeftovers(AssetsUtility::ResourcesRelativePath);
+  Cache::DeleteLeftovers(AssetsUtility::TemporaryFilesRelativePath);
   Cache::KeepWithinBudget(Cache::BudgetBytes);
 }
 
@@ -221,7 +230,8 @@ void AssetsService::DownloadTemporaryResource(const std::string& url, std::uint3
     ReportUnprocessed(url, callbacks);
   } else if (IsTemporaryResourceUpToDate(url, resourceVersion)) {
     ReportAtOnce(DownloadOf(url, resourceVersion), Code::Success, callbacks);
-  } else if (!FileUtility::CreateDirectory(AssetsUtility::TemporaryFilesRelativePath,
+  } else if (!Cache::IsUsableFolder(AssetsUtility::TemporaryFilesRelativePath) ||
+             !FileUtility::CreateDirectory(AssetsUtility::TemporaryFilesRelativePath,
                                            Cache::CacheTargetDirectory)) {
     Log::ErrorFormat("Cache processing failed `{0}`. This will result in a failed request.", url);
     ReportUnprocessed(url, callbacks);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <set>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -32,14 +31,26 @@ std::string SidecarOf(const std::string& basePath) {
   return basePath + std::string(Cache::MetaExtension);
 }
 
+std::string_view FolderOf(std::string_view relativePath) {
+  return relativePath.substr(0, relativePath.find('/'));
+}
+
 void Delete(const std::string& relativePath) {
+  if (!Cache::IsUsableFolder(std::string(FolderOf(relativePath)))) {
+    return;
+  }
   if (!FileUtility::DeleteFile(relativePath, kRoot)) {
     Log::WarningFormat("Error while deleting file '{0}', because of I/O Exception.", relativePath);
   }
 }
 
+// The cache's own folder stays, and so does everything above it.
 void DeleteEmptyFoldersFrom(fs::path folder) {
-  for (; folder.has_relative_path(); folder = folder.parent_path()) {
+  if (!Cache::IsUsableFolder(std::string(FolderOf(folder.string())))) {
+    return;
+  }
+  for (; folder.has_parent_path() && folder.parent_path().has_relative_path();
+       folder = folder.parent_path()) {
     // This removes a folder only if it is empty.
     std::error_code notEmpty;
     if (FileUtility::DirectoryExists(folder, kRoot)) {
@@ -56,6 +67,10 @@ void MarkAccessed(const std::string& relativePath) {
 }
 
 std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
+  // The reader takes what is no object for one with every member missing.
+  if (!text.starts_with('{') || !text.ends_with('}')) {
+    return std::nullopt;
+  }
   try {
     const auto metadata = Json::DeserializeFromString<AssetMetadata>(text, Json::kOwnFiles);
     return Contains(metadata.fileExtension, "/") ? std::nullopt : std::optional(metadata);
@@ -64,14 +79,75 @@ std::optional<AssetMetadata> ParseSidecar(const std::string& text) {
   }
 }
 
-/// The files below the folder, at any depth, by their paths relative to the cache.
+bool IsDecimal(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The temporary files' folder holds only base paths of one form, named after their address: its
+/// file name, "_" and a hash, written as the cache writes it. Anything else there is not the
+/// cache's.
+bool IsTemporaryBaseName(std::string_view name) {
+  const size_t separator = name.rfind('_');
+  if (separator == std::string_view::npos) {
+    return false;
+  }
+  // The magnitude of a 32-bit hash, or the one hash that has none.
+  const std::string_view hash = name.substr(separator + 1);
+  return hash == "-2147483648" ||
+         (IsDecimal(hash) && hash.size() <= 10 && (hash == "0" || hash.front() != '0') &&
+          (hash.size() < 10 || hash <= "2147483647"));
+}
+
+/// What a draft that a write cut short left beside it was to become, a draft's draft included.
+std::optional<std::string_view> DraftOf(std::string_view name) {
+  std::optional<std::string_view> drafted;
+  while (name.ends_with(".tmp")) {
+    const std::string_view stem = name.substr(0, name.size() - 4);
+    const size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || !IsDecimal(stem.substr(dot + 1))) {
+      break;
+    }
+    name = stem.substr(0, dot);
+    drafted = name;
+  }
+  return drafted;
+}
+
+/// Whether the cache may have written a file of that name in the temporary files' folder: an
+/// entry's file or sidecar, or a draft of one.
+bool IsTemporaryFileName(std::string_view name) {
+  name = DraftOf(name).value_or(name);
+  if (name.ends_with(Cache::MetaExtension)) {
+    return IsTemporaryBaseName(name.substr(0, name.size() - Cache::MetaExtension.size()));
+  }
+  for (const auto& [type, extension] : kExtensionsByType) {
+    if (name.ends_with(extension)) {
+      return IsTemporaryBaseName(name.substr(0, name.size() - std::string_view(extension).size()));
+    }
+  }
+  return IsTemporaryBaseName(name);
+}
+
+/// The files of the cache below one of its folders, by their paths relative to the cache. In the
+/// temporary files' folder these are the files at its top that bear the cache's names; it makes no
+/// folders there, so it enters none. No link is followed.
 std::vector<std::string> PathsBelow(const std::string& relativeFolder) {
-  const fs::path root = Cache::FullPath(relativeFolder);
   std::vector<std::string> paths;
+  if (!Cache::IsUsableFolder(std::string(FolderOf(relativeFolder)))) {
+    return paths;
+  }
+  const fs::path root = Cache::FullPath(relativeFolder);
+  const bool isFlat = FolderOf(relativeFolder) == AssetsUtility::TemporaryFilesRelativePath;
   std::error_code error;
   for (fs::recursive_directory_iterator file(root, error), end; !error && file != end;
        file.increment(error)) {
-    if (file->is_regular_file()) {
+    std::error_code unreadable;
+    const fs::file_status status = file->symlink_status(unreadable);
+    if (isFlat) {
+      file.disable_recursion_pending();
+    }
+    const std::string name = file->path().filename();
+    if (fs::is_regular_file(status) && (!isFlat || IsTemporaryFileName(name))) {
       paths.push_back(relativeFolder / file->path().lexically_relative(root));
     }
   }
@@ -136,16 +212,23 @@ void AssetMetadata::Describe(TypeBuilder<AssetMetadata>& type) {
       .Field("fileExtension", &AssetMetadata::fileExtension);
 }
 
+std::string Cache::LandingPathOf(const std::string& basePath) {
+  return basePath + ".0.tmp";
+}
+
 std::string Cache::FullPath(const std::string& relativePath) {
   return FileUtility::GetGlobalPathToFile(relativePath, kRoot);
 }
 
 std::optional<CachedFile> Cache::LoadFileMeta(const std::string& basePath) {
-  const std::optional<std::string> text = FileUtility::ReadTextFile(SidecarOf(basePath), kRoot);
-  if (!text) {
+  if (!IsUsableFolder(std::string(FolderOf(basePath)))) {
     return std::nullopt;
   }
-  if (std::optional<AssetMetadata> metadata = ParseSidecar(std::string(Trim(*text)))) {
+  if (!FileUtility::FileExists(SidecarOf(basePath), kRoot)) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> text = FileUtility::ReadTextFile(SidecarOf(basePath), kRoot);
+  if (std::optional<AssetMetadata> metadata = ParseSidecar(std::string(Trim(text.value_or(""))))) {
     return CachedFile{basePath, std::move(*metadata)};
   }
   Log::WarningFormat("Deleting the damaged cache sidecar '{0}'.", SidecarOf(basePath));
@@ -221,6 +304,9 @@ DateTime Cache::GetLastAccessTimeToFile(const std::string& relativePath) {
 
 std::optional<std::string> Cache::CreateFileMeta(const std::string& basePath,
                                                  const AssetMetadata& metadata) {
+  if (!IsUsableFolder(std::string(FolderOf(basePath)))) {
+    return std::nullopt;
+  }
   std::string path = basePath + metadata.fileExtension;
   if (const std::string earlier = GetFilePath(basePath); earlier != basePath) {
     Delete(earlier);
@@ -228,7 +314,7 @@ std::optional<std::string> Cache::CreateFileMeta(const std::string& basePath,
   // The sidecar comes last, so that it never vouches for other bytes.
   Delete(SidecarOf(basePath));
   std::error_code error;
-  fs::rename(FullPath(basePath), FullPath(path), error);
+  fs::rename(FullPath(LandingPathOf(basePath)), FullPath(path), error);
   if (error ||
       !FileUtility::WriteTextFile(SidecarOf(basePath), Json::SerializeToString(metadata), kRoot)) {
     Delete(path);
@@ -253,6 +339,7 @@ void Cache::DeleteFile(const std::string& basePath, bool deleteEmptyParentDirect
   Delete(GetFilePath(basePath));
   Delete(SidecarOf(basePath));
   Delete(basePath);
+  Delete(LandingPathOf(basePath));
   if (deleteEmptyParentDirectories) {
     DeleteEmptyFoldersFrom(basePath);
   }
@@ -317,16 +404,14 @@ bool Cache::KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& newB
   return isNewKept;
 }
 
-void Cache::DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries) {
-  std::set<std::string> owned;
-  if (onlyEntries) {
-    for (const CachedFile& entry : GetFilesInDirectory(relativeFolder)) {
-      owned.insert(entry.Path());
-      owned.insert(SidecarOf(entry.basePath));
-    }
-  }
+bool Cache::IsUsableFolder(const std::string& relativeFolder) {
+  std::error_code missing;
+  return !fs::is_symlink(fs::symlink_status(FullPath(relativeFolder), missing));
+}
+
+void Cache::DeleteLeftovers(const std::string& relativeFolder) {
   for (const std::string& path : PathsBelow(relativeFolder)) {
-    if (path.ends_with(".tmp") || (onlyEntries && !owned.contains(path))) {
+    if (DraftOf(fs::path(path).filename().string())) {
       Log::InfoFormat("Removed a file that no download finished from the cache: {0}", path);
       Delete(path);
     }

@@ -38,7 +38,8 @@ using CacheHold = std::shared_ptr<const void>;
 ///
 /// An entry is named by its base path. Its sidecar lies at that path with ".meta", and its file at
 /// that path with the extension which the sidecar gives. A file without a sidecar is not cached,
-/// and a damaged sidecar is deleted as soon as it is met.
+/// and a damaged sidecar is deleted as soon as it is met. The cache deletes only files that it
+/// names so: a folder that it shares with others keeps their files.
 class Cache {
  public:
   static constexpr auto CacheTargetDirectory = Utility::TargetDirectory::PersistentDataPath;
@@ -62,8 +63,11 @@ class Cache {
   /// The smallest time for a file that is missing.
   static DateTime GetLastAccessTimeToFile(const std::string& relativePath);
 
-  /// Makes an entry of the file that was just saved at the base path, in place of any earlier one.
-  /// Gives the path that the file has now, or nothing if that failed.
+  /// Where a download for the entry is saved until it becomes the entry. It bears a draft's name,
+  /// so that a file left there by a crash goes at the next start.
+  static std::string LandingPathOf(const std::string& basePath);
+  /// Makes an entry of the file that was just saved at the landing path, in place of any earlier
+  /// one. Gives the path that the file has now, or nothing if that failed.
   static std::optional<std::string> CreateFileMeta(const std::string& basePath,
                                                    const AssetMetadata& metadata);
   /// Replaces any entry at the new base path.
@@ -78,9 +82,11 @@ class Cache {
   /// The entry just stored at `newBasePath`, if any, is deleted instead when even without them the
   /// ones in use would leave no room for it; the answer tells whether it stayed.
   static bool KeepWithinBudget(std::uintmax_t budgetBytes, const std::string& newBasePath = {});
-  /// Deletes below a folder the drafts that an interrupted write left, and with `onlyEntries` every
-  /// file that belongs to no entry as well.
-  static void DeleteLeftovers(const std::string& relativeFolder, bool onlyEntries);
+  /// Deletes below a folder the drafts that an interrupted write left.
+  static void DeleteLeftovers(const std::string& relativeFolder);
+  /// A folder of the cache that is a link leads out of the data folder: the cache then keeps,
+  /// reads and deletes no file in it.
+  static bool IsUsableFolder(const std::string& relativeFolder);
 };
 
 }  // namespace gb::Vorlen::Assets

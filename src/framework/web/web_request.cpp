@@ -10,7 +10,7 @@ UrlEncodedPayload UrlEncodedPayload::CreateFromDictionary(
     const OrderedMap<std::string, std::string>& fields) {
   UrlEncodedPayload form;
   for (const auto& [key, value] : fields) {
-    form.payload_ += (form.payload_.empty() ? "?" : "&") + key + "=" + EscapeUrl(value);
+    form.payload_ += (form.payload_.empty() ? "?" : "&") + EscapeUrl(key) + "=" + EscapeUrl(value);
   }
   return form;
 }

@@ -31,12 +31,12 @@ void BackButtonController::OnUpdate() {
     return;
   }
   const PanelsManager& navigation = PanelsManager::Instance();
-  const PopupId popup = navigation.CurrentPopup();
   if (navigation.CurrentViewType() == ViewType::Screen) {
     Panels::Find(navigation.CurrentScreen())->OnBackKey();
-  } else if (navigation.CurrentViewType() == ViewType::Popup &&
-             popup != PopupId::IDFATrackingPermission) {
-    Panels::Find(popup)->DismissPopup();
+  } else if (navigation.CurrentViewType() == ViewType::Popup) {
+    if (UIPopup* popup = Panels::Find(navigation.CurrentPopup()); popup->ClosesOnBackKey()) {
+      popup->DismissPopup();
+    }
   }
 }
 

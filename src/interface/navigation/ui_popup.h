@@ -17,6 +17,8 @@ class UIPopup : public UIPanel {
   /// Does nothing unless the popup is open.
   void DismissPopup();
   bool IsOpen() const { return isOpen_; }
+  /// Whether the back key dismisses it.
+  virtual bool ClosesOnBackKey() const { return true; }
 
   void AnimateInFinished() override;
   void AnimateOutFinished() override;

@@ -23,12 +23,16 @@ constexpr float kHeight = theme::kBannerHeight;
 constexpr float kIconSide = 96;
 // The words keep to the plate's face: clear of its rim, and of the rivets at its right end.
 constexpr float kTextLeft = 148;
-constexpr float kTextRight = 60;
+constexpr float kTextRight = 84;
 constexpr float kTextTop = 12;
 constexpr float kTitleHeight = 40;
-/// Between the title and the body, for the dots below Arabic letters.
-constexpr float kTitleGap = 4;
+/// Between the title and the body, for the dots below Arabic letters and the marks above them.
+constexpr float kTitleGap = 12;
 constexpr float kTextBottom = 28;
+constexpr float kBodySize = 29;
+/// The body is made smaller to fit, down to this size: as small as the smallest words of the
+/// screens around it. What does not fit at it gets more room.
+constexpr float kSmallestBody = 24;
 constexpr float kFadeSeconds = 0.25f;
 constexpr const char* kFadeId = "SaveWarningFade";
 /// A longer folder keeps its first folder and as many of its last ones as fit, which tell it apart,
@@ -90,15 +94,40 @@ UISaveWarning::UISaveWarning()
       textTitle_(ui::AddLabel(plate_, "textSaveWarningTitle",
                               theme::Lettering(38, ProjectConstants::colorGold))
                      .Term(ScriptTerms::Saving::NotSaving)),
-      textReason_(ui::AddLabel(plate_, "textSaveWarning", theme::Lettering(29))) {
+      textReason_(ui::AddLabel(plate_, "textSaveWarning", theme::Lettering(kBodySize))) {
   plate_.SetTakesPointer(false);
   ui::AddImage(plate_, "icon", "warning").Size(kIconSide).At(ui::kMiddleLeft, kTextLeft / 2 + 4, 0);
-  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top)
-      .Inset(kTextLeft, kTextTop, kTextRight, kHeight - kTextTop - kTitleHeight);
+  textTitle_.Align(TextAlign::Center, TextVerticalAlign::Top);
   textReason_.Align(TextAlign::Center, TextVerticalAlign::Middle)
       .Inset(kTextLeft, kTextTop + kTitleHeight + kTitleGap, kTextRight, kTextBottom);
+  FitPlate();
   platform::Prefs().SaveFailureChanged.Subscribe(this, [this] { Refresh(); });
   Refresh();
+}
+
+void UISaveWarning::OnLateUpdate() {
+  if (plate_.Width() != fittedWidth_ || textReason_.Text() != fittedText_) {
+    FitPlate();
+  }
+}
+
+// On a narrow screen the body keeps a readable size and takes more lines: the plate grows upwards
+// for them.
+void UISaveWarning::FitPlate() {
+  fittedWidth_ = plate_.Width();
+  fittedText_ = textReason_.Text();
+  const float width = fittedWidth_ - kTextLeft - kTextRight;
+  constexpr float kAround = kTextTop + kTitleHeight + kTitleGap + kTextBottom;
+  float size = kBodySize;
+  textReason_.FontSize(size);
+  while (size > kSmallestBody && textReason_.PreferredSize(width).y > kHeight - kAround) {
+    textReason_.FontSize(--size);
+  }
+  // With room for the rounding of the layout, which would otherwise shrink the words a little.
+  const float body = textReason_.PreferredSize(width).y + 1;
+  const float height = std::max(kHeight, kAround + body);
+  plate_.SetHeight(height);
+  textTitle_.Inset(kTextLeft, kTextTop, kTextRight, height - kTextTop - kTitleHeight);
 }
 
 void UISaveWarning::Refresh() {
@@ -136,6 +165,7 @@ void UISaveWarning::Refresh() {
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;
   textReason_.SetParameter("DATA_FOLDER", "\u2066" + Shortened(folder) + "\u2069");
+  FitPlate();
   if (!GetNode().IsActive()) {
     GetNode().SetActive(true);
     containerSaveWarning_.SetAlpha(0);

@@ -38,7 +38,8 @@ Task<> ShowIDFA() {
 UIPopupIDFATrackingPermission::UIPopupIDFATrackingPermission(bool allowOptionToDecline)
     : PromptPopup(PopupId::IDFATrackingPermission, PopupAnimator::DimmerExit::AfterContent),
       rtPopupVariantGame_(AddGameVariant()),
-      rtPopupVariantGeneric_(AddGenericVariant().Hide()) {
+      rtPopupVariantGeneric_(AddGenericVariant().Hide()),
+      allowOptionToDecline_(allowOptionToDecline) {
   AddDismissArea("buttonBackgroundDimer").SetInteractable(allowOptionToDecline);
   Animator().AddCloseHint(kPanelY - kPanelHeight / 2 - 110).Show(allowOptionToDecline);
 }

@@ -14,6 +14,8 @@ class UIPopupIDFATrackingPermission final : public PromptPopup {
 
   void AnimateIn(bool ignoreAnimations) override;
   void AnimateOutFinished() override;
+  /// As a tap beside it does, while it says so.
+  bool ClosesOnBackKey() const override { return allowOptionToDecline_; }
 
  private:
   void SetParameters() override;
@@ -22,6 +24,7 @@ class UIPopupIDFATrackingPermission final : public PromptPopup {
 
   ui::Box& rtPopupVariantGame_;
   ui::Box& rtPopupVariantGeneric_;
+  bool allowOptionToDecline_;
 };
 
 }  // namespace gb

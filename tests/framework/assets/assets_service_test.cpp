@@ -73,15 +73,16 @@ class AssetsTest : public ServicesTest {
   }
 
   static void Plant(const std::string& basePath, std::string_view bytes) {
-    WriteFile(Cache::FullPath(basePath), bytes).OrThrow();
+    WriteFile(Cache::FullPath(Cache::LandingPathOf(basePath)), bytes).OrThrow();
     ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
   }
 
   /// An entry of that many megabytes, used an hour after the one planted before.
   static void PlantLarge(const std::string& basePath, std::uintmax_t megabytes) {
     Clock::ShiftWallClock(TimeSpan::FromHours(1));
-    WriteFile(Cache::FullPath(basePath), "").OrThrow();
-    std::filesystem::resize_file(Cache::FullPath(basePath), megabytes << 20);
+    const std::string landing = Cache::FullPath(Cache::LandingPathOf(basePath));
+    WriteFile(landing, "").OrThrow();
+    std::filesystem::resize_file(landing, megabytes << 20);
     ASSERT_TRUE(Cache::CreateFileMeta(basePath, AssetMetadata::For(1, "image/png")));
   }
 
@@ -136,6 +137,7 @@ TEST_F(AssetsTest, ANewVersionReplacesTheOldFileWhateverItsType) {
 TEST_F(AssetsTest, WhatCannotBeFetchedOrStoredFails) {
   EXPECT_EQ(Download(""), "Request failed during processing.");
   EXPECT_THAT(Download("file:///etc/hostname"), testing::HasSubstr("http"));
+  std::filesystem::remove_all(Cache::FullPath("Temp"));
   WriteFile(Cache::FullPath("Temp"), "in the way").OrThrow();
   EXPECT_EQ(Download(kUrl), "Request failed during processing.");
 }
@@ -154,7 +156,7 @@ TEST_F(AssetsTest, ADamagedSidecarCostsOnlyItsOwnFile) {
 }
 
 TEST_F(AssetsTest, AStartRemovesWhatIsUnconfiguredOrLongUnused) {
-  for (const char* path : {"AssetBundles/sky/hd", "AssetBundles/a.meta.d/old", "Temp/unused"}) {
+  for (const char* path : {"AssetBundles/sky/hd", "AssetBundles/a.meta.d/old", "Temp/unused_1"}) {
     Plant(path, "bytes");
   }
   Download(kUrl);
@@ -170,21 +172,20 @@ TEST_F(AssetsTest, AStartRemovesWhatIsUnconfiguredOrLongUnused) {
 
 TEST_F(AssetsTest, TheCacheKeepsToItsBudgetByDroppingWhatWasUsedLongestAgo) {
   const auto plant = PlantLarge;
-  plant("Temp/older", 50);
+  plant("Temp/older_2", 50);
   plant("AssetBundles/logo", 10);
   Serve(std::string(size_t{5} << 20, 'x'), "image/png");
   Download(kUrl);
   EXPECT_THAT(FilesIn("Temp"), ElementsAre(base.substr(5) + ".meta", base.substr(5) + ".png"));
   EXPECT_TRUE(Service().IsResourceUpToDate("logo"));
 
-  // Drafts of writes cut short, and files that no entry owns, are gone at the next start.
-  for (const std::string& leftover :
-       {base + ".png.12.tmp", std::string("Temp/loose.png"), std::string("AssetBundles/a.9.tmp")}) {
+  // Drafts of writes cut short are gone at the next start.
+  for (const std::string& leftover : {base + ".png.12.tmp", std::string("AssetBundles/a.9.tmp")}) {
     WriteFile(Cache::FullPath(leftover), "part").OrThrow();
   }
-  plant("Temp/newest", 60);
+  plant("Temp/newest_3", 60);
   ASSERT_TRUE(RestartCore());
-  EXPECT_THAT(FilesIn("Temp"), ElementsAre("newest.meta", "newest.png"));
+  EXPECT_THAT(FilesIn("Temp"), ElementsAre("newest_3.meta", "newest_3.png"));
   EXPECT_THAT(FilesIn("AssetBundles"), IsEmpty());
 
   // A clock set back makes the file just downloaded the one used longest ago; it stays all the
@@ -194,15 +195,82 @@ TEST_F(AssetsTest, TheCacheKeepsToItsBudgetByDroppingWhatWasUsedLongestAgo) {
   EXPECT_THAT(FilesIn("Temp"), ElementsAre(base.substr(5) + ".meta", base.substr(5) + ".png"));
 }
 
+TEST_F(AssetsTest, TheCacheDeletesOnlyTheFilesItMadeWhereItPutThem) {
+  namespace fs = std::filesystem;
+  const std::string elsewhere = Cache::FullPath("elsewhere");
+  fs::create_directories(elsewhere);
+  const auto put = [](const std::string& path) { WriteFile(path, "theirs").OrThrow(); };
+  const struct {
+    std::string path;
+    bool isOurs;
+  } files[] = {
+      {base + ".png.12.tmp", true},
+      {base + ".meta.7.tmp", true},
+      {"Temp/gone_1607578291.html.3.tmp", true},
+      {Cache::LandingPathOf("Temp/landed_12"), true},
+      {Cache::LandingPathOf("Temp/landed_12") + ".41.tmp", true},
+      {"Temp/report.txt", false},
+      {"Temp/IMG_0001.jpg", false},
+      {"Temp/IMG_0001.jpg.3.tmp", false},
+      {"Temp/holiday_2019.jpg", false},
+      {"Temp/notes.12.tmp", false},
+      {"Temp/a_99999999999.png.1.tmp", false},
+      {"Temp/b_2147483648.png.1.tmp", false},
+      {"Temp/c_-2147483648.png.1.tmp", true},
+      {"Temp/photos/holiday.jpg", false},
+      {"Temp/deep/er/tax.pdf", false},
+      {"Temp/deep/er/b_2.png.7.tmp", false},
+  };
+  for (const auto& file : files) {
+    put(Cache::FullPath(file.path));
+  }
+  // What looks like an entry of the cache, in a folder that it did not make or behind a link.
+  for (const std::string& folder : {Cache::FullPath("Temp/deep/er/a_1"), elsewhere + "/c_3"}) {
+    put(folder + ".png");
+    WriteFile(folder + ".meta", R"({"fileVersion":1,"fileExtension":".png"})").OrThrow();
+  }
+  put(elsewhere + "/c_3.png.1.tmp");
+  fs::create_directory_symlink(elsewhere, Cache::FullPath("Temp/outside"));
+  fs::create_symlink(elsewhere + "/c_3.png", Cache::FullPath("Temp/linked_5.png"));
+  WriteFile(Cache::FullPath("Temp/linked_5.meta"), R"({"fileVersion":1,"fileExtension":".png"})")
+      .OrThrow();
+
+  Download(kUrl);
+  Clock::ShiftWallClock(TimeSpan::FromDays(8));
+  ASSERT_TRUE(RestartCore());
+  EXPECT_FALSE(Cache::ContainsFile(base));
+  for (const auto& file : files) {
+    EXPECT_NE(fs::exists(Cache::FullPath(file.path)), file.isOurs) << file.path;
+  }
+  EXPECT_TRUE(fs::exists(Cache::FullPath("Temp/deep/er/a_1.png")));
+  EXPECT_TRUE(fs::exists(Cache::FullPath("Temp/deep/er/a_1.meta")));
+  EXPECT_EQ(FilesIn("elsewhere").size(), 3u);
+
+  // A folder of the cache that is a link is left alone, whatever it holds, and keeps no download.
+  fs::remove_all(Cache::FullPath("Temp"));
+  fs::create_directory_symlink(elsewhere, Cache::FullPath("Temp"));
+  std::string logged;
+  SetLogSink([&logged](LogLevel, std::string_view line) { logged += line; });
+  ASSERT_TRUE(RestartCore());
+  SetLogSink(nullptr);
+  EXPECT_THAT(logged, testing::HasSubstr("The cache's folder 'Temp' is a link"));
+  EXPECT_EQ(Download(kUrl), "Request failed during processing.");
+  const auto request = Service().LoadTemporaryTexture(kUrl, 1);
+  FinishRequests();
+  EXPECT_EQ(request->Error(), "The cache keeps no files in a folder that is a link.");
+  EXPECT_THAT(FilesIn("elsewhere"), ElementsAre("c_3.meta", "c_3.png", "c_3.png.1.tmp"));
+  EXPECT_TRUE(fs::is_symlink(Cache::FullPath("Temp")));
+}
+
 TEST_F(AssetsTest, FilesInUseStayAndAFileThatCannotFitBesideThemIsNotKept) {
   const std::string pageUrl = "http://services.localhost/x/page.html";
   const std::string page = AssetsUtility::GetTemporaryCachePathForUrl(pageUrl);
-  PlantLarge("Temp/shown", 40);
+  PlantLarge("Temp/shown_4", 40);
   PlantLarge(page, 20);
-  PlantLarge("Temp/unused", 3);
+  PlantLarge("Temp/unused_1", 3);
   CacheHold pageHold = Service().HoldTemporaryResource(pageUrl);
-  const CacheHold shown = Cache::Hold("Temp/shown");
-  const CacheHold shownAgain = Cache::Hold("Temp/shown");
+  const CacheHold shown = Cache::Hold("Temp/shown_4");
+  const CacheHold shownAgain = Cache::Hold("Temp/shown_4");
   Serve(std::string(size_t{5} << 20, 'x'), "image/png");
 
   // 40 + 20 in use leave no room for 5 more: the new file goes, and nothing that was there.
@@ -213,9 +281,9 @@ TEST_F(AssetsTest, FilesInUseStayAndAFileThatCannotFitBesideThemIsNotKept) {
   pageHold.reset();
   EXPECT_FALSE(Cache::IsHeld(page));
   EXPECT_EQ(Download(kUrl), Cache::FullPath(base + ".png"));
-  EXPECT_THAT(FilesIn("Temp"), testing::IsSupersetOf({"shown.png", "unused.png"}));
+  EXPECT_THAT(FilesIn("Temp"), testing::IsSupersetOf({"shown_4.png", "unused_1.png"}));
   EXPECT_EQ(FilesIn("Temp").size(), 6u);
-  EXPECT_TRUE(Cache::IsHeld("Temp/shown"));
+  EXPECT_TRUE(Cache::IsHeld("Temp/shown_4"));
 }
 
 TEST_F(AssetsTest, AWriteThatTheDiskRefusesFailsTheDownloadAndLeavesNothing) {
