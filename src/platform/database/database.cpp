@@ -324,12 +324,20 @@ std::optional<std::vector<unsigned char>> FirstPageInJournal(const std::string& 
 // higher but the same mark. The file is looked at under the lock with which SQLite would roll the
 // journal back, taken through SQLite's own layer, so that no other connection is in the middle of
 // a transaction.
-std::optional<std::string> DropJournalOfAnotherFile(const std::string& path) {
+std::optional<std::string> DropJournalOfAnotherFile(const std::string& given) {
+  sqlite3_vfs* system = SystemLayer();
+  // The journal lies beside the file that SQLite opens: for a link, beside the file it leads to.
+  std::string path(static_cast<std::size_t>(system->mxPathname) + 1, '\0');
+  // A link followed is a success of its own kind.
+  if ((system->xFullPathname(system, given.c_str(), system->mxPathname + 1, path.data()) & 0xff) !=
+      SQLITE_OK) {
+    return std::nullopt;
+  }
+  path.resize(std::strlen(path.c_str()));
   const std::optional<std::vector<unsigned char>> before = FirstPageInJournal(path);
   if (!before) {
     return std::nullopt;
   }
-  sqlite3_vfs* system = SystemLayer();
   const sqlite3_filename name = sqlite3_create_filename(path.c_str(), "", "", 0, nullptr);
   std::vector<std::byte> space(static_cast<std::size_t>(system->szOsFile));
   auto* file = reinterpret_cast<sqlite3_file*>(space.data());
