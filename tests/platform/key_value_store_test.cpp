@@ -501,9 +501,9 @@ class FailingWrites {
 };
 
 // Failures of the disk in a row, in any order, each name their own cause: what was noted of one is
-// never taken for the cause of the next. A save large enough to spill out of SQLite's cache fails
-// within a statement, of which the connection keeps the error; a small one fails at its commit,
-// which leaves the connection's error as it was. Large and small saves take turns.
+// never taken for the cause of the next, whether the connection keeps an error of the failed save
+// or leaves the one it had. Large and smaller saves take turns, each needing room of its own: a
+// save that fits in what the file and its journal already hold needs none, even on a full disk.
 TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
   using enum StoreCause;
   const test::TemporaryFolder top;
@@ -546,7 +546,7 @@ TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
         spoil->begin();
         const bool large = (step % 2 == 1) == largeFirst;
         const std::string key = fmt::format("during-{}", step);
-        store->SetString(key, std::string(large ? 3'000'000 : 100, 'a' + step));
+        store->SetString(key, std::string(large ? 3'000'000 : 200'000, 'a' + step));
         const StoreResult<> saved = store->Save();
         spoil->end();
         // What is left to save stays small, so that the next save's size is its own.
@@ -610,7 +610,7 @@ enum class Stop {
   BeforeItsFirstPage,
   /// The file's first page has been written, the rest not.
   AfterItsFirstPage,
-  /// Every page has been written, and the journal, which ends the save when it is cut to nothing,
+  /// Every page has been written, and the journal, which ends the save when its head is cleared,
   /// still holds them as they were.
   BeforeTheEnd,
   AfterTheSave,
@@ -628,15 +628,13 @@ class KillAt {
     sqlite3_vfs* system = sqlite3_vfs_find("unix");
     realWrites_[0] = reinterpret_cast<Write>(system->xGetSystemCall(system, "pwrite"));
     realWrites_[1] = reinterpret_cast<Write>(system->xGetSystemCall(system, "pwrite64"));
-    realTruncate_ = reinterpret_cast<Truncate>(system->xGetSystemCall(system, "ftruncate"));
+
     system->xSetSystemCall(system, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&Written<0>));
     system->xSetSystemCall(system, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Written<1>));
-    system->xSetSystemCall(system, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(&Truncated));
   }
 
  private:
   using Write = ssize_t (*)(int, const void*, size_t, off_t);
-  using Truncate = int (*)(int, off_t);
 
   static bool IsTheFile(int descriptor) {
     struct stat facts {};
@@ -646,7 +644,8 @@ class KillAt {
   template <int call>
   static ssize_t Written(int descriptor, const void* bytes, size_t size, off_t at) {
     const bool theFile = IsTheFile(descriptor);
-    if (theFile && stop_ == Stop::BeforeItsFirstPage) {
+    if ((theFile && stop_ == Stop::BeforeItsFirstPage) ||
+        (stop_ == Stop::BeforeTheEnd && EndsTheSave(descriptor, bytes, size, at))) {
       raise(SIGKILL);
     }
     const ssize_t written = realWrites_[call](descriptor, bytes, size, at);
@@ -656,17 +655,16 @@ class KillAt {
     return written;
   }
 
-  static int Truncated(int descriptor, off_t size) {
-    if (stop_ == Stop::BeforeTheEnd && size == 0 && !IsTheFile(descriptor)) {
-      raise(SIGKILL);
-    }
-    return realTruncate_(descriptor, size);
+  /// The write that clears the journal's head, which starts with its mark.
+  static bool EndsTheSave(int descriptor, const void* bytes, size_t size, off_t at) {
+    const auto* begin = static_cast<const unsigned char*>(bytes);
+    return at == 0 && size >= 8 && !IsTheFile(descriptor) &&
+           std::all_of(begin, begin + size, [](unsigned char byte) { return byte == 0; });
   }
 
   static inline Stop stop_ = Stop::BeforeTheSave;
   static inline ino_t file_ = 0;
   static inline Write realWrites_[2] = {};
-  static inline Truncate realTruncate_ = nullptr;
 };
 
 /// Every row of the store, as "key=value".
@@ -764,7 +762,7 @@ TEST(KeyValueStoreKillTest, EachFileReadsAsWhatItIs) {
         // Between two saves nothing beside the file holds any of them.
         EXPECT_FALSE(fs::exists(path + "-wal"));
         EXPECT_FALSE(fs::exists(path + "-shm"));
-        EXPECT_EQ(fs::file_size(path + "-journal"), 0u);
+        EXPECT_FALSE(HasJournalToApply(path));
       }
       if (placing.place) {
         placing.place(folder, backup);

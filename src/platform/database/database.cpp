@@ -316,6 +316,20 @@ std::optional<std::vector<unsigned char>> FirstPageInJournal(const std::string& 
 
 }  // namespace
 
+bool HasJournalToApply(const std::string& path) {
+  const int journal = open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (journal < 0) {
+    return false;
+  }
+  std::array<unsigned char, kJournalMagic.size()> head{};
+  struct stat facts {};
+  const bool applied = fstat(journal, &facts) == 0 && S_ISREG(facts.st_mode) &&
+                       pread(journal, head.data(), head.size(), 0) == std::ssize(head) &&
+                       head == kJournalMagic;
+  close(journal);
+  return applied;
+}
+
 // SQLite writes the file's pages only once the journal holds, durably, the first page as it was,
 // and writes that page first, with its change counter one higher and, from `InTransaction`, a new
 // mark. So the file that the journal belongs to has its first page either as the journal keeps
@@ -456,8 +470,10 @@ void Database::MakeDurable(Journal journal) {
     // Pages reach the file only at the commit, so the journal holds the first page by then.
     Run("PRAGMA cache_spill = OFF");
     // Leaving a log takes the file alone; another program that has it open keeps the log there.
-    // A transaction ends when its journal is cut to nothing, which costs no change of the folder.
-    if (Run("PRAGMA journal_mode = TRUNCATE") != "truncate") {
+    // A transaction ends when the head of its journal is cleared, after which no start applies
+    // it: writing over the same bytes each time costs the disk less than making the file anew or
+    // cutting it.
+    if (Run("PRAGMA journal_mode = PERSIST") != "persist") {
       throw DatabaseError("another program has the file open", StoreCause::InUse);
     }
     // Each step of a commit is on the disk before the next, so that a power cut leaves the file

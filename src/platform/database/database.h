@@ -34,8 +34,9 @@ std::optional<StoreCause> CauseOfSystemError(int error);
 enum class Journal {
   /// In a log beside the file, moved into it later; readers go on while a transaction is written.
   WriteAhead,
-  /// In the file itself: a transaction that has ended leaves beside the file only an empty journal,
-  /// and one cut short leaves only the pages that the file held before it.
+  /// In the file itself: a transaction that has ended leaves beside the file only a journal whose
+  /// head is cleared, which nothing applies, and one cut short leaves only the pages that the file
+  /// held before it.
   Rollback,
 };
 
@@ -45,6 +46,9 @@ enum class Journal {
 /// pages as they were before a transaction that never ended, so no save goes with it. Answers
 /// what was removed, and why; nothing when the journal is that file's, or cannot be told.
 std::optional<std::string> DropJournalOfAnotherFile(const std::string& path);
+
+/// Whether a journal beside `path` holds a transaction cut short, which SQLite would apply.
+bool HasJournalToApply(const std::string& path);
 
 /// A prepared statement. It must not outlive its database.
 class Statement {

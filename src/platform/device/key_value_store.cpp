@@ -345,13 +345,13 @@ bool KeyValueStore::Recreate() {
     return false;
   }
   // A file at `path_`, or one beside it, is another program's or another game's: a transaction of
-  // this store leaves nothing beside its file but an empty journal, which is nobody's.
+  // this store leaves nothing beside its file but a journal that holds none, which is nobody's.
   const auto anyThere = [this] {
     std::error_code ignored;
     return std::ranges::any_of(FilesOf(path_), [&](const std::string& file) {
       const fs::file_status found = fs::symlink_status(file, ignored);
       return fs::exists(found) && !(file == path_ + "-journal" && fs::is_regular_file(found) &&
-                                    fs::file_size(file, ignored) == 0);
+                                    !HasJournalToApply(path_));
     });
   };
   if (anyThere() || (claimFolder_ && !claimFolder_())) {
