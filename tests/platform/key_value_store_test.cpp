@@ -610,6 +610,8 @@ enum class Stop {
   BeforeItsFirstPage,
   /// The file's first page has been written, the rest not.
   AfterItsFirstPage,
+  /// Two of the file's pages have been written.
+  AfterTwoPages,
   /// Every page has been written, and the journal, which ends the save when its head is cleared,
   /// still holds them as they were.
   BeforeTheEnd,
@@ -649,7 +651,8 @@ class KillAt {
       raise(SIGKILL);
     }
     const ssize_t written = realWrites_[call](descriptor, bytes, size, at);
-    if (theFile && stop_ == Stop::AfterItsFirstPage) {
+    if (theFile && (stop_ == Stop::AfterItsFirstPage ||
+                    (stop_ == Stop::AfterTwoPages && ++pagesWritten_ == 2))) {
       raise(SIGKILL);
     }
     return written;
@@ -664,6 +667,7 @@ class KillAt {
 
   static inline Stop stop_ = Stop::BeforeTheSave;
   static inline ino_t file_ = 0;
+  static inline int pagesWritten_ = 0;
   static inline Write realWrites_[2] = {};
 };
 
@@ -781,6 +785,30 @@ TEST(KeyValueStoreKillTest, EachFileReadsAsWhatItIs) {
       EXPECT_EQ(RowsOfStore(read), *complete);
     }
   }
+}
+
+// Another program's save cut short on the store's own file leaves a journal that the store did
+// not write: it is applied, as SQLite would, and the file reads as it was before that save.
+TEST(KeyValueStoreKillTest, AppliesAJournalThatAnotherProgramLeft) {
+  const test::TemporaryFolder folder;
+  const std::string path = folder / "prefs.db";
+  {
+    auto store = *KeyValueStore::Open(path);
+    store->SetInt("gold", 1102);
+    ASSERT_TRUE(store->Save());
+  }
+  ASSERT_TRUE(Crashes([&] {
+    sqlite3* connection = nullptr;
+    sqlite3_open(path.c_str(), &connection);
+    const KillAt kill(Stop::AfterTwoPages, path);
+    sqlite3_exec(connection,
+                 "BEGIN; UPDATE prefs SET value = 1301 WHERE key = 'gold'; INSERT INTO prefs "
+                 "VALUES('other', randomblob(30000)); COMMIT",
+                 nullptr, nullptr, nullptr);
+    CrashIf(false);
+  }));
+  ASSERT_TRUE(HasJournalToApply(path));
+  EXPECT_EQ(RowsOfStore(path), std::vector<std::string>{"gold=1102"});
 }
 
 // The files that an earlier build kept beside the store: its log of committed saves is read into

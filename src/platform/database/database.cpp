@@ -260,7 +260,6 @@ void Check(sqlite3_stmt* statement, int status) {
 constexpr std::array<unsigned char, 8> kJournalMagic = {0xd9, 0xd5, 0x05, 0xf9,
                                                         0x20, 0xa1, 0x63, 0xd7};
 constexpr std::size_t kJournalHeaderFields = 28;
-constexpr std::uint32_t kRecordCountFromSize = 0xffffffff;
 constexpr std::size_t kChangeCounter = 24;
 constexpr std::size_t kTransactionMark = 60;
 
@@ -274,7 +273,9 @@ bool IsPowerOfTwoIn(std::uint32_t value, std::uint32_t least, std::uint32_t most
 }
 
 /// The file's first page as the journal beside `path` keeps it from before its transaction, when
-/// that journal is one that SQLite would apply: whole, with the page among its records.
+/// that journal is one that SQLite would apply and the store wrote: `InTransaction` marks the first
+/// page before anything else, so that page is the journal's first record. A journal of another
+/// program, which takes that page only at its commit, is left to SQLite.
 std::optional<std::vector<unsigned char>> FirstPageInJournal(const std::string& path) {
   const int journal = open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (journal < 0) {
@@ -286,28 +287,15 @@ std::optional<std::vector<unsigned char>> FirstPageInJournal(const std::string& 
   if (fstat(journal, &facts) == 0 && S_ISREG(facts.st_mode) &&
       pread(journal, header.data(), header.size(), 0) == std::ssize(header) &&
       std::equal(kJournalMagic.begin(), kJournalMagic.end(), header.begin())) {
-    std::uint32_t records = BigEndian32(&header[8]);
+    const std::uint32_t records = BigEndian32(&header[8]);
     const std::uint32_t sectorSize = BigEndian32(&header[20]);
     const std::uint32_t pageSize = BigEndian32(&header[24]);
-    if (IsPowerOfTwoIn(sectorSize, 32, 65536) && IsPowerOfTwoIn(pageSize, 512, 65536)) {
-      const off_t recordSize = off_t{pageSize} + 8;
-      if (records == kRecordCountFromSize) {
-        records = static_cast<std::uint32_t>((facts.st_size - sectorSize) / recordSize);
-      }
-      std::vector<unsigned char> bytes(pageSize);
-      for (std::uint32_t record = 0; record < records; ++record) {
-        const off_t at = off_t{sectorSize} + record * recordSize;
-        unsigned char number[4];
-        if (pread(journal, number, 4, at) != 4) {
-          break;
-        }
-        if (BigEndian32(number) == 1) {
-          if (pread(journal, bytes.data(), pageSize, at + 4) == std::ssize(bytes)) {
-            page = std::move(bytes);
-          }
-          break;
-        }
-      }
+    std::vector<unsigned char> record(pageSize + 4);
+    if (records > 0 && IsPowerOfTwoIn(sectorSize, 32, 65536) &&
+        IsPowerOfTwoIn(pageSize, 512, 65536) &&
+        pread(journal, record.data(), record.size(), sectorSize) == std::ssize(record) &&
+        BigEndian32(record.data()) == 1) {
+      page.emplace(record.begin() + 4, record.end());
     }
   }
   close(journal);
