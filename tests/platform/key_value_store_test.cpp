@@ -787,6 +787,46 @@ TEST(KeyValueStoreKillTest, EachFileReadsAsWhatItIs) {
   }
 }
 
+// A store kept behind a link has its journal beside the file the link leads to, where it is
+// judged the same way.
+TEST(KeyValueStoreKillTest, JudgesTheJournalOfAStoreBehindALink) {
+  for (const bool backupPutThere : {false, true}) {
+    SCOPED_TRACE(backupPutThere ? "a backup copied over the file" : "the file as it is");
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "prefs.db";
+    const std::string kept = folder / "kept.db";
+    const std::string backup = folder / "backup.db";
+    {
+      auto store = *KeyValueStore::Open(kept);
+      store->SetInt("gold", 1102);
+      ASSERT_TRUE(store->Save());
+    }
+    fs::create_symlink(kept, path);
+    fs::copy_file(kept, backup);
+    {
+      auto store = *KeyValueStore::Open(backup);
+      store->SetInt("backup", 1);
+      ASSERT_TRUE(store->Save());
+    }
+    ASSERT_TRUE(Crashes([&] {
+      auto store = *KeyValueStore::Open(path);
+      store->SetInt("gold", 1301);
+      const bool saved = static_cast<bool>(store->Save());
+      store->SetInt("gold", 1500);
+      const KillAt kill(Stop::BeforeTheEnd, kept);
+      CrashIf(saved && store->Save());
+    }));
+    ASSERT_TRUE(HasJournalToApply(kept));
+    if (backupPutThere) {
+      fs::copy_file(backup, kept, fs::copy_options::overwrite_existing);
+    }
+    const std::vector<std::string> expected =
+        backupPutThere ? std::vector<std::string>{"backup=1", "gold=1102"}
+                       : std::vector<std::string>{"gold=1301"};
+    EXPECT_EQ(RowsOfStore(path), expected);
+  }
+}
+
 // Another program's save cut short on the store's own file leaves a journal that the store did
 // not write: it is applied, as SQLite would, and the file reads as it was before that save.
 TEST(KeyValueStoreKillTest, AppliesAJournalThatAnotherProgramLeft) {
