@@ -57,11 +57,12 @@ void CommitTheSameBytes(benchmark::State& state) {
   LateGame game;
   std::string bytes = platform::Prefs().GetString(kChunkKey);
   platform::Database database(game.device->Paths().persistentData + "/bare.db");
-  database.MakeDurable();
+  database.MakeDurable(platform::Journal::Rollback);
   database.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
   for (auto _ : state) {
     bytes.back() ^= 1;
-    database.Run("INSERT OR REPLACE INTO prefs VALUES('chunk', ?)", {bytes});
+    database.InTransaction(
+        [&] { database.Run("INSERT OR REPLACE INTO prefs VALUES('chunk', ?)", {bytes}); });
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data/properties/property_data.h"
 #include "data/properties/smart_property_converter.h"
 #include "framework/serialization/binary_serializer.h"
+#include "framework/serialization/json.h"
 #include "framework/utility/cryptography_utility.h"
 #include "support/full_disk.h"
 
@@ -177,8 +178,11 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
   fewer[count + 1] = 1;
   std::string none = whole;
   none[count] = 0;
+  const std::string json = Json::SerializeToString(PropertyDataMap{{"gold", integer(1)}});
   const std::pair<std::string, std::string> cases[] = {
       {"chunk_0_0", CryptographyUtility::ToBase64(whole + "\0"s)},
+      {"chunk_0_0", json + " {}"},
+      {"chunk_0_0", json + "\n" + json},
       {"chunk_0_0", CryptographyUtility::ToBase64(fewer)},
       {"chunk_0_0", CryptographyUtility::ToBase64(none)},
       {"chunk_0_0", "not Base64!"},
@@ -214,6 +218,24 @@ TEST_F(StorageTest, UnreadableDataIsDumpedReportedAndLeftAsItWas) {
   Service().DeletePropertyWithoutSave("gold");
   Service().InitializeDataContainer("Local", answers.Callback());
   EXPECT_FALSE(answers.results.back()) << "a container that refuses saves has not initialized";
+}
+
+// An editor may put a byte order mark in front of a text, and leave white space around it.
+TEST_F(StorageTest, EitherFormReadsPastAByteOrderMarkAndWhiteSpaceAround) {
+  const PropertyDataMap records{
+      {"gold", std::make_shared<PropertyData>(std::make_shared<SmartProperty<int>>(7))}};
+  const std::string json = Json::SerializeToString(records, true);
+  const std::string binary = BinarySerializer::SerializeToString(records);
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text : {bom + json, bom + " \n" + json + "\n ", bom + binary}) {
+    SCOPED_TRACE(text);
+    Prefs().SetString("dict_formatter_meta_0", "chunk_0_0");
+    Prefs().SetString("chunk_0_0", text);
+    EXPECT_TRUE(Prefs().Save());
+    Start();
+    EXPECT_EQ(Value("gold"), 7);
+    EXPECT_TRUE(Service().IsDataFormatCorrect("Local"));
+  }
 }
 
 // A row as a hand or another program may leave it: gone (null), or of any stored type.

@@ -67,7 +67,8 @@ TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
   EXPECT_EQ(Store::Peek("unsaved"), std::nullopt);
   EXPECT_FALSE(Store::GetBool(Key("two"), true));
   EXPECT_EQ(Store::GetLong(Key("text"), 3), 3);
-  EXPECT_EQ(Store::GetFloat(Key("two"), 4), 4);
+  // Read so, and saved so from now on.
+  EXPECT_EQ(Store::GetFloat(Key("two"), 4), 2);
 
   // A soft save takes every container to the disk, and the device's keys after them.
   Store::SetInt(Key("soft"), 3);
@@ -132,6 +133,91 @@ TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheS
     }
   }
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'crystals' cannot be read")));
+}
+
+// A property stored under another type than its key's (by hand, or by another make of the game)
+// is read where its value converts exactly, and is otherwise ignored with one line; either way the
+// next save writes it in the key's type, so that what is set from then on is kept.
+TEST_F(SaveDataManagerTest, AValueStoredAsAnotherTypeReadsWhereItConvertsExactlyAndIsReplaced) {
+  struct Case {
+    const char* key;
+    std::function<void(IDataService&, const std::string&)> store;
+    /// Reads the key, sets it to something else, and answers the two as text.
+    std::function<std::string()> read;
+    std::function<std::string()> set;
+    const char* expected;
+  };
+  const auto stored = [](auto value) {
+    return [value](IDataService& data, const std::string& key) {
+      data.GetProperty<decltype(value)>(key, value, data.DefaultCloudContainerKey());
+    };
+  };
+  const auto asLong = [](const char* key) {
+    return [key] { return std::to_string(Store::GetLong(Key(key))); };
+  };
+  const auto asInt = [](const char* key) {
+    return [key] { return std::to_string(Store::GetInt(Key(key))); };
+  };
+  const auto asFloat = [](const char* key) {
+    return [key] { return fmt::format("{}", Store::GetFloat(Key(key))); };
+  };
+  const Case cases[] = {
+      {"goldInt32", stored(5000), asLong("goldInt32"),
+       [] { return std::to_string(Store::SetLong(Key("goldInt32"), 5135)); }, "5000 5135"},
+      {"goldInt64", stored(std::int64_t{12'345'678'901}), asLong("goldInt64"),
+       [] { return std::to_string(Store::SetLong(Key("goldInt64"), 5135)); }, "12345678901 5135"},
+      {"goldFloat", stored(0.5f), asLong("goldFloat"),
+       [] { return std::to_string(Store::SetLong(Key("goldFloat"), 5135)); }, "0 5135"},
+      {"crystalsText", stored(NullableString("999")), asInt("crystalsText"),
+       [] { return std::to_string(Store::SetInt(Key("crystalsText"), 1349)); }, "999 1349"},
+      {"crystalsWords", stored(NullableString("many")), asInt("crystalsWords"),
+       [] { return std::to_string(Store::SetInt(Key("crystalsWords"), 350)); }, "0 350"},
+      {"crystalsInt64", stored(std::int64_t{5'000'000'000}), asInt("crystalsInt64"),
+       [] { return std::to_string(Store::SetInt(Key("crystalsInt64"), 350)); }, "0 350"},
+      {"crystalsFloat", stored(7.0f), asInt("crystalsFloat"),
+       [] { return std::to_string(Store::SetInt(Key("crystalsFloat"), 350)); }, "7 350"},
+      {"unlockedBool", stored(true),
+       [] { return std::to_string(Store::GetBool(Key("unlockedBool"))); },
+       [] {
+         Store::SetBool(Key("unlockedBool"), false);
+         return std::string("0");
+       },
+       "1 0"},
+      {"chanceInt", stored(3), asFloat("chanceInt"),
+       [] { return fmt::format("{}", Store::SetFloat(Key("chanceInt"), 0.25f)); }, "3 0.25"},
+      {"chanceText", stored(NullableString("0.5")), asFloat("chanceText"),
+       [] { return fmt::format("{}", Store::SetFloat(Key("chanceText"), 0.25f)); }, "0.5 0.25"},
+      {"momentInt64", stored(std::int64_t{638'000'000'000'000'000}),
+       [] { return Store::GetString("momentInt64"); },
+       [] {
+         Store::SetString("momentInt64", "1");
+         return std::string("1");
+       },
+       "638000000000000000 1"},
+  };
+  Start();
+  for (const Case& test : cases) {
+    test.store(*Core::Data(), test.key);
+  }
+  Store::Save();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.key);
+    Start();
+    const std::string read = test.read();
+    const std::string set = test.set();
+    Store::Save();
+    EXPECT_EQ(read + " " + set, test.expected);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [&](const std::string& line) {
+                                      return line.find(fmt::format("'{}'", test.key)) !=
+                                             std::string::npos;
+                                    }),
+              std::string(test.expected).starts_with("0 ") ? 1 : 0);
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(test.read(), set);
+    }
+  }
 }
 
 TEST_F(SaveDataManagerTest, ValuesWaitOnTheDeviceUntilTheContainerHasLoaded) {

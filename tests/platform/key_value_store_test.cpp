@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 
 #include "base/files.h"
+#include "platform/database/database.h"
 #include "support/full_disk.h"
 #include "support/small_file_system.h"
 #include "support/temporary_folder.h"
@@ -329,6 +331,7 @@ TEST_F(KeyValueStoreTest, APathOrAFolderOrALinkInTheWayIsNamed) {
     std::function<void(const std::string&)> make;
   };
   const auto makeFolder = [](const std::string& file) { fs::create_directory(file); };
+  const auto makeFifo = [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
   const auto linkTo = [](std::string to) {
     return [to](const std::string& file) { fs::create_symlink(to.empty() ? file : to, file); };
   };
@@ -339,6 +342,9 @@ TEST_F(KeyValueStoreTest, APathOrAFolderOrALinkInTheWayIsNamed) {
       {path + "-wal", StoreCause::Link, linkTo(target)},
       {path + "-shm", StoreCause::Link, linkTo(folder / "nowhere")},
       {path + "-journal", StoreCause::Link, linkTo("")},
+      {path + "-journal", StoreCause::NotAFile, makeFifo},
+      {path + "-journal", StoreCause::NotAFile, makeFolder},
+      {path + "-wal", StoreCause::NotAFile, makeFifo},
       {path, StoreCause::Link, linkTo(folder / "nowhere")},
       {path, StoreCause::Link, linkTo("")},
   };
@@ -495,9 +501,9 @@ class FailingWrites {
 };
 
 // Failures of the disk in a row, in any order, each name their own cause: what was noted of one is
-// never taken for the cause of the next. A save large enough to spill out of SQLite's cache fails
-// within a statement, of which the connection keeps the error; a small one fails at its commit,
-// which leaves the connection's error as it was. Large and small saves take turns.
+// never taken for the cause of the next, whether the connection keeps an error of the failed save
+// or leaves the one it had. Large and smaller saves take turns, each needing room of its own: a
+// save that fits in what the file and its journal already hold needs none, even on a full disk.
 TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
   using enum StoreCause;
   const test::TemporaryFolder top;
@@ -540,7 +546,7 @@ TEST(KeyValueStoreSaveFailureTest, NamesTheCauseOfEachFailureInARow) {
         spoil->begin();
         const bool large = (step % 2 == 1) == largeFirst;
         const std::string key = fmt::format("during-{}", step);
-        store->SetString(key, std::string(large ? 3'000'000 : 100, 'a' + step));
+        store->SetString(key, std::string(large ? 3'000'000 : 200'000, 'a' + step));
         const StoreResult<> saved = store->Save();
         spoil->end();
         // What is left to save stays small, so that the next save's size is its own.
@@ -564,7 +570,6 @@ TEST(KeyValueStoreSaveFailureTest, MakesAFileDeletedAloneAnewWithTheWholeSession
   auto store = *KeyValueStore::Open(path);
   store->SetInt("first", 1);
   ASSERT_TRUE(store->Save());
-  ASSERT_TRUE(fs::exists(path + "-wal"));
   fs::remove(path);
   store->SetInt("second", 2);
   EXPECT_TRUE(store->Save());
@@ -576,70 +581,6 @@ TEST(KeyValueStoreSaveFailureTest, MakesAFileDeletedAloneAnewWithTheWholeSession
   EXPECT_EQ(store->GetInt("first"), 1);
   EXPECT_EQ(store->GetInt("second"), 2);
   EXPECT_EQ(store->GetInt("third"), 3);
-}
-
-// A file put in the place of the store while it runs (the store itself moved away and back, or a
-// backup) never gets the session's journal: the next save, with changes or without, or else the
-// quit, keeps that file as it was under another name and writes the whole session in its place.
-TEST(KeyValueStoreSaveFailureTest, KeepsAFilePutInItsPlaceAsItWasAndWritesTheSession) {
-  namespace fs = std::filesystem;
-  struct Case {
-    const char* name;
-    bool movedBack;
-    bool changedAfter;
-    bool saved;
-  };
-  const Case cases[] = {
-      {"the store moved away and back", true, true, true},
-      {"a backup, then a change", false, true, true},
-      {"a backup, then no change", false, false, true},
-      {"a backup, then the quit", false, false, false},
-  };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const test::TemporaryFolder folder;
-    const std::string path = folder / "prefs.db";
-    const std::string kept = folder / "prefs-found.db";
-    const std::string aside = folder / "aside.db";
-    auto store = *KeyValueStore::Open(path);
-    store->SetInt("first", 1);
-    ASSERT_TRUE(store->Save());
-    if (test.movedBack) {
-      fs::rename(path, aside);
-      store->SetInt("second", 2);
-      ASSERT_TRUE(store->Save());
-    } else {
-      auto backup = *KeyValueStore::Open(aside);
-      backup->SetInt("backup", 1);
-      ASSERT_TRUE(backup->Save());
-      backup.reset();
-      store->SetInt("second", 2);
-      ASSERT_TRUE(store->Save());
-    }
-    ASSERT_TRUE(fs::exists(path + "-wal"));
-    const std::string before = *ReadFile(aside);
-    fs::rename(aside, path);
-    if (test.changedAfter) {
-      store->SetInt("third", 3);
-    }
-    if (test.saved) {
-      EXPECT_TRUE(store->Save());
-      EXPECT_TRUE(store->LastSave());
-      EXPECT_EQ(store->SetAsideFile(), kept);
-      EXPECT_TRUE(*ReadFile(kept) == before);
-    }
-    store.reset();
-    const std::string found = test.saved ? kept : path;
-    EXPECT_TRUE(*ReadFile(found) == before);
-    EXPECT_FALSE((*KeyValueStore::Open(found))->HasKey("second"));
-    if (test.saved) {
-      store = *KeyValueStore::Open(path);
-      EXPECT_EQ(store->GetInt("first"), 1);
-      EXPECT_EQ(store->GetInt("second"), 2);
-      EXPECT_EQ(store->GetInt("third"), test.changedAfter ? 3 : 0);
-      EXPECT_FALSE(store->HasKey("backup"));
-    }
-  }
 }
 
 // Ends a session in a process of its own as a crash would, with nothing of the store's own
@@ -662,72 +603,337 @@ bool Crashes(const std::function<void()>& session) {
   return game > 0 && waitpid(game, &status, 0) == game && WIFSIGNALED(status);
 }
 
-// The game killed after another file took the place of its store, before its next save: the
-// journal it leaves is kept beside, unapplied, and the file is read as it was put there.
-TEST(KeyValueStoreSaveFailureTest, AppliesAJournalOnlyToTheFileItBelongsTo) {
-  struct Case {
+/// The moments of a save at which a session can be stopped.
+enum class Stop {
+  BeforeTheSave,
+  /// The journal holds the file's pages as they were; none of them has been written yet.
+  BeforeItsFirstPage,
+  /// The file's first page has been written, the rest not.
+  AfterItsFirstPage,
+  /// Two of the file's pages have been written.
+  AfterTwoPages,
+  /// Every page has been written, and the journal, which ends the save when its head is cleared,
+  /// still holds them as they were.
+  BeforeTheEnd,
+  AfterTheSave,
+};
+
+/// Ends the process with SIGKILL at `stop` of the next save of the file at `path`, through the
+/// calls of SQLite's own layer. Lives in the process that is killed.
+class KillAt {
+ public:
+  KillAt(Stop stop, const std::string& path) {
+    stop_ = stop;
+    struct stat facts {};
+    EXPECT_EQ(stat(path.c_str(), &facts), 0);
+    file_ = facts.st_ino;
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    realWrites_[0] = reinterpret_cast<Write>(system->xGetSystemCall(system, "pwrite"));
+    realWrites_[1] = reinterpret_cast<Write>(system->xGetSystemCall(system, "pwrite64"));
+
+    system->xSetSystemCall(system, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&Written<0>));
+    system->xSetSystemCall(system, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Written<1>));
+  }
+
+ private:
+  using Write = ssize_t (*)(int, const void*, size_t, off_t);
+
+  static bool IsTheFile(int descriptor) {
+    struct stat facts {};
+    return fstat(descriptor, &facts) == 0 && facts.st_ino == file_;
+  }
+
+  template <int call>
+  static ssize_t Written(int descriptor, const void* bytes, size_t size, off_t at) {
+    const bool theFile = IsTheFile(descriptor);
+    if ((theFile && stop_ == Stop::BeforeItsFirstPage) ||
+        (stop_ == Stop::BeforeTheEnd && EndsTheSave(descriptor, bytes, size, at))) {
+      raise(SIGKILL);
+    }
+    const ssize_t written = realWrites_[call](descriptor, bytes, size, at);
+    if (theFile && (stop_ == Stop::AfterItsFirstPage ||
+                    (stop_ == Stop::AfterTwoPages && ++pagesWritten_ == 2))) {
+      raise(SIGKILL);
+    }
+    return written;
+  }
+
+  /// The write that clears the journal's head, which starts with its mark.
+  static bool EndsTheSave(int descriptor, const void* bytes, size_t size, off_t at) {
+    const auto* begin = static_cast<const unsigned char*>(bytes);
+    return at == 0 && size >= 8 && !IsTheFile(descriptor) &&
+           std::all_of(begin, begin + size, [](unsigned char byte) { return byte == 0; });
+  }
+
+  static inline Stop stop_ = Stop::BeforeTheSave;
+  static inline ino_t file_ = 0;
+  static inline int pagesWritten_ = 0;
+  static inline Write realWrites_[2] = {};
+};
+
+/// Every row of the store, as "key=value".
+std::vector<std::string> RowsOfStore(const std::string& path) {
+  std::vector<std::string> rows;
+  const auto store = KeyValueStore::Open(path);
+  EXPECT_TRUE(store) << store.GetError().message;
+  if (store) {
+    for (const std::string& key : (*store)->KeysStartingWith("")) {
+      rows.push_back(key + "=" + std::to_string((*store)->GetInt(key)));
+    }
+  }
+  return rows;
+}
+
+// A game stopped at any moment of a save leaves in the file every save that had ended, and
+// nothing beside it that another file could take: the folder copied then, or while the game ran
+// between two saves, reads those saves, and a backup put in place by any means reads as it was.
+TEST(KeyValueStoreKillTest, EachFileReadsAsWhatItIs) {
+  struct Placing {
     const char* name;
-    bool movedBack;
+    /// Puts `backup` where the store of `folder` is; empty for a copy of the whole folder.
+    std::function<void(const std::string& folder, const std::string& backup)> place;
   };
-  for (const Case test :
-       {Case{"a backup renamed over it", false}, Case{"the store moved away and back", true}}) {
-    SCOPED_TRACE(test.name);
-    const test::TemporaryFolder folder;
-    const std::string path = folder / "prefs.db";
-    const std::string other = folder / "other.db";
-    if (!test.movedBack) {
-      auto backup = *KeyValueStore::Open(other);
-      backup->SetInt("backup", 1);
-      ASSERT_TRUE(backup->Save());
-    }
-    ASSERT_TRUE(Crashes([&] {
-      auto store = *KeyValueStore::Open(path);
-      store->SetInt("first", 1);
-      bool saved = static_cast<bool>(store->Save());
-      if (test.movedBack) {
-        fs::rename(path, other);
-        store->SetInt("second", 2);
-        saved = saved && store->Save();
+  const auto copyOver = [](const std::string& from, const std::string& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  };
+  const Placing placings[] = {
+      {"the folder as it is", {}},
+      {"the folder copied", {}},
+      {"a backup copied over the file",
+       [&](auto& folder, auto& backup) { copyOver(backup, folder + "/prefs.db"); }},
+      {"the file removed, and a backup copied in its place",
+       [&](auto& folder, auto& backup) {
+         fs::remove(folder + "/prefs.db");
+         fs::copy_file(backup, folder + "/prefs.db");
+       }},
+      {"a copy of a backup renamed over the file",
+       [&](auto& folder, auto& backup) {
+         fs::copy_file(backup, folder + "/copy.db");
+         fs::rename(folder + "/copy.db", folder + "/prefs.db");
+       }},
+  };
+  const std::vector<std::string> firstSave{"first=1", "gold=1102"};
+  const std::vector<std::string> secondSave{"first=1", "gold=1301"};
+  const std::vector<std::string> thirdSave{"first=1", "gold=1500", "third=1"};
+  const std::vector<std::string> theBackup{"backup=1", "first=1", "gold=1102"};
+  const std::pair<Stop, const std::vector<std::string>*> stops[] = {
+      {Stop::BeforeTheSave, &secondSave},     {Stop::BeforeItsFirstPage, &secondSave},
+      {Stop::AfterItsFirstPage, &secondSave}, {Stop::BeforeTheEnd, &secondSave},
+      {Stop::AfterTheSave, &thirdSave},
+  };
+  for (const auto& [stop, complete] : stops) {
+    for (const Placing& placing : placings) {
+      SCOPED_TRACE(fmt::format("stopped at {}, {}", static_cast<int>(stop), placing.name));
+      const test::TemporaryFolder top;
+      const std::string folder = top / "data";
+      const std::string path = folder + "/prefs.db";
+      const std::string backup = top / "backup.db";
+      fs::create_directory(folder);
+      {
+        auto store = *KeyValueStore::Open(path);
+        store->SetInt("first", 1);
+        store->SetInt("gold", 1102);
+        ASSERT_TRUE(store->Save());
       }
-      store->SetInt("unsaved", 3);
-      saved = saved && store->Save();
-      fs::rename(other, path);
-      CrashIf(saved);
-    }));
-    ASSERT_TRUE(fs::exists(path + "-wal"));
-    const std::string before = *ReadFile(path);
-    {
-      const auto store = KeyValueStore::Open(path);
-      ASSERT_TRUE(store);
-      EXPECT_EQ((*store)->HasKey("backup"), !test.movedBack);
-      EXPECT_EQ((*store)->HasKey("first"), test.movedBack);
-      EXPECT_FALSE((*store)->HasKey("second"));
-      EXPECT_FALSE((*store)->HasKey("unsaved"));
+      // A backup of that moment, with a row of its own put in by hand.
+      fs::copy_file(path, backup);
+      {
+        sqlite3* connection = nullptr;
+        sqlite3_open(backup.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, "INSERT INTO prefs VALUES('backup', 1)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+      }
+      const std::string backupBytes = *ReadFile(backup);
+      ASSERT_TRUE(Crashes([&] {
+        auto store = *KeyValueStore::Open(path);
+        store->SetInt("gold", 1301);
+        bool saved = static_cast<bool>(store->Save());
+        // As a backup tool copies the folder of a game that runs.
+        fs::copy(folder, top / "copied-while-running", fs::copy_options::recursive);
+        store->SetInt("gold", 1500);
+        store->SetInt("third", 1);
+        const KillAt kill(stop, path);
+        if (stop == Stop::BeforeTheSave) {
+          CrashIf(saved);
+        }
+        saved = saved && store->Save();
+        CrashIf(saved && stop == Stop::AfterTheSave);
+      }));
+      EXPECT_EQ(RowsOfStore(top / "copied-while-running/prefs.db"), secondSave);
+      if (stop == Stop::BeforeTheSave || stop == Stop::AfterTheSave) {
+        // Between two saves nothing beside the file holds any of them.
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        EXPECT_FALSE(fs::exists(path + "-shm"));
+        EXPECT_FALSE(HasJournalToApply(path));
+      }
+      if (placing.place) {
+        placing.place(folder, backup);
+        EXPECT_EQ(RowsOfStore(path), theBackup);
+        EXPECT_TRUE(*ReadFile(path) == backupBytes);
+        EXPECT_EQ(RowsOfStore(path), theBackup);
+        continue;
+      }
+      std::string read = path;
+      if (std::string(placing.name) == "the folder copied") {
+        fs::copy(folder, top / "copied", fs::copy_options::recursive);
+        read = top / "copied/prefs.db";
+        EXPECT_EQ(RowsOfStore(path), *complete);
+      }
+      EXPECT_EQ(RowsOfStore(read), *complete);
+      EXPECT_EQ(RowsOfStore(read), *complete);
     }
-    EXPECT_TRUE(*ReadFile(path) == before);
-    EXPECT_TRUE(fs::exists(folder / "prefs-journal-found.db-wal"));
-    EXPECT_TRUE(fs::exists(folder / "prefs-journal-found.db-shm"));
   }
 }
 
-// After a crash and a restart of the machine, a file system that numbers its device anew at each
-// mount still finds its journal its own, by the inode: what the journal holds is applied.
-TEST(KeyValueStoreSaveFailureTest, AppliesItsOwnJournalUnderADeviceNumberedAnew) {
+// A store kept behind a link has its journal beside the file the link leads to, where it is
+// judged the same way.
+TEST(KeyValueStoreKillTest, JudgesTheJournalOfAStoreBehindALink) {
+  for (const bool backupPutThere : {false, true}) {
+    SCOPED_TRACE(backupPutThere ? "a backup copied over the file" : "the file as it is");
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "prefs.db";
+    const std::string kept = folder / "kept.db";
+    const std::string backup = folder / "backup.db";
+    {
+      auto store = *KeyValueStore::Open(kept);
+      store->SetInt("gold", 1102);
+      ASSERT_TRUE(store->Save());
+    }
+    fs::create_symlink(kept, path);
+    fs::copy_file(kept, backup);
+    {
+      auto store = *KeyValueStore::Open(backup);
+      store->SetInt("backup", 1);
+      ASSERT_TRUE(store->Save());
+    }
+    ASSERT_TRUE(Crashes([&] {
+      auto store = *KeyValueStore::Open(path);
+      store->SetInt("gold", 1301);
+      const bool saved = static_cast<bool>(store->Save());
+      store->SetInt("gold", 1500);
+      const KillAt kill(Stop::BeforeTheEnd, kept);
+      CrashIf(saved && store->Save());
+    }));
+    ASSERT_TRUE(HasJournalToApply(kept));
+    if (backupPutThere) {
+      fs::copy_file(backup, kept, fs::copy_options::overwrite_existing);
+    }
+    const std::vector<std::string> expected =
+        backupPutThere ? std::vector<std::string>{"backup=1", "gold=1102"}
+                       : std::vector<std::string>{"gold=1301"};
+    EXPECT_EQ(RowsOfStore(path), expected);
+  }
+}
+
+// Another program's save cut short on the store's own file leaves a journal that the store did
+// not write: it is applied, as SQLite would, and the file reads as it was before that save.
+TEST(KeyValueStoreKillTest, AppliesAJournalThatAnotherProgramLeft) {
+  const test::TemporaryFolder folder;
+  const std::string path = folder / "prefs.db";
+  {
+    auto store = *KeyValueStore::Open(path);
+    store->SetInt("gold", 1102);
+    ASSERT_TRUE(store->Save());
+  }
+  ASSERT_TRUE(Crashes([&] {
+    sqlite3* connection = nullptr;
+    sqlite3_open(path.c_str(), &connection);
+    const KillAt kill(Stop::AfterTwoPages, path);
+    sqlite3_exec(connection,
+                 "BEGIN; UPDATE prefs SET value = 1301 WHERE key = 'gold'; INSERT INTO prefs "
+                 "VALUES('other', randomblob(30000)); COMMIT",
+                 nullptr, nullptr, nullptr);
+    CrashIf(false);
+  }));
+  ASSERT_TRUE(HasJournalToApply(path));
+  EXPECT_EQ(RowsOfStore(path), std::vector<std::string>{"gold=1102"});
+}
+
+// The files that an earlier build kept beside the store: its log of committed saves is read into
+// the file and goes; its record of the file's owner goes; what it set aside stays as it was.
+TEST(KeyValueStoreKillTest, TakesOverWhatAnEarlierBuildLeft) {
   const test::TemporaryFolder folder;
   const std::string path = folder / "prefs.db";
   ASSERT_TRUE(Crashes([&] {
+    Database earlier(path);
+    earlier.MakeDurable(Journal::WriteAhead);
+    earlier.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    earlier.Run("INSERT INTO prefs VALUES('gold', 1301)");
+    CrashIf(true);
+  }));
+  ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+  const std::vector<std::pair<std::string, std::string>> left = {
+      {"prefs.db-owner", "1 2\n"},
+      {"prefs.db-owner-new", "1 2\n"},
+      {"prefs-journal-found.db-wal", "saves"},
+      {"prefs-journal-found.db-shm", "index"}};
+  for (const auto& [name, text] : left) {
+    WriteFile(folder / name, text).OrThrow();
+  }
+  EXPECT_EQ(RowsOfStore(path), std::vector<std::string>{"gold=1301"});
+  for (const std::string name :
+       {"prefs.db-wal", "prefs.db-shm", "prefs.db-owner", "prefs.db-owner-new"}) {
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+  }
+  EXPECT_EQ(*ReadFile(folder / "prefs-journal-found.db-wal"), "saves");
+  EXPECT_EQ(*ReadFile(folder / "prefs-journal-found.db-shm"), "index");
+  EXPECT_EQ(RowsOfStore(path), std::vector<std::string>{"gold=1301"});
+
+  // Whatever else stands at the names of that record is not the store's, and is left alone.
+  const auto makeFifo = [](const std::string& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+  const auto makeFolder = [](const std::string& file) { fs::create_directory(file); };
+  const auto makeLink = [&](const std::string& file) {
+    fs::create_symlink(folder / "nowhere", file);
+  };
+  for (const auto& make :
+       {std::function<void(const std::string&)>(makeFifo), {makeFolder}, {makeLink}}) {
+    for (const std::string name : {"prefs.db-owner", "prefs.db-owner-new"}) {
+      SCOPED_TRACE(name);
+      make(folder / name);
+      auto store = *KeyValueStore::Open(path);
+      store->SetInt("gold", store->GetInt("gold") + 1);
+      EXPECT_TRUE(store->Save());
+      store.reset();
+      EXPECT_TRUE(fs::exists(fs::symlink_status(folder / name)));
+      fs::remove(folder / name);
+    }
+  }
+  EXPECT_EQ(RowsOfStore(path), std::vector<std::string>{"gold=1307"});
+}
+
+// A backup put in place of the store while the game runs, or the store moved away and back, is
+// never written over: the saves until the quit fail and say so, and the next start reads what is
+// there as it is.
+TEST(KeyValueStoreSaveFailureTest, LeavesAFilePutInItsPlaceAsItWas) {
+  for (const bool movedBack : {false, true}) {
+    SCOPED_TRACE(movedBack ? "the store moved away and back" : "a backup renamed over it");
+    const test::TemporaryFolder folder;
+    const std::string path = folder / "prefs.db";
+    const std::string aside = folder / "aside.db";
     auto store = *KeyValueStore::Open(path);
     store->SetInt("first", 1);
-    CrashIf(static_cast<bool>(store->Save()));
-  }));
-  ASSERT_TRUE(fs::exists(path + "-wal"));
-  struct stat facts {};
-  ASSERT_EQ(stat(path.c_str(), &facts), 0);
-  ASSERT_TRUE(WriteFile(path + "-owner", fmt::format("{} {}\n", facts.st_dev + 1, facts.st_ino)));
-  const auto store = KeyValueStore::Open(path);
-  ASSERT_TRUE(store);
-  EXPECT_EQ((*store)->GetInt("first"), 1);
-  EXPECT_FALSE(fs::exists(folder / "prefs-journal-found.db-wal"));
+    ASSERT_TRUE(store->Save());
+    if (movedBack) {
+      fs::rename(path, aside);
+      store->SetInt("second", 2);
+      ASSERT_TRUE(store->Save());
+    } else {
+      auto backup = *KeyValueStore::Open(aside);
+      backup->SetInt("backup", 1);
+      ASSERT_TRUE(backup->Save());
+    }
+    const std::string before = *ReadFile(aside);
+    fs::rename(aside, path);
+    store->SetInt("third", 3);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->LastSave().GetError().cause, StoreCause::Replaced);
+    store.reset();
+    EXPECT_TRUE(*ReadFile(path) == before);
+    EXPECT_EQ(RowsOfStore(path), movedBack ? std::vector<std::string>{"first=1"}
+                                           : std::vector<std::string>{"backup=1"});
+  }
 }
 
 // A second game that has taken the folder made in place of a deleted one keeps its own save.

@@ -15,13 +15,21 @@
 namespace gb::Vorlen::Data {
 namespace {
 
+// Both forms alike: a byte order mark in front, as an editor may write, is read past, and a text
+// that goes on after its end is refused, as the binary form refuses a stream that does.
 template <class T>
-std::shared_ptr<T> Deserialize(const std::string& text) {
+std::shared_ptr<T> Deserialize(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
   std::shared_ptr<T> result;
   if (FormOfText(text) == SerializationFormat::Binary) {
     result = BinarySerializer::DeserializeFromString<std::shared_ptr<T>>(text);
   } else {
-    result = Json::DeserializeFromString<std::shared_ptr<T>>(text, Json::kOwnFiles);
+    Json::Limits limits = Json::kOwnFiles;
+    limits.refuseTextAfterEnd = true;
+    result = Json::DeserializeFromString<std::shared_ptr<T>>(text, limits);
   }
   if (!result) {
     throw std::runtime_error("The stored data holds no object.");

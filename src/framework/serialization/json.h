@@ -40,12 +40,16 @@ struct JsonLimits {
   bool refuseDuplicateKeys = false;
   /// Reads a text of nothing but white space as an empty document, in place of refusing it.
   bool mayBeEmpty = false;
+  /// Refuses a text that goes on after the outermost closing bracket with anything but white
+  /// space, in place of ignoring the rest.
+  bool refuseTextAfterEnd = false;
 };
 
 /// The framework's dialect of JSON, in which the configuration, saves and server messages are
 /// written. Stored data relies on its oddities: a node's scalars come before its nested entries,
-/// what follows the outermost closing bracket is ignored, and a field whose text is "null", quoted
-/// or not, is null. A text that ends before its document does is refused.
+/// what follows the outermost closing bracket is ignored (unless the limits refuse it), and a field
+/// whose text is "null", quoted or not, is null. A text that ends before its document does is
+/// refused.
 class Json {
  public:
   static constexpr std::string_view kEncodedTypeKey = "core_InstanceType";

@@ -79,6 +79,8 @@ class NodeReader {
   bool HasContent() const { return hasContent_; }
   /// Whether the node ended before the text did.
   bool IsComplete() const { return complete_; }
+  /// Where the text goes on after the node: past its closing bracket.
+  size_t End() const { return position_ + 1; }
 
   [[noreturn]] void Fail(std::string_view reason) const {
     const size_t from = position_ - std::min(position_, kExcerptLead);
@@ -340,6 +342,16 @@ std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view inp
   }
   if (reader.HasContent() && !reader.IsComplete()) {
     reader.Fail("The text ends before the document does.");
+  }
+  if (limits.refuseTextAfterEnd && reader.IsComplete()) {
+    for (size_t at = reader.End(); at < input.size();) {
+      const size_t space = WhiteSpaceLength(input.substr(at));
+      if (space == 0) {
+        throw InvalidJsonFormatException(
+            fmt::format("The text goes on after the end of the document, at {}.", at));
+      }
+      at += space;
+    }
   }
   return tree;
 }

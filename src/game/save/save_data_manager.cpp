@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <variant>
 
 #include "base/diagnostics.h"
 #include "base/number.h"
@@ -35,13 +36,114 @@ IDataService* ServiceWithProgress() {
                                                                                        : nullptr;
 }
 
-/// Null until the container has loaded, and for a property of another type.
+template <class T>
+const T* ValueIn(const Vorlen::ISmartProperty* property) {
+  const auto* typed = dynamic_cast<const Vorlen::SmartProperty<T>*>(property);
+  return typed != nullptr ? &typed->Value() : nullptr;
+}
+
+/// A stored value, whatever the type of its property: a whole number, a float or a text.
+using AnyStored = std::variant<std::int64_t, float, std::string>;
+
+std::optional<AnyStored> StoredIn(const Vorlen::ISmartProperty& property) {
+  if (const bool* flag = ValueIn<bool>(&property)) {
+    return std::int64_t{*flag ? 1 : 0};
+  }
+  if (const int* integer = ValueIn<int>(&property)) {
+    return std::int64_t{*integer};
+  }
+  if (const std::int64_t* integer = ValueIn<std::int64_t>(&property)) {
+    return *integer;
+  }
+  if (const float* real = ValueIn<float>(&property)) {
+    return *real;
+  }
+  const NullableString* text = ValueIn<NullableString>(&property);
+  return text != nullptr && *text ? std::optional<AnyStored>(**text) : std::nullopt;
+}
+
+/// The whole number that a float is, if it is one that a 64-bit integer holds.
+std::optional<std::int64_t> WholeNumberOf(float real) {
+  constexpr float kBeyond = 9.2233720e18f;
+  return std::isfinite(real) && std::trunc(real) == real && real > -kBeyond && real < kBeyond
+             ? std::optional(static_cast<std::int64_t>(real))
+             : std::nullopt;
+}
+
+// Each gives the stored value in the type the game reads, where it converts exactly.
+std::optional<int> Converted(const AnyStored& stored, int /*type*/) {
+  std::optional<std::int64_t> whole;
+  if (const auto* integer = std::get_if<std::int64_t>(&stored)) {
+    whole = *integer;
+  } else if (const auto* real = std::get_if<float>(&stored)) {
+    whole = WholeNumberOf(*real);
+  } else {
+    return ParseNumber<int>(std::get<std::string>(stored));
+  }
+  return whole && std::in_range<int>(*whole) ? std::optional(static_cast<int>(*whole))
+                                             : std::nullopt;
+}
+
+std::optional<float> Converted(const AnyStored& stored, float /*type*/) {
+  if (const auto* integer = std::get_if<std::int64_t>(&stored)) {
+    const float real = static_cast<float>(*integer);
+    return WholeNumberOf(real) == *integer ? std::optional(real) : std::nullopt;
+  }
+  if (const auto* text = std::get_if<std::string>(&stored)) {
+    return ParseNumber<float>(*text);
+  }
+  return std::get<float>(stored);
+}
+
+std::optional<NullableString> Converted(const AnyStored& stored, const NullableString& /*type*/) {
+  if (const auto* text = std::get_if<std::string>(&stored)) {
+    return NullableString(*text);
+  }
+  const auto* integer = std::get_if<std::int64_t>(&stored);
+  const std::optional<std::int64_t> whole =
+      integer != nullptr ? std::optional(*integer) : WholeNumberOf(std::get<float>(stored));
+  // Spelt out: an optional made from a nullable text would be taken for a copy of it.
+  return whole ? std::optional<NullableString>(std::to_string(*whole)) : std::nullopt;
+}
+
+std::string TextOf(const AnyStored& stored) {
+  return std::visit([](const auto& value) { return fmt::format("{}", value); }, stored);
+}
+
+/// A property stored under another type than the game reads it in (by hand, or by another make of
+/// the game) gives way to one of the game's type: with its value where that converts exactly, and
+/// else with the default, told once. So the value is read, and the next save writes the game's
+/// type.
+template <class T>
+void ReplaceIfOfAnotherType(IDataService& data, const std::string& key, const T& defaultValue) {
+  const std::shared_ptr<Vorlen::ISmartProperty> found = data.FindProperty(key);
+  if (!found || &found->ValueType() == &Vorlen::TypeOf<T>()) {
+    return;
+  }
+  const std::optional<AnyStored> stored = StoredIn(*found);
+  const std::optional<T> value = stored ? Converted(*stored, defaultValue) : std::nullopt;
+  const std::string storedType = found->ValueType().Stored().fullName;
+  if (value) {
+    LogInfo("The saved value {} of '{}' is stored as {}, and is read and saved as {}",
+            TextOf(*stored), key, storedType, Vorlen::TypeOf<T>().Stored().fullName);
+  } else {
+    LogWarning("The saved value of '{}' is stored as {} and cannot be read as {}, and is ignored",
+               key, storedType, Vorlen::TypeOf<T>().Stored().fullName);
+  }
+  data.DeletePropertyWithoutSave(key);
+  data.GetProperty<T>(key, value.value_or(defaultValue), data.DefaultCloudContainerKey());
+}
+
+/// Null until the container has loaded.
 template <class T>
 Property<T> PropertyOf(std::string_view key, const T& defaultValue) {
   IDataService* data = ServiceWithProgress();
-  return data != nullptr ? data->GetProperty<T>(std::string(key), defaultValue,
-                                                data->DefaultCloudContainerKey())
-                         : nullptr;
+  if (data == nullptr) {
+    return nullptr;
+  }
+  const std::string name(key);
+  ReplaceIfOfAnotherType(*data, name, defaultValue);
+  return data->GetProperty<T>(name, defaultValue, data->DefaultCloudContainerKey());
 }
 
 // A leftover of the device reads only in its type's stored form; anything else reads as null.
@@ -179,12 +281,6 @@ void Set(std::string_view key, const T& value) {
   } else if (const Property<T> property = PropertyOf(key, value)) {
     property->SetValue(value);
   }
-}
-
-template <class T>
-const T* ValueIn(const Vorlen::ISmartProperty* property) {
-  const auto* typed = dynamic_cast<const Vorlen::SmartProperty<T>*>(property);
-  return typed != nullptr ? &typed->Value() : nullptr;
 }
 
 }  // namespace

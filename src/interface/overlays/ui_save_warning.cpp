@@ -1,7 +1,6 @@
 #include "interface/overlays/ui_save_warning.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -134,11 +133,9 @@ void UISaveWarning::Refresh() {
   namespace Terms = ScriptTerms::Saving;
   const platform::KeyValueStore& store = platform::Prefs();
   const platform::StoreResult<>& saved = store.LastSave();
-  const std::optional<std::string>& setAside = store.SetAsideFile();
-  const std::optional<std::string>& journalSetAside = store.SetAsideJournal();
   KillTweens(kFadeId);
   // The plate lives in the banner's strip, so the banner gives way to it.
-  const bool shown = !saved || setAside || journalSetAside;
+  const bool shown = !saved;
   if (std::exchange(holdsBannerBack_, shown) != shown) {
     DUDERUzurido::HoldBannerBack(shown);
   }
@@ -148,19 +145,9 @@ void UISaveWarning::Refresh() {
         .OnComplete([this] { GetNode().SetActive(false); });
     return;
   }
-  // A failure outweighs the file set aside: what matters then is that nothing is being saved.
-  if (!saved) {
-    textTitle_.Term(Terms::NotSaving);
-    textReason_.Term(ReasonTerm(saved.GetError().cause));
-    textReason_.SetParameter("REASON", "\u2066" + saved.GetError().message + "\u2069");
-  } else {
-    const bool fileSetAside = setAside.has_value();
-    textTitle_.Term(fileSetAside ? Terms::SetAside : Terms::JournalSetAside);
-    textReason_.Term(fileSetAside ? Terms::SetAsideMessage : Terms::JournalSetAsideMessage);
-    const std::string& kept = fileSetAside ? *setAside : *journalSetAside;
-    textReason_.SetParameter("FILE",
-                             "\u2066" + std::filesystem::path(kept).filename().string() + "\u2069");
-  }
+  textTitle_.Term(Terms::NotSaving);
+  textReason_.Term(ReasonTerm(saved.GetError().cause));
+  textReason_.SetParameter("REASON", "\u2066" + saved.GetError().message + "\u2069");
   // Isolated, so that a right-to-left sentence keeps the path's slashes and the words of the
   // store, which are English, where they belong.
   const std::string& folder = platform::Device::Current().Paths().persistentData;

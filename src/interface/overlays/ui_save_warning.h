@@ -9,10 +9,8 @@ namespace gb {
 
 /// A plate in the banner's strip at the foot of every screen for as long as the device's saves
 /// fail: that progress is not being saved, why, and in which folder; taller where the screen is too
-/// narrow for its words. The banner gives way to it
-/// meanwhile. It takes no taps, and goes with the first save that works. For the rest of a session
-/// in which a save has set aside a file put in the place of the store, it says so, and where that
-/// file is kept.
+/// narrow for its words. The banner gives way to it meanwhile. It takes no taps, and goes with the
+/// first save that works.
 class UISaveWarning : public ui::Widget {
  public:
   UISaveWarning();

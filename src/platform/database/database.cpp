@@ -1,10 +1,17 @@
 #include "platform/database/database.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace gb::platform {
 
@@ -249,7 +256,126 @@ void Check(sqlite3_stmt* statement, int status) {
   Check(sqlite3_db_handle(statement), status);
 }
 
+// Where the rollback journal and the file's first page keep what tells them apart.
+constexpr std::array<unsigned char, 8> kJournalMagic = {0xd9, 0xd5, 0x05, 0xf9,
+                                                        0x20, 0xa1, 0x63, 0xd7};
+constexpr std::size_t kJournalHeaderFields = 28;
+constexpr std::size_t kChangeCounter = 24;
+constexpr std::size_t kTransactionMark = 60;
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+bool IsPowerOfTwoIn(std::uint32_t value, std::uint32_t least, std::uint32_t most) {
+  return value >= least && value <= most && (value & (value - 1)) == 0;
+}
+
+/// The file's first page as the journal beside `path` keeps it from before its transaction, when
+/// that journal is one that SQLite would apply and the store wrote: `InTransaction` marks the first
+/// page before anything else, so that page is the journal's first record. A journal of another
+/// program, which takes that page only at its commit, is left to SQLite.
+std::optional<std::vector<unsigned char>> FirstPageInJournal(const std::string& path) {
+  const int journal = open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (journal < 0) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<unsigned char>> page;
+  std::array<unsigned char, kJournalHeaderFields> header{};
+  struct stat facts {};
+  if (fstat(journal, &facts) == 0 && S_ISREG(facts.st_mode) &&
+      pread(journal, header.data(), header.size(), 0) == std::ssize(header) &&
+      std::equal(kJournalMagic.begin(), kJournalMagic.end(), header.begin())) {
+    const std::uint32_t records = BigEndian32(&header[8]);
+    const std::uint32_t sectorSize = BigEndian32(&header[20]);
+    const std::uint32_t pageSize = BigEndian32(&header[24]);
+    std::vector<unsigned char> record(pageSize + 4);
+    if (records > 0 && IsPowerOfTwoIn(sectorSize, 32, 65536) &&
+        IsPowerOfTwoIn(pageSize, 512, 65536) &&
+        pread(journal, record.data(), record.size(), sectorSize) == std::ssize(record) &&
+        BigEndian32(record.data()) == 1) {
+      page.emplace(record.begin() + 4, record.end());
+    }
+  }
+  close(journal);
+  return page;
+}
+
 }  // namespace
+
+bool HasJournalToApply(const std::string& path) {
+  const int journal = open((path + "-journal").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (journal < 0) {
+    return false;
+  }
+  std::array<unsigned char, kJournalMagic.size()> head{};
+  struct stat facts {};
+  const bool applied = fstat(journal, &facts) == 0 && S_ISREG(facts.st_mode) &&
+                       pread(journal, head.data(), head.size(), 0) == std::ssize(head) &&
+                       head == kJournalMagic;
+  close(journal);
+  return applied;
+}
+
+// SQLite writes the file's pages only once the journal holds, durably, the first page as it was,
+// and writes that page first, with its change counter one higher and, from `InTransaction`, a new
+// mark. So the file that the journal belongs to has its first page either as the journal keeps
+// it, or with the counter one higher and another mark. A backup or another copy put in its place
+// has neither, and a hand's change to the file left by the transaction before has the counter one
+// higher but the same mark. The file is looked at under the lock with which SQLite would roll the
+// journal back, taken through SQLite's own layer, so that no other connection is in the middle of
+// a transaction.
+std::optional<std::string> DropJournalOfAnotherFile(const std::string& given) {
+  sqlite3_vfs* system = SystemLayer();
+  // The journal lies beside the file that SQLite opens: for a link, beside the file it leads to.
+  std::string path(static_cast<std::size_t>(system->mxPathname) + 1, '\0');
+  // A link followed is a success of its own kind.
+  if ((system->xFullPathname(system, given.c_str(), system->mxPathname + 1, path.data()) & 0xff) !=
+      SQLITE_OK) {
+    return std::nullopt;
+  }
+  path.resize(std::strlen(path.c_str()));
+  const std::optional<std::vector<unsigned char>> before = FirstPageInJournal(path);
+  if (!before) {
+    return std::nullopt;
+  }
+  const sqlite3_filename name = sqlite3_create_filename(path.c_str(), "", "", 0, nullptr);
+  std::vector<std::byte> space(static_cast<std::size_t>(system->szOsFile));
+  auto* file = reinterpret_cast<sqlite3_file*>(space.data());
+  int flags = 0;
+  std::optional<std::string> dropped;
+  if (system->xOpen(system, name, file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB, &flags) ==
+      SQLITE_OK) {
+    const sqlite3_io_methods* methods = file->pMethods;
+    std::vector<unsigned char> now(before->size());
+    sqlite3_int64 size = 0;
+    if (methods->xLock(file, SQLITE_LOCK_SHARED) == SQLITE_OK &&
+        methods->xLock(file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK &&
+        methods->xFileSize(file, &size) == SQLITE_OK &&
+        size >= static_cast<sqlite3_int64>(now.size()) &&
+        methods->xRead(file, now.data(), static_cast<int>(now.size()), 0) == SQLITE_OK) {
+      const auto field = [](const std::vector<unsigned char>& page, std::size_t at) {
+        return BigEndian32(&page[at]);
+      };
+      const bool asBefore = now == *before;
+      const bool asAfter = field(now, kChangeCounter) == field(*before, kChangeCounter) + 1 &&
+                           field(now, kTransactionMark) != field(*before, kTransactionMark);
+      if (!asBefore && !asAfter &&
+          system->xDelete(system, (path + "-journal").c_str(), 1) == SQLITE_OK) {
+        dropped = fmt::format(
+            "the journal that a save cut short left beside {} belongs to another file than the one "
+            "there now, and has been removed unapplied: it held only that other file's pages from "
+            "before that save",
+            path);
+      }
+    }
+    methods->xUnlock(file, SQLITE_LOCK_NONE);
+    methods->xClose(file);
+  }
+  sqlite3_free_filename(name);
+  return dropped;
+}
 
 Statement::Statement(sqlite3* connection, const char* sql) : statement_(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
@@ -324,9 +450,25 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
   SetCheckpointOnClose(false);
 }
 
-void Database::MakeDurable() {
-  Run("PRAGMA journal_mode = WAL");
-  Run("PRAGMA synchronous = FULL");
+void Database::MakeDurable(Journal journal) {
+  if (journal == Journal::WriteAhead) {
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+  } else {
+    // Pages reach the file only at the commit, so the journal holds the first page by then.
+    Run("PRAGMA cache_spill = OFF");
+    // Leaving a log takes the file alone; another program that has it open keeps the log there.
+    // A transaction ends when the head of its journal is cleared, after which no start applies
+    // it: writing over the same bytes each time costs the disk less than making the file anew or
+    // cutting it.
+    if (Run("PRAGMA journal_mode = PERSIST") != "persist") {
+      throw DatabaseError("another program has the file open", StoreCause::InUse);
+    }
+    // Each step of a commit is on the disk before the next, so that a power cut leaves the file
+    // as one of them left it.
+    Run("PRAGMA synchronous = FULL");
+    marksTransactions_ = true;
+  }
   SetCheckpointOnClose(true);
 }
 
@@ -348,6 +490,16 @@ std::optional<std::string> Database::Run(const char* sql,
 void Database::InTransaction(const Action& work) {
   Run("BEGIN IMMEDIATE");
   try {
+    if (marksTransactions_) {
+      const std::string before = Run("PRAGMA user_version").value_or("");
+      std::string mark;
+      do {
+        std::int32_t number = 0;
+        sqlite3_randomness(sizeof number, &number);
+        mark = std::to_string(number);
+      } while (mark == before);
+      Run(fmt::format("PRAGMA user_version = {}", mark).c_str());
+    }
     work();
     Run("COMMIT");
   } catch (...) {

@@ -30,7 +30,7 @@ enum class StoreCause {
   PathTooLong,
   /// A file of the store has gone from the disk.
   Gone,
-  /// Another file has taken the place of the store's file, and cannot be set aside.
+  /// Another file has taken the place of the store's file, and is left as it is.
   Replaced,
   /// The folder of the store has gone from the disk.
   FolderGone,

@@ -7,14 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 
 #include "base/diagnostics.h"
-#include "base/files.h"
-#include "base/number.h"
 #include "base/text.h"
 #include "platform/database/database.h"
 
@@ -30,7 +26,8 @@ constexpr std::size_t kMaxPath = 512;
 /// The longest of the names that SQLite gives the files beside the store.
 constexpr std::string_view kLongestSuffix = "-journal";
 
-/// The files that SQLite keeps beside the store, in WAL mode the first two.
+/// The files that SQLite keeps beside the store: the log and its index of a file that an earlier
+/// build left in WAL mode, and the journal of a transaction being written.
 std::vector<std::string> CompanionsOf(const std::string& path) {
   return {path + "-wal", path + "-shm", path + "-journal"};
 }
@@ -42,22 +39,15 @@ std::vector<std::string> FilesOf(const std::string& path) {
   return files;
 }
 
-/// Beside the store, the device and inode of the file that SQLite's journal there belongs to.
-/// SQLite applies a journal to whatever file it finds at the path: a file put there while the game
-/// was stopped mid-session, such as a backup, would get the journal of another.
-std::string OwnerRecordOf(const std::string& path) {
-  return path + "-owner";
-}
-
-/// A name beside the store for a file kept there, such as `prefs-found.db`, then
-/// `prefs-found-2.db`.
-std::string NameBeside(const std::string& path, std::string_view tag, int number) {
-  const fs::path file(path);
-  const std::string name =
-      number == 1
-          ? fmt::format("{}-{}{}", file.stem().string(), tag, file.extension().string())
-          : fmt::format("{}-{}-{}{}", file.stem().string(), tag, number, file.extension().string());
-  return (file.parent_path() / name).string();
+/// Earlier builds kept beside the store the file that its journal belonged to, and a draft of
+/// that record. Nothing reads them now; what is still a plain file of that name is theirs.
+void RemoveEarlierOwnerRecords(const std::string& path) {
+  for (const std::string& record : {path + "-owner", path + "-owner-new"}) {
+    std::error_code ignored;
+    if (fs::is_regular_file(fs::symlink_status(record, ignored))) {
+      fs::remove(record, ignored);
+    }
+  }
 }
 
 /// Where the rows of a table without a unique key are kept as they were found.
@@ -114,17 +104,15 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
   const StoreResult<> checked = CheckFiles(path);
   StoreFailure failure;
   if (checked) {
-    std::optional<std::string> journalSetAside = SetAsideForeignJournal(path);
+    if (const std::optional<std::string> dropped = DropJournalOfAnotherFile(path)) {
+      LogError("At the start, {}; {} is read as it was found.", *dropped, path);
+    }
     try {
       std::unique_ptr<KeyValueStore> store(
           new KeyValueStore(path, std::make_unique<Database>(path)));
-      store->journalSetAside_ = std::move(journalSetAside);
       store->Load();
       store->identity_ = IdentityOf(path);
-      store->recordedOwner_ = ReadOwner(path);
-      // A record that cannot be written now is written by the first save, which fails without it.
-      static_cast<void>(store->RecordOwner());
-      store->RememberCompanions();
+      RemoveEarlierOwnerRecords(path);
       return store;
     } catch (const DatabaseError& error) {
       failure = Refusal(error.cause, error.what(), {path});
@@ -139,23 +127,7 @@ StoreResult<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::strin
 KeyValueStore::KeyValueStore(std::string path, std::unique_ptr<Database> database)
     : path_(std::move(path)), database_(std::move(database)) {}
 
-KeyValueStore::~KeyValueStore() {
-  Close();
-}
-
-void KeyValueStore::Close() {
-  const bool inPlace = identity_ && IdentityOf(path_) == identity_;
-  database_.reset();
-  if (inPlace) {
-    return;
-  }
-  std::error_code ignored;
-  for (const std::string& file : CompanionsOf(path_)) {
-    if (IsOwnCompanion(file)) {
-      fs::remove(file, ignored);
-    }
-  }
-}
+KeyValueStore::~KeyValueStore() = default;
 
 // Nothing is written to an existing file until all of it has been read. Of a key that is stored
 // more than once, the row written last is read.
@@ -184,7 +156,7 @@ void KeyValueStore::Load() {
         "kept in the table {}, in place of any copy kept there before.",
         path_, *rowsAsFound_);
   }
-  database_->MakeDurable();
+  database_->MakeDurable(Journal::Rollback);
 }
 
 // Without a unique key every save would add rows. No row of the table is dropped: the older ones of
@@ -306,9 +278,6 @@ StoreResult<> KeyValueStore::Save() {
   if (!inPlace && !Recreate()) {
     return Fail(inPlace.GetError());
   }
-  if (StoreResult<> recorded = RecordOwner(); !recorded) {
-    return Fail(recorded.GetError());
-  }
   try {
     database_->InTransaction([this] {
       if (rowsAsFound_) {
@@ -330,7 +299,6 @@ StoreResult<> KeyValueStore::Save() {
             *std::exchange(rowsAsFound_, std::nullopt));
   }
   changedKeys_.clear();
-  RememberCompanions();
   Report({});
   return {};
 }
@@ -376,46 +344,28 @@ bool KeyValueStore::Recreate() {
   if (!fs::is_directory(Folder(), ignored)) {
     return false;
   }
-  // The files that this connection keeps beside a deleted store are no other game's.
-  const auto isForeign = [this](const std::string& file) {
+  // A file at `path_`, or one beside it, is another program's or another game's: a transaction of
+  // this store leaves nothing beside its file but a journal that holds none, which is nobody's.
+  const auto anyThere = [this] {
     std::error_code ignored;
-    return fs::exists(fs::symlink_status(file, ignored)) && !IsOwnCompanion(file);
+    return std::ranges::any_of(FilesOf(path_), [&](const std::string& file) {
+      const fs::file_status found = fs::symlink_status(file, ignored);
+      return fs::exists(found) && !(file == path_ + "-journal" && fs::is_regular_file(found) &&
+                                    !HasJournalToApply(path_));
+    });
   };
-  const auto anyForeign = [&] { return std::ranges::any_of(CompanionsOf(path_), isForeign); };
-  // A file put in place of the store while its journal is still beside it has come in this
-  // session, as a backup moved in or the store moved away and back. Its journal would be applied
-  // to that file at the next start, and the session would be lost; the file is kept as it is,
-  // under another name.
-  const fs::file_status found = fs::symlink_status(path_, ignored);
-  const bool replaced = fs::is_regular_file(found) &&
-                        std::ranges::any_of(CompanionsOf(path_), [this](const std::string& file) {
-                          return IsOwnCompanion(file);
-                        });
-  if ((fs::exists(found) && !replaced) || anyForeign()) {
+  if (anyThere() || (claimFolder_ && !claimFolder_())) {
     return false;
   }
-  if (claimFolder_ && !claimFolder_()) {
-    return false;
-  }
-  // What the journal holds goes into the file that it belongs to, wherever that file is now: SQLite
-  // checkpoints on closing only a file still at its path, and the journal goes with the
-  // connection. So a file moved away and back holds every save made before it was moved.
-  try {
-    database_->Run("PRAGMA wal_checkpoint(TRUNCATE)");
-  } catch (const DatabaseError& error) {
-    LogError("The journal of {} cannot be put into the file: {}", path_, error.what());
-  }
-  // The old connection goes first: closing it removes its companions by their names. Those that
-  // it left, still its own, go too.
   identity_.reset();
-  Close();
-  if (anyForeign() || (replaced && !SetAside()) || fs::exists(fs::symlink_status(path_, ignored))) {
+  database_.reset();
+  if (anyThere()) {
     return false;
   }
   try {
     auto database = std::make_unique<Database>(path_);
     database->Run(kSchema);
-    database->MakeDurable();
+    database->MakeDurable(Journal::Rollback);
     database_ = std::move(database);
   } catch (const DatabaseError& error) {
     LogError("Making {} anew failed: {}", path_, error.what());
@@ -431,154 +381,6 @@ bool KeyValueStore::Recreate() {
   }
   LogInfo("{} is made anew with everything of this session", path_);
   return true;
-}
-
-bool KeyValueStore::SetAside() {
-  for (int number = 1;; ++number) {
-    const std::string kept = NameBeside(path_, "found", number);
-    // Never over a file that is there, such as one set aside before.
-    if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
-      LogError("Another file was put in place of {}. It is kept, as it was, as {}.", path_, kept);
-      setAside_ = kept;
-      SaveFailureChanged.Raise();
-      return true;
-    }
-    if (errno != EEXIST) {
-      LogError("Another file was put in place of {}, and cannot be set aside: {}", path_,
-               std::strerror(errno));
-      return false;
-    }
-  }
-}
-
-std::optional<KeyValueStore::FileIdentity> KeyValueStore::ReadOwner(const std::string& path) {
-  const Result<std::string> record = ReadFileStart(OwnerRecordOf(path), 64);
-  if (!record) {
-    return std::nullopt;
-  }
-  const std::vector<std::string> numbers = Split(Trim(*record), ' ');
-  if (numbers.size() != 2) {
-    return std::nullopt;
-  }
-  const auto device = ParseNumber<std::uint64_t>(numbers[0]);
-  const auto inode = ParseNumber<std::uint64_t>(numbers[1]);
-  if (!device || !inode) {
-    return std::nullopt;
-  }
-  return FileIdentity{*device, *inode};
-}
-
-// Without a record, or with one that cannot be read, the journal is applied as SQLite would: it was
-// left by a build that kept none, and a save is never written without one.
-std::optional<std::string> KeyValueStore::SetAsideForeignJournal(const std::string& path) {
-  const std::optional<FileIdentity> owner = ReadOwner(path);
-  // Some file systems number their device anew at each mount, so after a restart of the machine
-  // the inode alone tells the file that the journal was written for; a file put in its place has
-  // another.
-  const std::optional<FileIdentity> found = IdentityOf(path);
-  if (!owner || (found && found->inode == owner->inode)) {
-    return std::nullopt;
-  }
-  std::vector<std::string> journal;
-  std::error_code ignored;
-  for (const std::string& file : CompanionsOf(path)) {
-    if (fs::exists(fs::symlink_status(file, ignored))) {
-      journal.push_back(file);
-    }
-  }
-  if (journal.empty()) {
-    return std::nullopt;
-  }
-  // Kept under the name of a store that it would be applied to, should the file it belongs to be
-  // put there; never over a file that is there.
-  for (int number = 1;; ++number) {
-    const std::string kept = NameBeside(path, "journal-found", number);
-    const bool free = std::ranges::none_of(FilesOf(kept), [&](const std::string& taken) {
-      return fs::exists(fs::symlink_status(taken, ignored));
-    });
-    if (!free) {
-      continue;
-    }
-    std::vector<std::string> moved;
-    for (const std::string& from : journal) {
-      const std::string to = kept + from.substr(path.size());
-      if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-        // SQLite must not meet half of it either: what was moved goes back.
-        const std::string cause = std::strerror(errno);
-        for (const std::string& back : moved) {
-          renameat2(AT_FDCWD, (kept + back.substr(path.size())).c_str(), AT_FDCWD, back.c_str(),
-                    RENAME_NOREPLACE);
-        }
-        LogError("The journal beside {} belongs to another file, and cannot be set aside: {}", path,
-                 cause);
-        return std::nullopt;
-      }
-      moved.push_back(from);
-    }
-    std::vector<std::string> names;
-    for (const std::string& from : journal) {
-      names.push_back(kept + from.substr(path.size()));
-    }
-    LogError(
-        "The journal beside {} belongs to another file than the one there now. It is kept, "
-        "unapplied, as {}, and {} is read as it was found.",
-        path, Join(names, ", "), path);
-    return names.front();
-  }
-}
-
-StoreResult<> KeyValueStore::RecordOwner() {
-  if (identity_ && recordedOwner_ == identity_) {
-    return {};
-  }
-  const std::string record = OwnerRecordOf(path_);
-  const std::string draft = record + "-new";
-  const std::string text = fmt::format("{} {}\n", identity_->device, identity_->inode);
-  const std::string folder = Folder().empty() ? "." : Folder();
-  // Durable before the journal is: a record that a crash took back would name the file before.
-  const auto writeDurably = [&] {
-    const int file =
-        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (file < 0) {
-      return false;
-    }
-    const bool written =
-        write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0;
-    const int error = errno;
-    close(file);
-    errno = error;
-    if (!written || std::rename(draft.c_str(), record.c_str()) != 0) {
-      return false;
-    }
-    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = directory >= 0 && fsync(directory) == 0;
-    if (directory >= 0) {
-      close(directory);
-    }
-    return synced;
-  };
-  if (!writeDurably()) {
-    const int error = errno;
-    unlink(draft.c_str());
-    return SaveFailure(CauseOfSystemError(error).value_or(StoreCause::DiskError),
-                       fmt::format("{} cannot be written: {}", record, std::strerror(error)));
-  }
-  recordedOwner_ = identity_;
-  return {};
-}
-
-bool KeyValueStore::IsOwnCompanion(const std::string& file) const {
-  const auto known = companions_.find(file);
-  return known != companions_.end() && IdentityOf(file) == known->second;
-}
-
-void KeyValueStore::RememberCompanions() {
-  companions_.clear();
-  for (const std::string& file : CompanionsOf(path_)) {
-    if (const std::optional<FileIdentity> identity = IdentityOf(file)) {
-      companions_.emplace(file, *identity);
-    }
-  }
 }
 
 void KeyValueStore::Report(StoreResult<> saved) {

@@ -53,29 +53,21 @@ class KeyValueStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes the changed keys in one durable transaction, and costs a look at the file when there
-  /// are none. A failure is logged, and the changes are kept for the next save. A save whose file
-  /// is no longer the one at `path` has failed too. When nothing is at `path` and its folder holds
-  /// none of the store's files, the next save writes every key to a new file there, once
-  /// `claimFolder` has let it. So it does when another file has been put at `path` while the
-  /// store's own journal is still beside it: that file is first renamed, untouched, to a free name
-  /// beside it (`SetAsideFile`). A table of rows found without a unique key is made again with the
-  /// newest row of each key, and the rows as they were found are kept in another table, named in
-  /// the log.
+  /// Writes the changed keys in one durable transaction, after which the file holds all of it and
+  /// nothing is left beside it; costs a look at the file when there are none. A failure is logged,
+  /// and the changes are kept for the next save. A save whose file is no longer the one at `path`
+  /// has failed too, and a file put in its place is left as it is. When nothing is at `path` and
+  /// its folder holds none of the store's files, the next save writes every key to a new file
+  /// there, once `claimFolder` has let it. A table of rows found without a unique key is made
+  /// again with the newest row of each key, and the rows as they were found are kept in another
+  /// table, named in the log.
   StoreResult<> Save();
   bool HasUnsavedChanges() const { return !changedKeys_.empty(); }
 
   /// The latest save that had something to write: a success, or why it failed, with the store's
   /// file and the words of SQLite or the system in `message`. A success until one has failed.
   const StoreResult<>& LastSave() const { return lastSave_; }
-  /// Where the file found in the place of the store's own has been kept, once a save has set one
-  /// aside; for the rest of the session.
-  const std::optional<std::string>& SetAsideFile() const { return setAside_; }
-  /// Where the journal found beside another file than its own was kept, unapplied, when the store
-  /// was opened; for the session.
-  const std::optional<std::string>& SetAsideJournal() const { return journalSetAside_; }
-  /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause,
-  /// and when a file has been set aside.
+  /// Raised whenever `LastSave` changes from a success to a failure, back, or to another cause.
   Event<> SaveFailureChanged;
 
   /// Asked before the store makes its file anew; answers whether the folder is this game's again.
@@ -90,14 +82,6 @@ class KeyValueStore {
 
   KeyValueStore(std::string path, std::unique_ptr<Database> database);
 
-  /// Before SQLite opens the file at `path`: a journal beside it that the owner record names
-  /// another file for is moved, unapplied, to free names beside it, and the file is read as it is.
-  /// Answers where the journal was kept, if it was.
-  static std::optional<std::string> SetAsideForeignJournal(const std::string& path);
-  /// Makes the owner record name the file being written, before a transaction can reach its
-  /// journal.
-  StoreResult<> RecordOwner();
-
   void Load();
   /// Keeps the rows as they were found under `rowsAsFound_`, and makes the table hold only the
   /// newest row of each key.
@@ -105,40 +89,23 @@ class KeyValueStore {
   void WriteChanges();
   void Set(std::string_view key, Value value);
   static std::optional<FileIdentity> IdentityOf(const std::string& path);
-  /// The file that the owner record beside `path` names, if it is there and can be read.
-  static std::optional<FileIdentity> ReadOwner(const std::string& path);
   std::string Folder() const;
   /// Why the file at `path_` is not the one being written, if it is not.
   StoreResult<> CheckFileInPlace() const;
   StoreFailure SaveFailure(StoreCause cause, std::string message) const;
   /// Logs and reports the failure of a save, and gives it back.
   StoreFailure Fail(StoreFailure failure);
-  /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way
-  /// but a file that can be set aside.
+  /// Makes the file anew at `path_`, with every key still to be written, if nothing is in its way.
   bool Recreate();
-  /// Notes which of the files beside the store are this connection's.
-  void RememberCompanions();
-  /// Whether the file is one that this connection keeps beside the store.
-  bool IsOwnCompanion(const std::string& file) const;
-  /// Closes the connection. Its journal, when its file is no longer at `path_`, goes too: SQLite
-  /// would apply it to whatever file is there.
-  void Close();
-  /// Renames the file at `path_` to a free name beside it, and remembers where.
-  bool SetAside();
   void Report(StoreResult<> saved);
 
   std::string path_;
   std::unique_ptr<Database> database_;
   std::optional<FileIdentity> identity_;
-  /// The file that the owner record on disk is known to name.
-  std::optional<FileIdentity> recordedOwner_;
-  std::map<std::string, FileIdentity> companions_;
   /// Where the next save keeps the rows of a table found without a unique key.
   std::optional<std::string> rowsAsFound_;
   std::function<bool()> claimFolder_;
   StoreResult<> lastSave_;
-  std::optional<std::string> setAside_;
-  std::optional<std::string> journalSetAside_;
   std::map<std::string, Value, std::less<>> values_;
   /// Keys whose row is out of date; one that is not in `values_` was deleted.
   std::set<std::string> changedKeys_;
