@@ -220,34 +220,29 @@ TEST_F(ChallengeModeTest, AClockSetBackLeavesNoBreakLongerThanItsLength) {
 }
 
 // Opened on a clock that puts the start on the day before, and looked at a minute later on the
-// right one: it ends three days from the real date of its start, as one opened on the right clock
-// does.
-TEST_F(ChallengeModeTest, AChallengeOpenedOnAClockSetBackEndsOnTheDaysOfItsRealStart) {
-  for (const bool reboot : {false, true}) {
-    PlayIntro();
-    RunFor(1.5);
+// right one on the same boot: it ends the real time after its opening that it was given then, and
+// a later start on a clock set back or ahead moves it no further.
+TEST_F(ChallengeModeTest, AChallengeEndsTheRealTimeAfterItsOpeningThatItWasGiven) {
+  PlayIntro();
+  RunFor(1.5);
+  world.UnloadScene();
+  SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
+  Clock::ShiftWallClock(TimeSpan::FromHours(-11));
+  PlayIntro();
+  Manager().OnChallengeStarted();
+  const TimeSpan left = Manager().TimeToChallengeFinish();
+  const TimeSpan opened = Clock::Uptime();
+  for (const TimeSpan shift : {TimeSpan::FromHours(11), TimeSpan::FromMinutes(-10),
+                               TimeSpan::FromHours(2), TimeSpan::FromMinutes(-110)}) {
     world.UnloadScene();
-    SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
-    if (reboot) {
-      Clock::SetBoot(Clock::NewBoot());
-    }
-    Clock::ShiftWallClock(TimeSpan::FromHours(-11));
-    PlayIntro();
-    Manager().OnChallengeStarted();
-    world.UnloadScene();
-    if (reboot) {
-      Clock::SetBoot(Clock::NewBoot());
-    }
     Clock::PassTime(TimeSpan::FromMinutes(1));
-    Clock::ShiftWallClock(TimeSpan::FromHours(11));
+    Clock::ShiftWallClock(shift);
     PlayIntro();
-    const char* name = reboot ? "across restarts of the machine" : "on one boot";
-    EXPECT_EQ(Manager().State(), State::InProgress) << name;
+    EXPECT_EQ(Manager().State(), State::InProgress);
     EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(),
-                (Manager().TimeToDayChange() + TimeSpan::FromDays(2)).TotalSeconds(), 1)
-        << name;
-    world.UnloadScene();
+                (left - (Clock::Uptime() - opened)).TotalSeconds(), 1.1);
   }
+  world.UnloadScene();
 }
 
 TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {

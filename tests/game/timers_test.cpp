@@ -170,6 +170,10 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
       for (const bool restart : {false, true}) {
         const std::string name =
             fmt::format("{}, {}{}", timer.name, path.name, restart ? ", restarted" : "");
+        // Across restarts of the machine nothing tells a clock set back from one that was ahead
+        // before: one back by more than a timer's length may bring that timer due early.
+        const bool withinLength = std::ranges::all_of(
+            path.shifts, [&](TimeSpan shift) { return TimeSpan{} - shift <= timer.fullLength; });
         // Each path starts afresh: the latest moment that an earlier path saw would count.
         for (const std::string_view key :
              {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy,
@@ -194,11 +198,11 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
           RunFor(kPlay.TotalSeconds());
           realLeft = realLeft - kPlay;
           EXPECT_LE(timer.left(), timer.fullLength) << name;
-          if (!restart || !path.goesAhead) {
+          if (!restart || (!path.goesAhead && withinLength)) {
             EXPECT_GE(timer.left(), realLeft - kLeeway) << name;
           }
         }
-        if (!restart || (wall == TimeSpan{} && !path.goesAhead)) {
+        if (!restart || (wall == TimeSpan{} && !path.goesAhead && withinLength)) {
           EXPECT_NEAR(timer.left().TotalSeconds(), realLeft.TotalSeconds(), kLeeway.TotalSeconds())
               << name;
           EXPECT_EQ(SaveDataManager::GetString(timer.key), deadline) << name;
@@ -212,7 +216,8 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
   }
 }
 
-/// Sets each timer while the clock is 40 days behind what was seen, and puts the clock right.
+/// Sets each timer while the clock is 40 days behind what was seen, and puts the clock right, in
+/// play or at a later start on the same boot of the machine.
 TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
   constexpr TimeSpan kBack = Days(-40);
   constexpr TimeSpan kLeeway = TimeSpan::FromSeconds(1.1);
@@ -234,7 +239,6 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
         world.Quit();
         world.UnloadScene();
         forgetTimers();
-        Clock::SetBoot(Clock::NewBoot());
       }
       Clock::ShiftWallClock(kBack);
       if (restart) {
@@ -245,7 +249,7 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
       const TimeSpan third{timer.fullLength.ticks / 3};
       PauseFor(third);
       if (restart) {
-        RestartAfter(TimeSpan{} - kBack);
+        RestartLater({}, TimeSpan{} - kBack);
       } else {
         Clock::ShiftWallClock(TimeSpan{} - kBack);
       }
@@ -451,6 +455,7 @@ TEST_F(TimersTest, ABonusKeepsWhatVideosAddedAcrossARestart) {
     world.UnloadScene();
     SaveDataManager::SetInt(SaveKeys::kBonusLength, 0);
     SaveMoment(SaveKeys::kTimeToBonusEnd, Clock::UtcNow() + TimeSpan::FromSeconds(100));
+    SaveDataManager::SetString(std::string(SaveKeys::kTimeToBonusEnd) + "Clock", "");
     SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
     Clock::ShiftWallClock(shift);
     StartGame();
@@ -511,7 +516,9 @@ TEST_F(TimersTest, TimeAwayCountsFromTheLatestTimeSeen) {
       {"ten minutes", {Minutes(10)}, 10, 90},
       {"forward", {Days(40)}, 40 * 24 * 60, 6480},
       {"back", {Days(-40)}, 0, 0},
-      {"back, then forward", {Days(-40), Days(40) + Minutes(10)}, 10, 90},
+      // Across restarts of the machine a clock set back is not told from one that was ahead: the
+      // time away is the most that it pays.
+      {"back, then forward", {Days(-40), Days(40) + Minutes(10)}, 40 * 24 * 60 + 10, 6480},
   };
   for (const Case& c : cases) {
     SaveDataManager::SetString(SaveKeys::kLastTime, "");

@@ -75,6 +75,8 @@ inline constexpr NumberKey kTimeInGame{"_game_timeInGame", Ranges::kNonNegative}
 inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
 /// Whole seconds: the bonus's duration and what videos added to it; 0 when not saved.
 inline constexpr NumberKey kBonusLength{"_game_bonusLength", Ranges::kNonNegative};
+/// When the player was last seen, as an older game kept it: read only from such a save, which has
+/// no boot record.
 inline constexpr std::string_view kLastTime = "lastTime";
 inline constexpr std::string_view kTimeToFreeUnlockEnd = "_game_timeToFreeUnlockEnd";
 /// Whole seconds: the length of the free item's countdown when it started; 0 when not saved.

@@ -43,6 +43,7 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   void ScheduleNotification();
 
   TimerState currentState_ = TimerState::Idle;
+  int recordsUnsaved_ = 0;
   float idleTimer_ = 0;
   TimeSpan lastOfflineTime_;
   int lastBaseVcValue_ = 0;

@@ -1,8 +1,9 @@
 #include "game/timers/real_time.h"
 
 #include <algorithm>
-#include <optional>
+#include <charconv>
 #include <string>
+#include <vector>
 
 #include "base/clock.h"
 #include "game/save/save_data_manager.h"
@@ -14,101 +15,184 @@ namespace {
 
 /// A disagreement this small is the two clocks' drift, and moves nothing.
 constexpr TimeSpan kDrift = TimeSpan::FromSeconds(2);
-/// The furthest that any zone's local clock is ahead of UTC: a local moment saved in another zone
-/// may lie that far ahead of this zone's now, and still have been.
-constexpr TimeSpan kFurthestZone = TimeSpan::FromHours(14);
+constexpr std::string_view kClockSuffix = "Clock";
 
-/// Where the last start placed now, on which boot. Until a start on this boot, now is the wall
-/// clock.
-struct Placement {
+/// A clock that places moments: on one boot, the calendar's moment at which the boot clock read
+/// zero. Now on it is that moment plus the boot clock's reading.
+struct PlacingClock {
   std::string bootId;
-  DateTime start;
-  TimeSpan bootClock;
-  TimeSpan lastMove;
+  TimeSpan bootStart;
+
+  bool operator==(const PlacingClock&) const = default;
 };
 
-Placement placed;
+/// The clock that this run places now on.
+PlacingClock placed;
+/// How far the moment last seen on another boot lies ahead of this start's now.
+TimeSpan seenAhead;
+
+DateTime On(const PlacingClock& clock, TimeSpan bootClock) {
+  return DateTime{} + (clock.bootStart + bootClock);
+}
+
+std::string ClockKey(std::string_view key) {
+  return std::string(key) + std::string(kClockSuffix);
+}
+
+/// Saved as the boot's id and the ticks of its start, apart by the last '@'.
+std::string ClockText(const PlacingClock& clock) {
+  return clock.bootId + "@" + std::to_string(clock.bootStart.ticks);
+}
+
+std::optional<PlacingClock> ParseClock(std::string_view text) {
+  const std::size_t at = text.rfind('@');
+  if (at == std::string_view::npos || at == 0) {
+    return std::nullopt;
+  }
+  const std::string_view ticks = text.substr(at + 1);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(ticks.data(), ticks.data() + ticks.size(), value);
+  if (error != std::errc{} || end != ticks.data() + ticks.size()) {
+    return std::nullopt;
+  }
+  return PlacingClock{std::string(text.substr(0, at)), TimeSpan{value}};
+}
+
+bool IsClockText(std::string_view text) {
+  return text.empty() || ParseClock(text);
+}
 
 std::optional<TimeSpan> LoadSpan(std::string_view key) {
   const std::optional<DateTime> ticks = LoadMoment(key);
   return ticks ? std::optional(TimeSpan{ticks->ticks}) : std::nullopt;
 }
 
-/// Where the save's record puts now, measured, if it was written on this boot.
-std::optional<DateTime> Measured(const Clock::Boot& boot) {
+/// The clock of the boot record, if it can be of this boot: its reading not later than the boot
+/// clock's now, and the boot's start it tells not before any boot clock ran.
+std::optional<PlacingClock> RecordClock(const Clock::Boot& boot) {
   const std::optional<DateTime> moment = LoadMoment(SaveKeys::kBootClockMoment);
   const std::optional<TimeSpan> reading = LoadSpan(SaveKeys::kBootClock);
-  if (boot.id.empty() || SaveDataManager::GetString(SaveKeys::kBootId) != boot.id || !moment ||
-      !reading || *reading > boot.time) {
+  const std::string id = SaveDataManager::GetString(SaveKeys::kBootId);
+  if (boot.id.empty() || id != boot.id || !moment || !reading || *reading > boot.time ||
+      *reading < TimeSpan{} || *moment - *reading < DateTime{DateTime::kUnixEpochTicks}) {
     return std::nullopt;
   }
-  return *moment + (boot.time - *reading);
+  return PlacingClock{id, *moment - DateTime{} - *reading};
 }
 
-/// The latest moment that the save says was seen.
-std::optional<DateTime> LatestSeen() {
-  if (const std::optional<DateTime> moment = LoadMoment(SaveKeys::kBootClockMoment)) {
-    return moment;
+/// The clock that a moment was placed on. A moment saved without one, by an older game, was placed
+/// on the clock of the boot record.
+std::optional<PlacingClock> ClockOf(std::string_view key,
+                                    const std::optional<PlacingClock>& record) {
+  if (const std::optional<PlacingClock> clock =
+          ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText))) {
+    return clock;
   }
-  return LoadMoment(SaveKeys::kLastTime);
+  return record;
 }
 
-void Move(std::span<const SavedMoment> moments, TimeSpan span) {
-  for (const SavedMoment& moment : moments) {
-    if (const std::optional<DateTime> saved = LoadMoment(moment.key)) {
-      SaveMoment(moment.key, *saved + span);
-    }
-  }
-}
-
-void KeepInThePast(std::span<const SavedMoment> moments, DateTime now) {
-  for (const SavedMoment& moment : moments) {
-    const DateTime latest = moment.local ? now + kFurthestZone : now;
-    const std::optional<DateTime> saved = LoadMoment(moment.key);
-    if (moment.past && saved && *saved > latest) {
-      SaveMoment(moment.key, latest);
-    }
-  }
+bool Agree(TimeSpan one, TimeSpan other) {
+  const TimeSpan apart = one - other;
+  return apart <= kDrift && TimeSpan{} - apart <= kDrift;
 }
 
 }  // namespace
 
 void RealTime::Begin(std::span<const SavedMoment> moments) {
   const Clock::Boot boot = Clock::CurrentBoot();
-  const DateTime wall = Clock::UtcNow();
-  Placement placement{.bootId = boot.id, .start = wall, .bootClock = boot.time};
-  if (const std::optional<DateTime> measured = Measured(boot)) {
-    const TimeSpan disagreement = wall - *measured;
-    if (disagreement <= kDrift && TimeSpan{} - disagreement <= kDrift) {
-      placement.start = *measured;
-    } else {
-      Move(moments, disagreement);
-      placement.lastMove = disagreement;
-    }
-  } else if (const std::optional<DateTime> seen = LatestSeen()) {
-    placement.start = std::max(wall, *seen);
+  const std::optional<PlacingClock> record = RecordClock(boot);
+  std::vector<std::optional<PlacingClock>> clocks;
+  for (const SavedMoment& moment : moments) {
+    clocks.push_back(ClockOf(moment.key, record));
   }
-  placed = placement;
-  KeepInThePast(moments, placement.start);
-  Record();
-}
 
-TimeSpan RealTime::LastMove() {
-  return placed.lastMove;
+  PlacingClock now{boot.id, Clock::UtcNow() - DateTime{} - boot.time};
+  std::vector<std::optional<PlacingClock>> known{record};
+  known.insert(known.end(), clocks.begin(), clocks.end());
+  for (const std::optional<PlacingClock>& clock : known) {
+    if (clock && clock->bootId == boot.id && Agree(clock->bootStart, now.bootStart)) {
+      now = *clock;
+      break;
+    }
+  }
+  placed = now;
+  seenAhead = {};
+  const std::optional<DateTime> seen = LoadMoment(SaveKeys::kBootClockMoment);
+  if (seen && SaveDataManager::GetString(SaveKeys::kBootId) != boot.id) {
+    seenAhead = std::max(*seen - UtcNow(), TimeSpan{});
+  }
+
+  for (std::size_t index = 0; index < moments.size(); ++index) {
+    const std::optional<PlacingClock>& clock = clocks[index];
+    const std::optional<DateTime> saved = LoadMoment(moments[index].key);
+    if (!clock || clock->bootId != now.bootId || *clock == now || !saved) {
+      continue;
+    }
+    // Counted in ticks, so that a move back is exact; one that leaves the calendar is not made.
+    const std::int64_t move = SaturatingSubtract(now.bootStart.ticks, clock->bootStart.ticks);
+    const std::int64_t moved = SaturatingAdd(saved->ticks, move);
+    if (moved >= 0 && moved <= DateTime::kMaxTicks) {
+      SaveMoment(moments[index].key, DateTime{moved});
+    }
+  }
 }
 
 DateTime RealTime::UtcNow() {
   if (Clock::BootId() != placed.bootId) {
     return Clock::UtcNow();
   }
-  return placed.start + (Clock::BootClock() - placed.bootClock);
+  return On(placed, Clock::BootClock());
+}
+
+bool RealTime::PlacedOnThisBoot(std::string_view key) {
+  const std::optional<PlacingClock> clock =
+      ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+  return clock && clock->bootId == placed.bootId;
+}
+
+DateTime RealTime::OnClockOf(std::string_view key, DateTime moment) {
+  const std::optional<PlacingClock> clock =
+      ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+  if (!clock || clock->bootId != placed.bootId) {
+    return moment;
+  }
+  return moment + (clock->bootStart - placed.bootStart);
+}
+
+TimeSpan RealTime::HeldBack(std::string_view key) {
+  return PlacedOnThisBoot(key) ? TimeSpan{} : seenAhead;
+}
+
+DateTime RealTime::SaveMoment(std::string_view key, DateTime moment) {
+  const Clock::Boot boot = Clock::CurrentBoot();
+  const PlacingClock clock = boot.id == placed.bootId
+                                 ? placed
+                                 : PlacingClock{boot.id, Clock::UtcNow() - DateTime{} - boot.time};
+  SaveDataManager::SetString(ClockKey(key), ClockText(clock));
+  return gb::SaveMoment(key, moment);
 }
 
 void RealTime::Record() {
   const Clock::Boot boot = Clock::CurrentBoot();
   SaveDataManager::SetString(SaveKeys::kBootId, boot.id);
   SaveDataManager::SetString(SaveKeys::kBootClock, std::to_string(boot.time.ticks));
-  SaveMoment(SaveKeys::kBootClockMoment, UtcNow());
+  gb::SaveMoment(SaveKeys::kBootClockMoment, UtcNow());
+}
+
+std::optional<DateTime> RealTime::LastRecorded() {
+  const Clock::Boot boot = Clock::CurrentBoot();
+  const DateTime now = UtcNow();
+  const std::optional<TimeSpan> reading = LoadSpan(SaveKeys::kBootClock);
+  if (!boot.id.empty() && SaveDataManager::GetString(SaveKeys::kBootId) == boot.id && reading &&
+      *reading >= TimeSpan{} && *reading <= boot.time) {
+    return now - (boot.time - *reading);
+  }
+  // An older game kept only when the player was last seen.
+  std::optional<DateTime> moment = LoadMoment(SaveKeys::kBootClockMoment);
+  if (!moment) {
+    moment = LoadMoment(SaveKeys::kLastTime);
+  }
+  return moment ? std::optional(std::min(*moment, now)) : std::nullopt;
 }
 
 }  // namespace gb
