@@ -170,10 +170,6 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
       for (const bool restart : {false, true}) {
         const std::string name =
             fmt::format("{}, {}{}", timer.name, path.name, restart ? ", restarted" : "");
-        // Across restarts of the machine nothing tells a clock set back from one that was ahead
-        // before: one back by more than a timer's length may bring that timer due early.
-        const bool withinLength = std::ranges::all_of(
-            path.shifts, [&](TimeSpan shift) { return TimeSpan{} - shift <= timer.fullLength; });
         // Each path starts afresh: the latest moment that an earlier path saw would count.
         for (const std::string_view key :
              {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy,
@@ -198,11 +194,11 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
           RunFor(kPlay.TotalSeconds());
           realLeft = realLeft - kPlay;
           EXPECT_LE(timer.left(), timer.fullLength) << name;
-          if (!restart || (!path.goesAhead && withinLength)) {
+          if (!restart || !path.goesAhead) {
             EXPECT_GE(timer.left(), realLeft - kLeeway) << name;
           }
         }
-        if (!restart || (wall == TimeSpan{} && !path.goesAhead && withinLength)) {
+        if (!restart || (wall == TimeSpan{} && !path.goesAhead)) {
           EXPECT_NEAR(timer.left().TotalSeconds(), realLeft.TotalSeconds(), kLeeway.TotalSeconds())
               << name;
           EXPECT_EQ(SaveDataManager::GetString(timer.key), deadline) << name;
@@ -280,6 +276,9 @@ struct RealTimePath {
   /// Before the timer starts, and after.
   std::vector<Gap> before;
   std::vector<Gap> after;
+  /// A clock once far ahead, across a restart of the machine, may make the timer late by up to its
+  /// length, never early.
+  bool mayBeLate = false;
 };
 
 using Kind = Gap::Kind;
@@ -301,7 +300,8 @@ const RealTimePath kRealTimePaths[] = {
      {{Kind::Closed, Minutes(3), {}}}},
     {"ten years ahead, then right again after a restart of the machine",
      {{Kind::Closed, {}, kTenYears}},
-     {{Kind::Reboot, {}, TimeSpan{} - kTenYears}, {Kind::Closed, Minutes(3), {}}}},
+     {{Kind::Reboot, {}, TimeSpan{} - kTenYears}, {Kind::Closed, Minutes(3), {}}},
+     true},
     {"a restart of the machine onto a clock a day back, right again a minute later",
      {},
      {{Kind::Reboot, {}, Days(-1)}, {Kind::Closed, Minutes(1), Days(1)}}},
@@ -368,9 +368,14 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       }
       RunFor(kPlay.TotalSeconds());
       realLeft = realLeft - kPlay;
-      EXPECT_NEAR(timer.left().TotalSeconds(), std::max(realLeft, TimeSpan{}).TotalSeconds(),
-                  kLeeway)
-          << name;
+      if (path.mayBeLate) {
+        EXPECT_GE(timer.left().TotalSeconds(), realLeft.TotalSeconds() - kLeeway) << name;
+        EXPECT_LE(timer.left(), timer.fullLength) << name;
+      } else {
+        EXPECT_NEAR(timer.left().TotalSeconds(), std::max(realLeft, TimeSpan{}).TotalSeconds(),
+                    kLeeway)
+            << name;
+      }
       if (timer.key == SaveKeys::kTimeToNextEnergy) {
         EXPECT_EQ(SlotMachineManager::Energy(), energy) << name;
       }

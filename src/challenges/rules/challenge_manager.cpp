@@ -150,11 +150,12 @@ void ChallengeManager::RefreshTimes() {
   // The day of the last refresh is decided on the clock that it was saved on, where that was on
   // this boot, and kept on it, so that no start on a clock set otherwise carries it across
   // midnight: one refill for each day of real time. One saved far ahead on another boot, which a
-  // clock once far ahead leaves, is taken as now, and holds the entries back by a day at most.
+  // clock once far ahead leaves, counts as now, and stays saved as it was.
   const bool onThisBoot = RealTime::PlacedOnThisBoot(kLastRefresh);
   const DateTime now = RealTime::OnClockOf(kLastRefresh, RealTime::LocalNow());
   const DateTime today = now.Date();
-  std::optional<DateTime> lastRefresh = LoadMoment(kLastRefresh);
+  const std::optional<DateTime> saved = LoadMoment(kLastRefresh);
+  std::optional<DateTime> lastRefresh = saved;
   if (lastRefresh && lastRefresh->Date() > today.AddDays(1) && !onThisBoot) {
     lastRefresh = now;
   }
@@ -169,7 +170,7 @@ void ChallengeManager::RefreshTimes() {
     currentRanking_.SaveRanking();
   }
   // It only moves forward, so that a clock set back and forth again starts no new day.
-  const DateTime refresh = lastRefresh ? std::max(*lastRefresh, now) : now;
+  const DateTime refresh = saved ? std::max(*saved, now) : now;
   if (onThisBoot) {
     SaveMoment(kLastRefresh, refresh);
   } else {

@@ -18,10 +18,10 @@ bool Countdown::Load(TimeSpan fullLength) {
     const DateTime now = Now();
     const TimeSpan held = RealTime::HeldBack(key_);
     const TimeSpan left = *deadline_ - now - held;
-    // One further ahead than the timer's length, or held back by more, which a clock once far
-    // ahead leaves, is saved bounded on this clock, so that every later start counts on from there:
-    // it costs the timer its full length once, never more.
-    if (left > fullLength_ + ZoneSlack() || held > fullLength_) {
+    // One further ahead than the timer's length, which a clock once far ahead leaves, is saved
+    // bounded on this clock, so that every later start counts on from there: it costs the timer its
+    // full length once, never more.
+    if (left > fullLength_ + ZoneSlack()) {
       deadline_ = RealTime::SaveMoment(key_, now + std::min(left, fullLength_));
     } else {
       held_ = held;
