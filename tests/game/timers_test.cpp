@@ -212,8 +212,7 @@ TEST_F(TimersTest, NoClockPathEndsATimerSoonerThanRealTimeOrShowsMoreThanItsLeng
   }
 }
 
-/// Sets each timer while the clock is 40 days behind what was seen, and puts the clock right, in
-/// play or at a later start on the same boot of the machine.
+/// Sets each timer while the clock is 40 days behind what was seen, and puts the clock right.
 TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
   constexpr TimeSpan kBack = Days(-40);
   constexpr TimeSpan kLeeway = TimeSpan::FromSeconds(1.1);
@@ -235,6 +234,7 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
         world.Quit();
         world.UnloadScene();
         forgetTimers();
+        Clock::SetBoot(Clock::NewBoot());
       }
       Clock::ShiftWallClock(kBack);
       if (restart) {
@@ -245,7 +245,7 @@ TEST_F(TimersTest, ATimerSetOnAClockSetBackEndsNoSoonerOnceTheClockIsRight) {
       const TimeSpan third{timer.fullLength.ticks / 3};
       PauseFor(third);
       if (restart) {
-        RestartLater({}, TimeSpan{} - kBack);
+        RestartAfter(TimeSpan{} - kBack);
       } else {
         Clock::ShiftWallClock(TimeSpan{} - kBack);
       }
@@ -276,9 +276,6 @@ struct RealTimePath {
   /// Before the timer starts, and after.
   std::vector<Gap> before;
   std::vector<Gap> after;
-  /// A clock once far ahead, across a restart of the machine, may make the timer late by up to its
-  /// length, never early.
-  bool mayBeLate = false;
 };
 
 using Kind = Gap::Kind;
@@ -300,8 +297,7 @@ const RealTimePath kRealTimePaths[] = {
      {{Kind::Closed, Minutes(3), {}}}},
     {"ten years ahead, then right again after a restart of the machine",
      {{Kind::Closed, {}, kTenYears}},
-     {{Kind::Reboot, {}, TimeSpan{} - kTenYears}, {Kind::Closed, Minutes(3), {}}},
-     true},
+     {{Kind::Reboot, {}, TimeSpan{} - kTenYears}, {Kind::Closed, Minutes(3), {}}}},
     {"a restart of the machine onto a clock a day back, right again a minute later",
      {},
      {{Kind::Reboot, {}, Days(-1)}, {Kind::Closed, Minutes(1), Days(1)}}},
@@ -368,14 +364,9 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       }
       RunFor(kPlay.TotalSeconds());
       realLeft = realLeft - kPlay;
-      if (path.mayBeLate) {
-        EXPECT_GE(timer.left().TotalSeconds(), realLeft.TotalSeconds() - kLeeway) << name;
-        EXPECT_LE(timer.left(), timer.fullLength) << name;
-      } else {
-        EXPECT_NEAR(timer.left().TotalSeconds(), std::max(realLeft, TimeSpan{}).TotalSeconds(),
-                    kLeeway)
-            << name;
-      }
+      EXPECT_NEAR(timer.left().TotalSeconds(), std::max(realLeft, TimeSpan{}).TotalSeconds(),
+                  kLeeway)
+          << name;
       if (timer.key == SaveKeys::kTimeToNextEnergy) {
         EXPECT_EQ(SlotMachineManager::Energy(), energy) << name;
       }
@@ -521,9 +512,7 @@ TEST_F(TimersTest, TimeAwayCountsFromTheLatestTimeSeen) {
       {"ten minutes", {Minutes(10)}, 10, 90},
       {"forward", {Days(40)}, 40 * 24 * 60, 6480},
       {"back", {Days(-40)}, 0, 0},
-      // Across restarts of the machine a clock set back is not told from one that was ahead: the
-      // time away is the most that it pays.
-      {"back, then forward", {Days(-40), Days(40) + Minutes(10)}, 40 * 24 * 60 + 10, 6480},
+      {"back, then forward", {Days(-40), Days(40) + Minutes(10)}, 10, 90},
   };
   for (const Case& c : cases) {
     SaveDataManager::SetString(SaveKeys::kLastTime, "");

@@ -147,16 +147,14 @@ void ChallengeManager::RefreshTimes() {
     SetState(ChallengeState::ReadyToStart);
   }
 
-  // The day of the last refresh is decided on the clock that it was saved on, where that was on
-  // this boot, and kept on it, so that no start on a clock set otherwise carries it across
-  // midnight: one refill for each day of real time. One saved far ahead on another boot, which a
-  // clock once far ahead leaves, counts as now, and stays saved as it was.
-  const bool onThisBoot = RealTime::PlacedOnThisBoot(kLastRefresh);
+  // The day of the last refresh is decided on the clock that it was saved on, and kept on it
+  // through this boot, so that no later start on a clock set otherwise carries it across
+  // midnight: one refill for each day. One saved more than a day ahead of it, as only a damaged or
+  // edited save leaves, counts as now.
   const DateTime now = RealTime::OnClockOf(kLastRefresh, RealTime::LocalNow());
   const DateTime today = now.Date();
-  const std::optional<DateTime> saved = LoadMoment(kLastRefresh);
-  std::optional<DateTime> lastRefresh = saved;
-  if (lastRefresh && lastRefresh->Date() > today.AddDays(1) && !onThisBoot) {
+  std::optional<DateTime> lastRefresh = LoadMoment(kLastRefresh);
+  if (lastRefresh && lastRefresh->Date() > today.AddDays(1)) {
     lastRefresh = now;
   }
   const bool isNewDay = lastRefresh && today > lastRefresh->Date();
@@ -170,12 +168,7 @@ void ChallengeManager::RefreshTimes() {
     currentRanking_.SaveRanking();
   }
   // It only moves forward, so that a clock set back and forth again starts no new day.
-  const DateTime refresh = saved ? std::max(*saved, now) : now;
-  if (onThisBoot) {
-    SaveMoment(kLastRefresh, refresh);
-  } else {
-    RealTime::SaveMoment(kLastRefresh, refresh);
-  }
+  RealTime::SaveOnClockOf(kLastRefresh, lastRefresh ? std::max(*lastRefresh, now) : now);
 
   OnTimeChange.Raise();
   CancelCalls(kIterateTime);

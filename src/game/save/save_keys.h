@@ -86,6 +86,9 @@ inline constexpr NumberKey kFreeUnlockLength{"_game_freeUnlockLength", Ranges::k
 inline constexpr std::string_view kBootId = "bootId";
 inline constexpr std::string_view kBootClock = "bootClock";
 inline constexpr std::string_view kBootClockMoment = "bootClockMoment";
+/// Ticks: how far behind the moment last seen on an earlier boot this boot's clock was taken to
+/// stand, by which its moments were held back.
+inline constexpr std::string_view kBootClockBehind = "bootClockBehind";
 inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonNegative};
 
 // Rewards decided but not yet handed out: saved when earned, and taken off in the save that pays

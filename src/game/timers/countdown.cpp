@@ -12,27 +12,21 @@ Countdown::Countdown(std::string_view key, Ticks ticks) : key_(key), ticks_(tick
 
 bool Countdown::Load(TimeSpan fullLength) {
   fullLength_ = std::max(fullLength, TimeSpan{});
-  held_ = {};
   deadline_ = LoadMoment(key_);
   if (deadline_) {
     const DateTime now = Now();
-    const TimeSpan held = RealTime::HeldBack(key_);
-    const TimeSpan left = *deadline_ - now - held;
-    // One further ahead than the timer's length, which a clock once far ahead leaves, is saved
-    // bounded on this clock, so that every later start counts on from there: it costs the timer its
-    // full length once, never more.
-    if (left > fullLength_ + ZoneSlack()) {
-      deadline_ = RealTime::SaveMoment(key_, now + std::min(left, fullLength_));
-    } else {
-      held_ = held;
+    // One further ahead than the timer's length, which only a damaged or edited save or a clock
+    // once far ahead leaves, is saved bounded, so that every later start counts on from there: it
+    // costs the timer its full length once, never more.
+    if (*deadline_ - now > fullLength_ + ZoneSlack()) {
+      deadline_ = RealTime::SaveMoment(key_, now + fullLength_);
     }
-    Read(left);
+    Read(*deadline_ - now);
   }
   return WasMomentEverSaved(key_);
 }
 
 void Countdown::Start(TimeSpan length) {
-  held_ = {};
   fullLength_ = std::max(length, TimeSpan{});
   deadline_ = RealTime::SaveMoment(key_, Now() + length);
   // Counted from the length itself, which a deadline at the calendar's end cannot hold.
@@ -40,7 +34,6 @@ void Countdown::Start(TimeSpan length) {
 }
 
 void Countdown::StartUntil(DateTime moment, TimeSpan fullLength) {
-  held_ = {};
   fullLength_ = std::max(fullLength, TimeSpan{});
   deadline_ = RealTime::SaveMoment(key_, moment);
   Read(moment - Now());
@@ -50,8 +43,7 @@ void Countdown::Lengthen(TimeSpan more) {
   if (!deadline_ || more <= TimeSpan{}) {
     return;
   }
-  deadline_ = RealTime::SaveMoment(key_, *deadline_ - held_ + more);
-  held_ = {};
+  deadline_ = RealTime::SaveMoment(key_, *deadline_ + more);
   dueAt_ = dueAt_ + more;
   fullLength_ = fullLength_ + more;
 }

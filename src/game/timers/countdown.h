@@ -63,8 +63,6 @@ class Countdown {
   std::string key_;
   Ticks ticks_;
   std::optional<DateTime> deadline_;
-  /// How much later than the saved deadline this one comes, placed on another boot.
-  TimeSpan held_;
   TimeSpan fullLength_;
   /// When the deadline comes, on the boot clock, and the zone's offset when that was worked out.
   TimeSpan dueAt_;

@@ -26,14 +26,23 @@ struct PlacingClock {
   bool operator==(const PlacingClock&) const = default;
 };
 
-/// The clock that this run places now on.
-PlacingClock placed;
-/// How far the moment last seen on another boot lies ahead of this start's now.
-TimeSpan seenAhead;
+/// The boot record as the save holds it.
+struct BootRecord {
+  std::string bootId;
+  std::optional<TimeSpan> reading;
+  std::optional<DateTime> moment;
+  TimeSpan behind;
+};
 
-DateTime On(const PlacingClock& clock, TimeSpan bootClock) {
-  return DateTime{} + (clock.bootStart + bootClock);
-}
+/// Where this run places now.
+PlacingClock placed;
+/// How far behind the moment last seen on an earlier boot this boot's clock was taken to stand.
+TimeSpan behind;
+/// What a moment placed on another boot moves by to this run's clock: one of the boot that wrote
+/// the record, and one of any other.
+std::string recordBootId;
+TimeSpan recordBootShift;
+TimeSpan otherBootShift;
 
 std::string ClockKey(std::string_view key) {
   return std::string(key) + std::string(kClockSuffix);
@@ -67,17 +76,22 @@ std::optional<TimeSpan> LoadSpan(std::string_view key) {
   return ticks ? std::optional(TimeSpan{ticks->ticks}) : std::nullopt;
 }
 
-/// The clock of the boot record, if it can be of this boot: its reading not later than the boot
-/// clock's now, and the boot's start it tells not before any boot clock ran.
-std::optional<PlacingClock> RecordClock(const Clock::Boot& boot) {
-  const std::optional<DateTime> moment = LoadMoment(SaveKeys::kBootClockMoment);
-  const std::optional<TimeSpan> reading = LoadSpan(SaveKeys::kBootClock);
-  const std::string id = SaveDataManager::GetString(SaveKeys::kBootId);
-  if (boot.id.empty() || id != boot.id || !moment || !reading || *reading > boot.time ||
-      *reading < TimeSpan{} || *moment - *reading < DateTime{DateTime::kUnixEpochTicks}) {
+BootRecord LoadRecord() {
+  return {.bootId = SaveDataManager::GetString(SaveKeys::kBootId),
+          .reading = LoadSpan(SaveKeys::kBootClock),
+          .moment = LoadMoment(SaveKeys::kBootClockMoment),
+          .behind = LoadSpan(SaveKeys::kBootClockBehind).value_or(TimeSpan{})};
+}
+
+/// The clock that the record was written on. None if it tells a boot that began before any boot
+/// clock ran, as only a damaged or edited record does, or, on this boot, a reading still to come.
+std::optional<PlacingClock> RecordClock(const BootRecord& record, const Clock::Boot& boot) {
+  if (record.bootId.empty() || !record.moment || !record.reading || *record.reading < TimeSpan{} ||
+      *record.moment - *record.reading < DateTime{DateTime::kUnixEpochTicks} ||
+      (record.bootId == boot.id && *record.reading > boot.time)) {
     return std::nullopt;
   }
-  return PlacingClock{id, *moment - DateTime{} - *reading};
+  return PlacingClock{record.bootId, *record.moment - DateTime{} - *record.reading};
 }
 
 /// The clock that a moment was placed on. A moment saved without one, by an older game, was placed
@@ -91,23 +105,43 @@ std::optional<PlacingClock> ClockOf(std::string_view key,
   return record;
 }
 
+std::optional<PlacingClock> SavedClockOf(std::string_view key) {
+  return ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+}
+
 bool Agree(TimeSpan one, TimeSpan other) {
   const TimeSpan apart = one - other;
   return apart <= kDrift && TimeSpan{} - apart <= kDrift;
+}
+
+/// What a moment placed on `clock` moves by to this run's clock.
+TimeSpan ShiftFrom(const PlacingClock& clock) {
+  if (clock.bootId == placed.bootId) {
+    return placed.bootStart - clock.bootStart;
+  }
+  return clock.bootId == recordBootId ? recordBootShift : otherBootShift;
+}
+
+/// `moment` moved by `shift`, unless that leaves the calendar.
+std::optional<DateTime> Moved(DateTime moment, TimeSpan shift) {
+  const std::int64_t moved = SaturatingAdd(moment.ticks, shift.ticks);
+  return moved >= 0 && moved <= DateTime::kMaxTicks ? std::optional(DateTime{moved}) : std::nullopt;
 }
 
 }  // namespace
 
 void RealTime::Begin(std::span<const SavedMoment> moments) {
   const Clock::Boot boot = Clock::CurrentBoot();
-  const std::optional<PlacingClock> record = RecordClock(boot);
+  const DateTime wall = Clock::UtcNow();
+  const BootRecord record = LoadRecord();
+  const std::optional<PlacingClock> recordClock = RecordClock(record, boot);
   std::vector<std::optional<PlacingClock>> clocks;
   for (const SavedMoment& moment : moments) {
-    clocks.push_back(ClockOf(moment.key, record));
+    clocks.push_back(ClockOf(moment.key, recordClock));
   }
 
-  PlacingClock now{boot.id, Clock::UtcNow() - DateTime{} - boot.time};
-  std::vector<std::optional<PlacingClock>> known{record};
+  PlacingClock now{boot.id, wall - DateTime{} - boot.time};
+  std::vector<std::optional<PlacingClock>> known{recordClock};
   known.insert(known.end(), clocks.begin(), clocks.end());
   for (const std::optional<PlacingClock>& clock : known) {
     if (clock && clock->bootId == boot.id && Agree(clock->bootStart, now.bootStart)) {
@@ -116,23 +150,41 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
     }
   }
   placed = now;
-  seenAhead = {};
-  const std::optional<DateTime> seen = LoadMoment(SaveKeys::kBootClockMoment);
-  if (seen && SaveDataManager::GetString(SaveKeys::kBootId) != boot.id) {
-    seenAhead = std::max(*seen - UtcNow(), TimeSpan{});
+
+  recordBootId.clear();
+  recordBootShift = {};
+  otherBootShift = {};
+  if (recordClock && recordClock->bootId == boot.id) {
+    // A clock put forward here catches up with what was held back; one put back holds nothing
+    // more, since the earlier boots placed their moments on their own clocks.
+    const TimeSpan forward = now.bootStart - recordClock->bootStart;
+    behind = std::clamp(record.behind - forward, TimeSpan{}, std::max(record.behind, TimeSpan{}));
+    otherBootShift = TimeSpan{} - behind;
+  } else if (recordClock) {
+    // Across a restart of the machine nothing is measured. A clock that has gone on by at least
+    // as much as the last boot's was held back is taken as right, and that boot's as behind; then
+    // now is the wall clock, and if the moment last seen lies still ahead of it, the moments are
+    // held back by that much, late and never early.
+    const TimeSpan held = std::max(record.behind, TimeSpan{});
+    const TimeSpan caughtUp =
+        held > TimeSpan{} && wall - *record.moment >= held ? held : TimeSpan{};
+    behind = std::max((*record.moment + caughtUp) - wall, TimeSpan{});
+    recordBootId = record.bootId;
+    recordBootShift = caughtUp - behind;
+    otherBootShift = recordBootShift - held;
+  } else {
+    behind = {};
   }
 
   for (std::size_t index = 0; index < moments.size(); ++index) {
     const std::optional<PlacingClock>& clock = clocks[index];
     const std::optional<DateTime> saved = LoadMoment(moments[index].key);
-    if (!clock || clock->bootId != now.bootId || *clock == now || !saved) {
+    if (!saved || !clock || *clock == now) {
       continue;
     }
     // Counted in ticks, so that a move back is exact; one that leaves the calendar is not made.
-    const std::int64_t move = SaturatingSubtract(now.bootStart.ticks, clock->bootStart.ticks);
-    const std::int64_t moved = SaturatingAdd(saved->ticks, move);
-    if (moved >= 0 && moved <= DateTime::kMaxTicks) {
-      SaveMoment(moments[index].key, DateTime{moved});
+    if (const std::optional<DateTime> moved = Moved(*saved, ShiftFrom(*clock))) {
+      SaveMoment(moments[index].key, *moved);
     }
   }
 }
@@ -141,26 +193,28 @@ DateTime RealTime::UtcNow() {
   if (Clock::BootId() != placed.bootId) {
     return Clock::UtcNow();
   }
-  return On(placed, Clock::BootClock());
+  return DateTime{} + (placed.bootStart + Clock::BootClock());
 }
 
 bool RealTime::PlacedOnThisBoot(std::string_view key) {
-  const std::optional<PlacingClock> clock =
-      ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+  const std::optional<PlacingClock> clock = SavedClockOf(key);
   return clock && clock->bootId == placed.bootId;
 }
 
 DateTime RealTime::OnClockOf(std::string_view key, DateTime moment) {
-  const std::optional<PlacingClock> clock =
-      ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
-  if (!clock || clock->bootId != placed.bootId) {
-    return moment;
-  }
-  return moment + (clock->bootStart - placed.bootStart);
+  const std::optional<PlacingClock> clock = SavedClockOf(key);
+  return clock ? moment - ShiftFrom(*clock) : moment;
 }
 
-TimeSpan RealTime::HeldBack(std::string_view key) {
-  return PlacedOnThisBoot(key) ? TimeSpan{} : seenAhead;
+void RealTime::SaveOnClockOf(std::string_view key, DateTime moment) {
+  const std::optional<PlacingClock> clock = SavedClockOf(key);
+  if (!clock) {
+    SaveMoment(key, moment);
+  } else if (clock->bootId == placed.bootId) {
+    gb::SaveMoment(key, moment);
+  } else {
+    SaveMoment(key, Moved(moment, ShiftFrom(*clock)).value_or(moment));
+  }
 }
 
 DateTime RealTime::SaveMoment(std::string_view key, DateTime moment) {
@@ -177,22 +231,25 @@ void RealTime::Record() {
   SaveDataManager::SetString(SaveKeys::kBootId, boot.id);
   SaveDataManager::SetString(SaveKeys::kBootClock, std::to_string(boot.time.ticks));
   gb::SaveMoment(SaveKeys::kBootClockMoment, UtcNow());
+  SaveDataManager::SetString(SaveKeys::kBootClockBehind,
+                             std::to_string(boot.id == placed.bootId ? behind.ticks : 0));
 }
 
 std::optional<DateTime> RealTime::LastRecorded() {
   const Clock::Boot boot = Clock::CurrentBoot();
   const DateTime now = UtcNow();
-  const std::optional<TimeSpan> reading = LoadSpan(SaveKeys::kBootClock);
-  if (!boot.id.empty() && SaveDataManager::GetString(SaveKeys::kBootId) == boot.id && reading &&
-      *reading >= TimeSpan{} && *reading <= boot.time) {
-    return now - (boot.time - *reading);
+  const BootRecord record = LoadRecord();
+  if (!boot.id.empty() && record.bootId == boot.id && record.reading &&
+      *record.reading >= TimeSpan{} && *record.reading <= boot.time) {
+    return now - (boot.time - *record.reading);
+  }
+  if (record.moment) {
+    const TimeSpan shift = record.bootId == recordBootId ? recordBootShift : otherBootShift;
+    return std::min(Moved(*record.moment, shift).value_or(*record.moment), now);
   }
   // An older game kept only when the player was last seen.
-  std::optional<DateTime> moment = LoadMoment(SaveKeys::kBootClockMoment);
-  if (!moment) {
-    moment = LoadMoment(SaveKeys::kLastTime);
-  }
-  return moment ? std::optional(std::min(*moment, now)) : std::nullopt;
+  const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime);
+  return lastTime ? std::optional(std::min(*lastTime, now)) : std::nullopt;
 }
 
 }  // namespace gb

@@ -39,15 +39,13 @@ class RealTime {
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocal(); }
 
-  /// How much later than now a deadline saved under `key` counts from: where it was placed on
-  /// another boot, and the moment last seen there lies ahead of now, by that much, so that a clock
-  /// set back across a restart of the machine makes nothing early.
-  static TimeSpan HeldBack(std::string_view key);
   /// Whether the moment saved under `key` was placed on this boot of the machine.
   static bool PlacedOnThisBoot(std::string_view key);
-  /// `moment`, on the clock of now, on the clock that the moment saved under `key` was placed on,
-  /// where that was on this boot; as it is otherwise.
+  /// `moment`, on the clock of now, on the clock that the moment saved under `key` was placed on.
   static DateTime OnClockOf(std::string_view key, DateTime moment);
+  /// Saves `moment`, on the clock that the moment saved under `key` was placed on, under `key`: on
+  /// that clock where it is this boot's, and otherwise moved to the clock of now.
+  static void SaveOnClockOf(std::string_view key, DateTime moment);
   /// Saves a moment of those that `Begin` places, on the clock of now. Returns `moment`.
   static DateTime SaveMoment(std::string_view key, DateTime moment);
 
