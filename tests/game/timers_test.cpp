@@ -269,6 +269,9 @@ struct Gap {
   Kind kind;
   TimeSpan realTime;
   TimeSpan clockShift;
+  /// Instead of the shift, the clock set to that moment, or right again.
+  std::optional<DateTime> clockTo = std::nullopt;
+  bool right = false;
 };
 
 struct RealTimePath {
@@ -276,6 +279,10 @@ struct RealTimePath {
   /// Before the timer starts, and after.
   std::vector<Gap> before;
   std::vector<Gap> after;
+  /// The saved deadline ends as it was set, to the tick.
+  bool keepsDeadline = false;
+  /// The one timer that the path is for, if not every one.
+  std::string_view onlyTimer = {};
 };
 
 using Kind = Gap::Kind;
@@ -302,6 +309,42 @@ const RealTimePath kRealTimePaths[] = {
      {},
      {{Kind::Reboot, {}, Days(-1)}, {Kind::Closed, Minutes(1), Days(1)}}},
     {"a restart of the machine, with the clock right", {}, {{Kind::Reboot, Minutes(3), {}}}},
+    {"ten years ahead on a boot of its own, then right on boots of their own",
+     {{Kind::Reboot, {}, kTenYears}},
+     {{Kind::Reboot, {}, TimeSpan{} - kTenYears},
+      {Kind::Reboot, {}, {}},
+      {Kind::Closed, Minutes(3), {}}}},
+    {"a restart of the machine onto a clock 40 days back, and another onto the right one",
+     {},
+     {{Kind::Reboot, {}, Days(-40)}, {Kind::Reboot, Minutes(1), {}, std::nullopt, true}},
+     true},
+    // Ahead across a restart, nothing tells that the clock is wrong, and a refill may come early
+    // while it is; the free item's day is left to check.
+    {"a restart of the machine onto a clock an hour ahead, right 20 minutes later",
+     {},
+     {{Kind::Reboot, {}, TimeSpan::FromHours(1)},
+      {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd},
+    {"a restart of the machine onto a clock five and a half hours ahead, right 20 minutes later",
+     {},
+     {{Kind::Reboot, {}, TimeSpan::FromHours(5.5)},
+      {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd},
+    // A start that cannot move the moments is as one on another boot.
+    {"a start at the calendar's end, and right again",
+     {},
+     {{Kind::Closed, {}, {}, DateTime::ParseIso("9999-12-31T23:58:00Z")},
+      {Kind::Closed, Minutes(1), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd},
+    {"a day ahead and back, by fractions of a second",
+     {},
+     {{Kind::Closed, {}, Days(1) + TimeSpan::FromSeconds(0.7)},
+      {Kind::Closed, TimeSpan::FromSeconds(2.6),
+       TimeSpan{} - Days(1) - TimeSpan::FromSeconds(1.3)}},
+     true},
 };
 
 /// The timers that the player starts: the slot refill by a spin at the limit.
@@ -326,10 +369,19 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
   constexpr TimeSpan kPlay = TimeSpan::FromSeconds(1);
   constexpr double kLeeway = 1.1;
   SkipTutorial();
-  const auto take = [this](const Gap& gap) {
+  // How far the wall clock is off.
+  TimeSpan off;
+  const auto setClock = [&off](const Gap& gap) {
+    const TimeSpan shift = gap.right     ? TimeSpan{} - off
+                           : gap.clockTo ? *gap.clockTo - Clock::UtcNow()
+                                         : gap.clockShift;
+    Clock::ShiftWallClock(shift);
+    off = off + shift;
+  };
+  const auto take = [&](const Gap& gap) {
     if (gap.kind == Kind::InPlay) {
       Clock::PassTime(gap.realTime);
-      Clock::ShiftWallClock(gap.clockShift);
+      setClock(gap);
       Step();
       return;
     }
@@ -339,11 +391,14 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
     if (gap.kind == Kind::Reboot) {
       Clock::SetBoot(Clock::NewBoot());
     }
-    Clock::ShiftWallClock(gap.clockShift);
+    setClock(gap);
     StartGame();
   };
   for (const WallTimer& timer : kStartedTimers) {
     for (const RealTimePath& path : kRealTimePaths) {
+      if (!path.onlyTimer.empty() && path.onlyTimer != timer.key) {
+        continue;
+      }
       const std::string name = fmt::format("{}, {}", timer.name, path.name);
       for (const std::string_view key :
            {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy, SaveKeys::kTimeToAdsRefill,
@@ -357,10 +412,14 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       }
       timer.start();
       const int energy = SlotMachineManager::Energy();
+      const std::string deadline = SaveDataManager::GetString(timer.key);
       TimeSpan realLeft = timer.fullLength;
       for (const Gap& gap : path.after) {
         take(gap);
         realLeft = realLeft - gap.realTime;
+      }
+      if (path.keepsDeadline) {
+        EXPECT_EQ(SaveDataManager::GetString(timer.key), deadline) << name;
       }
       RunFor(kPlay.TotalSeconds());
       realLeft = realLeft - kPlay;
@@ -370,6 +429,8 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       if (timer.key == SaveKeys::kTimeToNextEnergy) {
         EXPECT_EQ(SlotMachineManager::Energy(), energy) << name;
       }
+      Clock::ShiftWallClock(TimeSpan{} - off);
+      off = {};
     }
   }
 }

@@ -48,23 +48,44 @@ std::string ClockKey(std::string_view key) {
   return std::string(key) + std::string(kClockSuffix);
 }
 
-/// Saved as the boot's id and the ticks of its start, apart by the last '@'.
-std::string ClockText(const PlacingClock& clock) {
-  return clock.bootId + "@" + std::to_string(clock.bootStart.ticks);
+/// The clock that a moment stands on, and the one of the same boot that first placed it.
+struct MomentClock {
+  PlacingClock clock;
+  TimeSpan firstStart;
+};
+
+/// Saved as the boot's id, the ticks of its start and those of the first one, apart by '@'.
+std::string ClockText(const MomentClock& clock) {
+  return clock.clock.bootId + "@" + std::to_string(clock.clock.bootStart.ticks) + "@" +
+         std::to_string(clock.firstStart.ticks);
+}
+
+std::optional<TimeSpan> ParseTicks(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return TimeSpan{value};
+}
+
+std::optional<MomentClock> ParseMomentClock(std::string_view text) {
+  const std::size_t at = text.find('@');
+  const std::size_t second = at == std::string_view::npos ? at : text.find('@', at + 1);
+  if (at == std::string_view::npos || at == 0 || second == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::optional<TimeSpan> start = ParseTicks(text.substr(at + 1, second - at - 1));
+  const std::optional<TimeSpan> first = ParseTicks(text.substr(second + 1));
+  if (!start || !first) {
+    return std::nullopt;
+  }
+  return MomentClock{{std::string(text.substr(0, at)), *start}, *first};
 }
 
 std::optional<PlacingClock> ParseClock(std::string_view text) {
-  const std::size_t at = text.rfind('@');
-  if (at == std::string_view::npos || at == 0) {
-    return std::nullopt;
-  }
-  const std::string_view ticks = text.substr(at + 1);
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(ticks.data(), ticks.data() + ticks.size(), value);
-  if (error != std::errc{} || end != ticks.data() + ticks.size()) {
-    return std::nullopt;
-  }
-  return PlacingClock{std::string(text.substr(0, at)), TimeSpan{value}};
+  const std::optional<MomentClock> clock = ParseMomentClock(text);
+  return clock ? std::optional(clock->clock) : std::nullopt;
 }
 
 bool IsClockText(std::string_view text) {
@@ -109,6 +130,20 @@ std::optional<PlacingClock> SavedClockOf(std::string_view key) {
   return ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
 }
 
+/// The clock of this boot that first placed the moment saved under `key`, if it is of this boot.
+std::optional<PlacingClock> FirstClockOf(std::string_view key, const std::string& bootId) {
+  const std::optional<MomentClock> clock =
+      ParseMomentClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+  if (!clock || clock->clock.bootId != bootId) {
+    return std::nullopt;
+  }
+  return PlacingClock{bootId, clock->firstStart};
+}
+
+void SaveClock(std::string_view key, const MomentClock& clock) {
+  SaveDataManager::SetString(ClockKey(key), ClockText(clock));
+}
+
 bool Agree(TimeSpan one, TimeSpan other) {
   const TimeSpan apart = one - other;
   return apart <= kDrift && TimeSpan{} - apart <= kDrift;
@@ -141,7 +176,11 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
   }
 
   PlacingClock now{boot.id, wall - DateTime{} - boot.time};
+  // A wall clock within its drift of one that placed a moment on this boot is that clock.
   std::vector<std::optional<PlacingClock>> known{recordClock};
+  for (const SavedMoment& moment : moments) {
+    known.push_back(FirstClockOf(moment.key, boot.id));
+  }
   known.insert(known.end(), clocks.begin(), clocks.end());
   for (const std::optional<PlacingClock>& clock : known) {
     if (clock && clock->bootId == boot.id && Agree(clock->bootStart, now.bootStart)) {
@@ -159,7 +198,6 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
     // more, since the earlier boots placed their moments on their own clocks.
     const TimeSpan forward = now.bootStart - recordClock->bootStart;
     behind = std::clamp(record.behind - forward, TimeSpan{}, std::max(record.behind, TimeSpan{}));
-    otherBootShift = TimeSpan{} - behind;
   } else if (recordClock) {
     // Across a restart of the machine nothing is measured. A clock that has gone on by at least
     // as much as the last boot's was held back is taken as right, and that boot's as behind; then
@@ -171,7 +209,8 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
     behind = std::max((*record.moment + caughtUp) - wall, TimeSpan{});
     recordBootId = record.bootId;
     recordBootShift = caughtUp - behind;
-    otherBootShift = recordBootShift - held;
+    // A moment still on the clock of an earlier boot than that was not held back there.
+    otherBootShift = recordBootShift;
   } else {
     behind = {};
   }
@@ -179,12 +218,17 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
   for (std::size_t index = 0; index < moments.size(); ++index) {
     const std::optional<PlacingClock>& clock = clocks[index];
     const std::optional<DateTime> saved = LoadMoment(moments[index].key);
-    if (!saved || !clock || *clock == now) {
+    const TimeSpan shift = clock ? ShiftFrom(*clock) : TimeSpan{};
+    // One of another boot that nothing holds back stays on that boot's clock, which a correction
+    // here does not move. Counted in ticks, so that a move back is exact; one that leaves the
+    // calendar is not made.
+    if (!saved || shift == TimeSpan{}) {
       continue;
     }
-    // Counted in ticks, so that a move back is exact; one that leaves the calendar is not made.
-    if (const std::optional<DateTime> moved = Moved(*saved, ShiftFrom(*clock))) {
-      SaveMoment(moments[index].key, *moved);
+    if (const std::optional<DateTime> moved = Moved(*saved, shift)) {
+      const std::optional<PlacingClock> first = FirstClockOf(moments[index].key, now.bootId);
+      gb::SaveMoment(moments[index].key, *moved);
+      SaveClock(moments[index].key, {now, first ? first->bootStart : now.bootStart});
     }
   }
 }
@@ -222,7 +266,7 @@ DateTime RealTime::SaveMoment(std::string_view key, DateTime moment) {
   const PlacingClock clock = boot.id == placed.bootId
                                  ? placed
                                  : PlacingClock{boot.id, Clock::UtcNow() - DateTime{} - boot.time};
-  SaveDataManager::SetString(ClockKey(key), ClockText(clock));
+  SaveClock(key, {clock, clock.bootStart});
   return gb::SaveMoment(key, moment);
 }
 
