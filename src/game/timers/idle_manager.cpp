@@ -27,7 +27,6 @@ namespace {
 using RemoteParameters::GetParameter;
 
 constexpr std::string_view kWelcomeBackCall = "TryShowWelcomeBack";
-constexpr std::string_view kRecordCall = "RecordRealTime";
 constexpr float kWelcomeBackRetrySeconds = 0.5f;
 /// Records of the game running, one a second, between two saves of their own.
 constexpr int kRecordsPerSave = 10;
@@ -73,18 +72,6 @@ int OwedSeconds() {
 }  // namespace
 
 void IdleManager::Init() {
-  // While the player is here, the record of the game running follows every second, and a save of
-  // its own keeps it within that much of the truth on the disk, whatever stops the game: the time
-  // away counts from it. While idle it stays where the player left.
-  CallEvery(kRecordCall, 1, 1, [this] {
-    if (currentState_ == TimerState::Active) {
-      RealTime::Record();
-      if (++recordsUnsaved_ >= kRecordsPerSave) {
-        recordsUnsaved_ = 0;
-        SaveDataManager::Save();
-      }
-    }
-  });
   const int owedBefore = OwedGold();
   if (QueueIsSetup()) {
     OnActive();
@@ -98,6 +85,7 @@ void IdleManager::Init() {
 }
 
 void IdleManager::OnUpdate() {
+  RecordRunning();
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
     idleTimer_ = 0;
@@ -120,6 +108,23 @@ void IdleManager::OnPause(bool paused) {
 
 void IdleManager::OnQuit() {
   OnIdle();
+}
+
+// While the player is here, the record of the game running follows every second of real time,
+// also while a popup stops the game's own, and a save of its own keeps it within a few seconds of
+// the truth on the disk, whatever stops the game: the time away counts from it. While idle it
+// stays where the player left.
+void IdleManager::RecordRunning() {
+  constexpr TimeSpan kRecordEvery = TimeSpan::FromSeconds(1);
+  if (currentState_ != TimerState::Active || Clock::Uptime() - recordedAt_ < kRecordEvery) {
+    return;
+  }
+  recordedAt_ = Clock::Uptime();
+  RealTime::Record();
+  if (++recordsUnsaved_ >= kRecordsPerSave) {
+    recordsUnsaved_ = 0;
+    SaveDataManager::Save();
+  }
 }
 
 void IdleManager::OnIdle() {
