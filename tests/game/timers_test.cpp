@@ -435,6 +435,35 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
   }
 }
 
+// A damaged or edited save: a boot record of the year 1 on the right boot moves nothing, and a
+// deadline 2,000 years ahead runs from its full length once, then on.
+TEST_F(TimersTest, ARecordOrADeadlineThatNoClockCouldHavePlacedHoldsNothingBack) {
+  SkipTutorial();
+  StartGame();
+  Progression().ActivateBonus();
+  FreeUnlockController::Instance().UnlockFreeItem();
+  RunFor(10);
+  world.Quit();
+  world.UnloadScene();
+  SaveDataManager::SetString(SaveKeys::kBootClockMoment, "0");
+  RestartLater(TimeSpan::FromSeconds(20));
+  EXPECT_NEAR(Progression().BonusTimeLeft().TotalSeconds(), 30, 0.2);
+  EXPECT_NEAR(FreeUnlockController::Instance().TimeToNextFreeItemLeft().TotalSeconds(),
+              TimeSpan::FromHours(24).TotalSeconds() - 30, 0.2);
+  RunFor(31);
+  EXPECT_EQ(Progression().GoldBonusMultiplier(), 1);
+
+  world.Quit();
+  world.UnloadScene();
+  SaveMoment(SaveKeys::kTimeToFreeUnlockEnd, Clock::UtcNow() + Days(2000 * 365));
+  for (const double elapsed : {0.0, 60.0}) {
+    RestartLater(TimeSpan::FromSeconds(elapsed));
+    EXPECT_NEAR(FreeUnlockController::Instance().TimeToNextFreeItemLeft().TotalSeconds(),
+                TimeSpan::FromHours(24).TotalSeconds() - elapsed, 0.2)
+        << elapsed;
+  }
+}
+
 TEST_F(TimersTest, RefillsThatFellDueCountAlikeAfterAPauseASleepAndAStart) {
   using Slots::SlotMachineManager;
   SkipTutorial();

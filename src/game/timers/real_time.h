@@ -20,14 +20,19 @@ struct SavedMoment {
 /// on the calendar, and it is read at the start; from there on now moves with the boot clock alone,
 /// so that no change of the wall clock within a run moves anything.
 ///
-/// Each placed moment is saved with the clock it was placed on: its boot, and how far that boot's
-/// clock stood from the calendar then. A start on the same boot whose wall clock stands elsewhere
-/// moves just the moments placed on that boot, by exactly as much as the two clocks disagree, so
-/// that each lies as far in the past or the future as it really does; the moments of another boot,
-/// where nothing can be measured, stay as they are. A move that would take a moment off the
-/// calendar moves nothing, as if the moment came from another boot. A wall clock within a second or
-/// two of one that placed a moment is taken as that clock, so that a clock set away and right again
-/// brings every moment back to the tick.
+/// Each placed moment is saved with the clock it was placed on: its boot, and where that boot's
+/// clock stood on the calendar. A start on the same boot whose wall clock stands elsewhere moves
+/// just the moments placed on that boot, by exactly as much as the two clocks disagree, in ticks,
+/// so that each lies as far in the past or the future as it really does; a wall clock within a
+/// second or two of one that placed a moment is taken as that clock, and a clock set away and right
+/// again brings every moment back to the tick. A move that would take a moment off the calendar is
+/// not made, as if the moment came from another boot.
+///
+/// Across a restart of the machine nothing is measured, and the moments of another boot stay on
+/// its clock, which no correction here moves, unless the moment last seen there lies ahead of now:
+/// then they are held back by that much, late and never early, and the boot record keeps by how
+/// much, so that a later boot whose clock has gone on by at least as much takes the earlier clock
+/// as the right one again. A clock far ahead once so costs a timer no more than it held it then.
 class RealTime {
  public:
   RealTime() = delete;
