@@ -283,6 +283,8 @@ struct RealTimePath {
   bool keepsDeadline = false;
   /// The one timer that the path is for, if not every one.
   std::string_view onlyTimer = {};
+  /// The deadline is saved as an older game saved it, without its clock.
+  bool olderSave = false;
 };
 
 using Kind = Gap::Kind;
@@ -332,6 +334,14 @@ const RealTimePath kRealTimePaths[] = {
       {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
      true,
      SaveKeys::kTimeToFreeUnlockEnd},
+    {"saved by an older game, a restart of the machine onto a clock an hour ahead, right again",
+     {},
+     {{Kind::Closed, Minutes(1), {}},
+      {Kind::Reboot, {}, TimeSpan::FromHours(1)},
+      {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd,
+     true},
     // A start that cannot move the moments is as one on another boot.
     {"a start at the calendar's end, and right again",
      {},
@@ -413,6 +423,9 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       timer.start();
       const int energy = SlotMachineManager::Energy();
       const std::string deadline = SaveDataManager::GetString(timer.key);
+      if (path.olderSave) {
+        SaveDataManager::SetString(std::string(timer.key) + "Clock", "");
+      }
       TimeSpan realLeft = timer.fullLength;
       for (const Gap& gap : path.after) {
         take(gap);

@@ -222,7 +222,16 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
     // One of another boot that nothing holds back stays on that boot's clock, which a correction
     // here does not move. Counted in ticks, so that a move back is exact; one that leaves the
     // calendar is not made.
-    if (!saved || shift == TimeSpan{}) {
+    if (!saved) {
+      continue;
+    }
+    if (shift == TimeSpan{}) {
+      // One saved without its clock, by an older game or by hand, keeps the one that it was taken
+      // to stand on, so that no later correction on another clock moves it.
+      if (!SavedClockOf(moments[index].key)) {
+        const PlacingClock stood = clock.value_or(now);
+        SaveClock(moments[index].key, {stood, stood.bootStart});
+      }
       continue;
     }
     if (const std::optional<DateTime> moved = Moved(*saved, shift)) {
