@@ -115,19 +115,16 @@ std::optional<PlacingClock> RecordClock(const BootRecord& record, const Clock::B
   return PlacingClock{record.bootId, *record.moment - DateTime{} - *record.reading};
 }
 
+std::optional<PlacingClock> SavedClockOf(std::string_view key) {
+  return ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+}
+
 /// The clock that a moment was placed on. A moment saved without one, by an older game, was placed
 /// on the clock of the boot record.
 std::optional<PlacingClock> ClockOf(std::string_view key,
                                     const std::optional<PlacingClock>& record) {
-  if (const std::optional<PlacingClock> clock =
-          ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText))) {
-    return clock;
-  }
-  return record;
-}
-
-std::optional<PlacingClock> SavedClockOf(std::string_view key) {
-  return ParseClock(SaveDataManager::GetString(ClockKey(key), {}, IsClockText));
+  const std::optional<PlacingClock> clock = SavedClockOf(key);
+  return clock ? clock : record;
 }
 
 /// The clock of this boot that first placed the moment saved under `key`, if it is of this boot.
@@ -219,12 +216,11 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
     const std::optional<PlacingClock>& clock = clocks[index];
     const std::optional<DateTime> saved = LoadMoment(moments[index].key);
     const TimeSpan shift = clock ? ShiftFrom(*clock) : TimeSpan{};
-    // One of another boot that nothing holds back stays on that boot's clock, which a correction
-    // here does not move. Counted in ticks, so that a move back is exact; one that leaves the
-    // calendar is not made.
     if (!saved) {
       continue;
     }
+    // One of another boot that nothing holds back stays on that boot's clock, which a correction
+    // here does not move.
     if (shift == TimeSpan{}) {
       // One saved without its clock, by an older game or by hand, keeps the one that it was taken
       // to stand on, so that no later correction on another clock moves it.
@@ -234,6 +230,7 @@ void RealTime::Begin(std::span<const SavedMoment> moments) {
       }
       continue;
     }
+    // Counted in ticks, so that a move back is exact; one that leaves the calendar is not made.
     if (const std::optional<DateTime> moved = Moved(*saved, shift)) {
       const std::optional<PlacingClock> first = FirstClockOf(moments[index].key, now.bootId);
       gb::SaveMoment(moments[index].key, *moved);
@@ -247,11 +244,6 @@ DateTime RealTime::UtcNow() {
     return Clock::UtcNow();
   }
   return DateTime{} + (placed.bootStart + Clock::BootClock());
-}
-
-bool RealTime::PlacedOnThisBoot(std::string_view key) {
-  const std::optional<PlacingClock> clock = SavedClockOf(key);
-  return clock && clock->bootId == placed.bootId;
 }
 
 DateTime RealTime::OnClockOf(std::string_view key, DateTime moment) {

@@ -37,15 +37,13 @@ class RealTime {
  public:
   RealTime() = delete;
 
-  /// At the start, before anything reads a moment of the save: places now, and moves the moments
-  /// placed on this boot's clock to it.
+  /// At the start, before anything reads a moment of the save: places now, moves the moments placed
+  /// on this boot's clock to it, and holds those of the last boot back where need be.
   static void Begin(std::span<const SavedMoment> moments);
 
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocal(); }
 
-  /// Whether the moment saved under `key` was placed on this boot of the machine.
-  static bool PlacedOnThisBoot(std::string_view key);
   /// `moment`, on the clock of now, on the clock that the moment saved under `key` was placed on.
   static DateTime OnClockOf(std::string_view key, DateTime moment);
   /// Saves `moment`, on the clock that the moment saved under `key` was placed on, under `key`: on
