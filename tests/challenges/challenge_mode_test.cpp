@@ -19,6 +19,10 @@ namespace {
 using namespace ChallengeKeys;
 using State = ChallengeManager::ChallengeState;
 
+constexpr TimeSpan Minutes(double minutes) {
+  return TimeSpan::FromMinutes(minutes);
+}
+
 /// It is ten in the morning, and a challenge is ready to start.
 class ChallengeModeTest : public InterfaceTest {
  protected:
@@ -220,34 +224,156 @@ TEST_F(ChallengeModeTest, AClockSetBackLeavesNoBreakLongerThanItsLength) {
 }
 
 // Opened on a clock that puts the start on the day before, and looked at a minute later on the
-// right one: it ends three days from the real date of its start, as one opened on the right clock
-// does.
-TEST_F(ChallengeModeTest, AChallengeOpenedOnAClockSetBackEndsOnTheDaysOfItsRealStart) {
-  for (const bool reboot : {false, true}) {
-    PlayIntro();
-    RunFor(1.5);
+// right one on the same boot: it ends the real time after its opening that it was given then, and
+// a later start on a clock set back or ahead moves it no further.
+TEST_F(ChallengeModeTest, AChallengeEndsTheRealTimeAfterItsOpeningThatItWasGiven) {
+  PlayIntro();
+  RunFor(1.5);
+  world.UnloadScene();
+  SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
+  Clock::ShiftWallClock(TimeSpan::FromHours(-11));
+  PlayIntro();
+  Manager().OnChallengeStarted();
+  const TimeSpan left = Manager().TimeToChallengeFinish();
+  const TimeSpan opened = Clock::Uptime();
+  for (const TimeSpan shift : {TimeSpan::FromHours(11), TimeSpan::FromMinutes(-10),
+                               TimeSpan::FromHours(2), TimeSpan::FromMinutes(-110)}) {
     world.UnloadScene();
-    SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
-    if (reboot) {
+    Clock::PassTime(TimeSpan::FromMinutes(1));
+    Clock::ShiftWallClock(shift);
+    PlayIntro();
+    EXPECT_EQ(Manager().State(), State::InProgress);
+    EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(),
+                (left - (Clock::Uptime() - opened)).TotalSeconds(), 1.1);
+  }
+  world.UnloadScene();
+}
+
+/// Starts on one boot of the machine, each at a real time of day with the wall clock that far off,
+/// or after a restart of the machine.
+struct DayStart {
+  TimeSpan at;
+  TimeSpan wallOff;
+  /// The day's free entries after the start, all of which are then spent.
+  int entries = 0;
+  bool reboot = false;
+};
+
+class ChallengeDaysTest : public ChallengeModeTest {
+ protected:
+  /// On to the next real moment at that time of the day, and onto a clock that far off.
+  void MoveTo(TimeSpan timeOfDay, TimeSpan wallOff) {
+    const DateTime real = Clock::UtcNow() - off_;
+    TimeSpan ahead = real.Date() + timeOfDay - real;
+    if (ahead <= TimeSpan{}) {
+      ahead = ahead + TimeSpan::FromDays(1);
+    }
+    Clock::PassTime(ahead);
+    Clock::ShiftWallClock(wallOff - off_);
+    off_ = wallOff;
+  }
+
+  void Start(const DayStart& start) {
+    world.UnloadScene();
+    if (start.reboot) {
       Clock::SetBoot(Clock::NewBoot());
     }
-    Clock::ShiftWallClock(TimeSpan::FromHours(-11));
+    MoveTo(start.at, start.wallOff);
+    PlayIntro();
+  }
+
+  void SpendTheDay() {
+    world.UnloadScene();
+    SaveDataManager::SetInt(kFreeEntries, 0);
+    SaveDataManager::SetInt(kAdsEntries, 0);
+  }
+
+  TimeSpan off_;
+};
+
+// A challenge opened on the right clock ends at the midnight that it was given, whatever the clock
+// says at the starts in between.
+TEST_F(ChallengeDaysTest, AChallengeEndsAtTheMidnightThatItWasGiven) {
+  const Zone utc("UTC");
+  const struct {
+    const char* name;
+    TimeSpan opened;
+    std::vector<DayStart> starts;
+  } kCases[] = {
+      {"opened at 00:05, ten minutes back at 00:30, then right",
+       Minutes(5),
+       {{Minutes(30), Minutes(-10)}, {Minutes(40), {}}}},
+      {"opened at 00:30, an hour back at 12:00 and 00:20, then right",
+       Minutes(30),
+       {{TimeSpan::FromHours(12), TimeSpan::FromHours(-1)},
+        {Minutes(20), TimeSpan::FromHours(-1)},
+        {Minutes(30), {}}}},
+      {"opened at 10:00, an hour ahead at 23:30, then right",
+       TimeSpan::FromHours(10),
+       {{Minutes(23 * 60 + 30), TimeSpan::FromHours(1)}, {Minutes(23 * 60 + 40), {}}}},
+  };
+  for (const auto& c : kCases) {
+    world.UnloadScene();
+    SaveDataManager::SetString(kFinishTime, "");
+    SaveDataManager::SetInt(kState, static_cast<int>(State::ReadyToStart));
+    MoveTo(c.opened, {});
     PlayIntro();
     Manager().OnChallengeStarted();
-    world.UnloadScene();
-    if (reboot) {
-      Clock::SetBoot(Clock::NewBoot());
+    const std::string finish = SaveDataManager::GetString(kFinishTime);
+    const TimeSpan due = Clock::Uptime() + Manager().TimeToChallengeFinish();
+    // Three days from the date of the opening.
+    EXPECT_EQ(DateTime::ParseTicks(finish)->ToCivil().hour, 0) << c.name;
+    for (const DayStart& start : c.starts) {
+      Start(start);
+      EXPECT_EQ(Manager().State(), State::InProgress) << c.name;
+      EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(),
+                  (due - Clock::Uptime()).TotalSeconds(), 1.1)
+          << c.name;
     }
-    Clock::PassTime(TimeSpan::FromMinutes(1));
-    Clock::ShiftWallClock(TimeSpan::FromHours(11));
-    PlayIntro();
-    const char* name = reboot ? "across restarts of the machine" : "on one boot";
-    EXPECT_EQ(Manager().State(), State::InProgress) << name;
-    EXPECT_NEAR(Manager().TimeToChallengeFinish().TotalSeconds(),
-                (Manager().TimeToDayChange() + TimeSpan::FromDays(2)).TotalSeconds(), 1)
-        << name;
-    world.UnloadScene();
+    EXPECT_EQ(SaveDataManager::GetString(kFinishTime), finish) << c.name;
   }
+  world.UnloadScene();
+  Clock::ShiftWallClock(TimeSpan{} - off_);
+}
+
+// The day's entries come once on each day, never twice and never not at all, whatever the clock
+// says at the starts of one boot; across restarts of the machine a clock far ahead once holds them
+// back by a day at most.
+TEST_F(ChallengeDaysTest, TheEntriesComeOnceOnEachDay) {
+  const Zone utc("UTC");
+  const struct {
+    const char* name;
+    TimeSpan spent;
+    std::vector<DayStart> starts;
+  } kCases[] = {
+      {"spent at 20:00, ten minutes back at 00:05, then right at 00:30",
+       TimeSpan::FromHours(20),
+       {{Minutes(5), Minutes(-10), 2}, {Minutes(30), {}, 0}}},
+      {"spent at 20:00, right at 00:05", TimeSpan::FromHours(20), {{Minutes(5), {}, 2}}},
+      {"spent at 23:30, twenty minutes ahead at 23:50, then right at 00:10 and 00:20",
+       Minutes(23 * 60 + 30),
+       {{Minutes(23 * 60 + 50), Minutes(20), 0}, {Minutes(10), {}, 2}, {Minutes(20), {}, 0}}},
+      {"spent on a clock ten years ahead, then right on boots of their own a day apart",
+       TimeSpan::FromHours(20),
+       {{TimeSpan::FromHours(21), TimeSpan::FromDays(3652), 2, true},
+        {TimeSpan::FromHours(22), {}, 0, true},
+        {TimeSpan::FromHours(22), {}, 2, true},
+        {TimeSpan::FromHours(23), {}, 0, true}}},
+  };
+  for (const auto& c : kCases) {
+    world.UnloadScene();
+    SaveDataManager::SetString(kLastRefresh, "");
+    MoveTo(c.spent, {});
+    PlayIntro();
+    SpendTheDay();
+    for (const DayStart& start : c.starts) {
+      Start(start);
+      EXPECT_EQ(Manager().CurrentFreeEntries(), start.entries) << c.name;
+      EXPECT_EQ(SaveDataManager::GetInt(kFreeEntries), start.entries) << c.name;
+      SpendTheDay();
+    }
+  }
+  Clock::ShiftWallClock(TimeSpan{} - off_);
 }
 
 TEST_F(ChallengeModeTest, QuittingAtTheNicknameLeavesAGuest) {

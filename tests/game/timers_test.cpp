@@ -269,6 +269,9 @@ struct Gap {
   Kind kind;
   TimeSpan realTime;
   TimeSpan clockShift;
+  /// Instead of the shift, the clock set to that moment, or right again.
+  std::optional<DateTime> clockTo = std::nullopt;
+  bool right = false;
 };
 
 struct RealTimePath {
@@ -276,6 +279,12 @@ struct RealTimePath {
   /// Before the timer starts, and after.
   std::vector<Gap> before;
   std::vector<Gap> after;
+  /// The saved deadline ends as it was set, to the tick.
+  bool keepsDeadline = false;
+  /// The one timer that the path is for, if not every one.
+  std::string_view onlyTimer = {};
+  /// The deadline is saved as an older game saved it, without its clock.
+  bool olderSave = false;
 };
 
 using Kind = Gap::Kind;
@@ -302,6 +311,50 @@ const RealTimePath kRealTimePaths[] = {
      {},
      {{Kind::Reboot, {}, Days(-1)}, {Kind::Closed, Minutes(1), Days(1)}}},
     {"a restart of the machine, with the clock right", {}, {{Kind::Reboot, Minutes(3), {}}}},
+    {"ten years ahead on a boot of its own, then right on boots of their own",
+     {{Kind::Reboot, {}, kTenYears}},
+     {{Kind::Reboot, {}, TimeSpan{} - kTenYears},
+      {Kind::Reboot, {}, {}},
+      {Kind::Closed, Minutes(3), {}}}},
+    {"a restart of the machine onto a clock 40 days back, and another onto the right one",
+     {},
+     {{Kind::Reboot, {}, Days(-40)}, {Kind::Reboot, Minutes(1), {}, std::nullopt, true}},
+     true},
+    // Ahead across a restart, nothing tells that the clock is wrong, and a refill may come early
+    // while it is; the free item's day is left to check.
+    {"a restart of the machine onto a clock an hour ahead, right 20 minutes later",
+     {},
+     {{Kind::Reboot, {}, TimeSpan::FromHours(1)},
+      {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd},
+    {"a restart of the machine onto a clock five and a half hours ahead, right 20 minutes later",
+     {},
+     {{Kind::Reboot, {}, TimeSpan::FromHours(5.5)},
+      {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd},
+    {"saved by an older game, a restart of the machine onto a clock an hour ahead, right again",
+     {},
+     {{Kind::Closed, Minutes(1), {}},
+      {Kind::Reboot, {}, TimeSpan::FromHours(1)},
+      {Kind::Closed, Minutes(20), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd,
+     true},
+    // A start that cannot move the moments is as one on another boot.
+    {"a start at the calendar's end, and right again",
+     {},
+     {{Kind::Closed, {}, {}, DateTime::ParseIso("9999-12-31T23:58:00Z")},
+      {Kind::Closed, Minutes(1), {}, std::nullopt, true}},
+     true,
+     SaveKeys::kTimeToFreeUnlockEnd},
+    {"a day ahead and back, by fractions of a second",
+     {},
+     {{Kind::Closed, {}, Days(1) + TimeSpan::FromSeconds(0.7)},
+      {Kind::Closed, TimeSpan::FromSeconds(2.6),
+       TimeSpan{} - Days(1) - TimeSpan::FromSeconds(1.3)}},
+     true},
 };
 
 /// The timers that the player starts: the slot refill by a spin at the limit.
@@ -326,10 +379,19 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
   constexpr TimeSpan kPlay = TimeSpan::FromSeconds(1);
   constexpr double kLeeway = 1.1;
   SkipTutorial();
-  const auto take = [this](const Gap& gap) {
+  // How far the wall clock is off.
+  TimeSpan off;
+  const auto setClock = [&off](const Gap& gap) {
+    const TimeSpan shift = gap.right     ? TimeSpan{} - off
+                           : gap.clockTo ? *gap.clockTo - Clock::UtcNow()
+                                         : gap.clockShift;
+    Clock::ShiftWallClock(shift);
+    off = off + shift;
+  };
+  const auto take = [&](const Gap& gap) {
     if (gap.kind == Kind::InPlay) {
       Clock::PassTime(gap.realTime);
-      Clock::ShiftWallClock(gap.clockShift);
+      setClock(gap);
       Step();
       return;
     }
@@ -339,11 +401,14 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
     if (gap.kind == Kind::Reboot) {
       Clock::SetBoot(Clock::NewBoot());
     }
-    Clock::ShiftWallClock(gap.clockShift);
+    setClock(gap);
     StartGame();
   };
   for (const WallTimer& timer : kStartedTimers) {
     for (const RealTimePath& path : kRealTimePaths) {
+      if (!path.onlyTimer.empty() && path.onlyTimer != timer.key) {
+        continue;
+      }
       const std::string name = fmt::format("{}, {}", timer.name, path.name);
       for (const std::string_view key :
            {SaveKeys::kTimeToFreeUnlockEnd, SaveKeys::kTimeToNextEnergy, SaveKeys::kTimeToAdsRefill,
@@ -357,10 +422,17 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       }
       timer.start();
       const int energy = SlotMachineManager::Energy();
+      const std::string deadline = SaveDataManager::GetString(timer.key);
+      if (path.olderSave) {
+        SaveDataManager::SetString(std::string(timer.key) + "Clock", "");
+      }
       TimeSpan realLeft = timer.fullLength;
       for (const Gap& gap : path.after) {
         take(gap);
         realLeft = realLeft - gap.realTime;
+      }
+      if (path.keepsDeadline) {
+        EXPECT_EQ(SaveDataManager::GetString(timer.key), deadline) << name;
       }
       RunFor(kPlay.TotalSeconds());
       realLeft = realLeft - kPlay;
@@ -370,7 +442,38 @@ TEST_F(TimersTest, ATimerIsDueItsFullLengthOfRealTimeAfterItStarted) {
       if (timer.key == SaveKeys::kTimeToNextEnergy) {
         EXPECT_EQ(SlotMachineManager::Energy(), energy) << name;
       }
+      Clock::ShiftWallClock(TimeSpan{} - off);
+      off = {};
     }
+  }
+}
+
+// A damaged or edited save: a boot record of the year 1 on the right boot moves nothing, and a
+// deadline 2,000 years ahead runs from its full length once, then on.
+TEST_F(TimersTest, ARecordOrADeadlineThatNoClockCouldHavePlacedHoldsNothingBack) {
+  SkipTutorial();
+  StartGame();
+  Progression().ActivateBonus();
+  FreeUnlockController::Instance().UnlockFreeItem();
+  RunFor(10);
+  world.Quit();
+  world.UnloadScene();
+  SaveDataManager::SetString(SaveKeys::kBootClockMoment, "0");
+  RestartLater(TimeSpan::FromSeconds(20));
+  EXPECT_NEAR(Progression().BonusTimeLeft().TotalSeconds(), 30, 0.2);
+  EXPECT_NEAR(FreeUnlockController::Instance().TimeToNextFreeItemLeft().TotalSeconds(),
+              TimeSpan::FromHours(24).TotalSeconds() - 30, 0.2);
+  RunFor(31);
+  EXPECT_EQ(Progression().GoldBonusMultiplier(), 1);
+
+  world.Quit();
+  world.UnloadScene();
+  SaveMoment(SaveKeys::kTimeToFreeUnlockEnd, Clock::UtcNow() + Days(2000 * 365));
+  for (const double elapsed : {0.0, 60.0}) {
+    RestartLater(TimeSpan::FromSeconds(elapsed));
+    EXPECT_NEAR(FreeUnlockController::Instance().TimeToNextFreeItemLeft().TotalSeconds(),
+                TimeSpan::FromHours(24).TotalSeconds() - elapsed, 0.2)
+        << elapsed;
   }
 }
 
@@ -451,6 +554,7 @@ TEST_F(TimersTest, ABonusKeepsWhatVideosAddedAcrossARestart) {
     world.UnloadScene();
     SaveDataManager::SetInt(SaveKeys::kBonusLength, 0);
     SaveMoment(SaveKeys::kTimeToBonusEnd, Clock::UtcNow() + TimeSpan::FromSeconds(100));
+    SaveDataManager::SetString(std::string(SaveKeys::kTimeToBonusEnd) + "Clock", "");
     SaveMoment(SaveKeys::kLastTime, Clock::UtcNow());
     Clock::ShiftWallClock(shift);
     StartGame();

@@ -11,8 +11,6 @@ namespace gb::ChallengeKeys {
 inline constexpr NumberKey kFirstChallenge{"FirstChallenge", Ranges::kFlag};
 inline constexpr std::string_view kFinishTime = "challengeFinishTime";
 inline constexpr std::string_view kLastRefresh = "lastTimeChallengeRefresh";
-/// When the current or last challenge was opened.
-inline constexpr std::string_view kStartTime = "challengeStartTime";
 inline constexpr NumberKey kFreeEntries{"challengeFreeEntries", Ranges::kNonNegative};
 inline constexpr NumberKey kAdsEntries{"currentAdsEntries", Ranges::kNonNegative};
 /// From waiting (0) to the reward to collect (3).

@@ -64,11 +64,8 @@ ChallengeManager::ChallengeManager()
 }
 
 std::span<const SavedMoment> ChallengeManager::SavedMoments() const {
-  static constexpr SavedMoment kMoments[] = {
-      {.key = kFinishTime, .local = true},
-      {.key = kLastRefresh, .local = true, .past = true},
-      {.key = kStartTime, .local = true, .past = true},
-  };
+  // The last refresh stays as it was saved: the day that it stands for was decided on that clock.
+  static constexpr SavedMoment kMoments[] = {{kFinishTime}};
   return kMoments;
 }
 
@@ -83,12 +80,6 @@ void ChallengeManager::Init() {
   }
   settings_ = ChallengeSettings::FromRemote();
   finish_.Load(LongestTimeToFinish());
-  // Where this start placed the save's moments anew, the running challenge ends on the days counted
-  // from the real date of its start.
-  const std::optional<DateTime> placedFinish = FinishFromStart();
-  if (RealTime::LastMove() != TimeSpan{} && placedFinish) {
-    finish_.StartUntil(*placedFinish, LongestTimeToFinish());
-  }
   RefreshTimes();
   GameManager::Instance().SetActiveChallenges(ChallengeIsEnabled());
 }
@@ -117,18 +108,11 @@ void ChallengeManager::SetFinishTime(DateTime finish) {
   RefreshTimes();
 }
 
-std::optional<DateTime> ChallengeManager::FinishFromStart() const {
-  const std::optional<DateTime> start = LoadMoment(kStartTime);
-  if (challengeState_ != ChallengeState::InProgress || !start) {
-    return std::nullopt;
-  }
-  return start->Date().AddDays(settings_.challengeDurationInDays);
-}
-
 // Every break is counted from a finish, so without a readable one no challenge would ever come.
 void ChallengeManager::CheckFirstChallenge() {
   if (!LoadMoment(kFinishTime)) {
-    SaveMoment(kFinishTime, GameExtensions::Trim(RealTime::LocalNow(), TimeSpan::kTicksPerDay));
+    RealTime::SaveMoment(kFinishTime,
+                         GameExtensions::Trim(RealTime::LocalNow(), TimeSpan::kTicksPerDay));
   }
 }
 
@@ -163,9 +147,17 @@ void ChallengeManager::RefreshTimes() {
     SetState(ChallengeState::ReadyToStart);
   }
 
-  const DateTime now = RealTime::LocalNow();
-  const std::optional<DateTime> lastRefresh = LoadMoment(kLastRefresh);
-  const bool isNewDay = lastRefresh && today_ > lastRefresh->Date();
+  // The day of the last refresh is decided on the clock that it was saved on, and kept on it
+  // through this boot, so that no later start on a clock set otherwise carries it across
+  // midnight: one refill for each day. One saved more than a day ahead of it, as only a damaged or
+  // edited save leaves, counts as now.
+  const DateTime now = RealTime::OnClockOf(kLastRefresh, RealTime::LocalNow());
+  const DateTime today = now.Date();
+  std::optional<DateTime> lastRefresh = LoadMoment(kLastRefresh);
+  if (lastRefresh && lastRefresh->Date() > today.AddDays(1)) {
+    lastRefresh = now;
+  }
+  const bool isNewDay = lastRefresh && today > lastRefresh->Date();
   if (isNewDay) {
     ResetDaily();
   }
@@ -176,7 +168,7 @@ void ChallengeManager::RefreshTimes() {
     currentRanking_.SaveRanking();
   }
   // It only moves forward, so that a clock set back and forth again starts no new day.
-  SaveLatestMoment(kLastRefresh, now);
+  RealTime::SaveOnClockOf(kLastRefresh, lastRefresh ? std::max(*lastRefresh, now) : now);
 
   OnTimeChange.Raise();
   CancelCalls(kIterateTime);
@@ -219,8 +211,7 @@ void ChallengeManager::OnChallengeStarted() {
   SaveDataManager::SetInt(kMyPoints, 0);
   currentRanking_.PrepareRankingOnStart(settings_);
   currentRanking_.SaveRanking();
-  SaveMoment(kStartTime, RealTime::LocalNow());
-  SetFinishTime(*FinishFromStart());
+  SetFinishTime(RealTime::LocalNow().Date().AddDays(settings_.challengeDurationInDays));
   ManageRanking();
 }
 
@@ -274,7 +265,7 @@ bool ChallengeManager::EnterToChallenge() {
   if (!SpendEntry()) {
     return false;
   }
-  SaveLatestMoment(kLastRefresh, RealTime::LocalNow());
+  SaveLatestMoment(kLastRefresh, RealTime::OnClockOf(kLastRefresh, RealTime::LocalNow()));
   currentOpponent_ =
       &opponentPicker_.Pick(currentRanking_.Sorted(), myPlayer_.points, TakeAvatarProbability());
   currentGamePointsPlayer_ = 0;

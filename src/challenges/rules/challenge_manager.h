@@ -99,8 +99,6 @@ class ChallengeManager : public Component,
  private:
   void SetState(ChallengeState state);
   void SetFinishTime(DateTime finish);
-  /// The finish that the running challenge's start places: days from the start's local date.
-  std::optional<DateTime> FinishFromStart() const;
   void CheckFirstChallenge();
   void LoadRanking();
   /// The longest that the finish can lie ahead in the present state.

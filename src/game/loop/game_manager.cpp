@@ -136,9 +136,10 @@ void GameManager::InitManagers() {
 
 void GameManager::PlaceRealTime() {
   constexpr SavedMoment kGameMoments[] = {
-      {SaveKeys::kTimeToFreeUnlockEnd},   {SaveKeys::kTimeToNextEnergy},
-      {SaveKeys::kTimeToAdsRefill},       {SaveKeys::kTimeToBonusEnd},
-      {SaveKeys::kLastTime, false, true},
+      {SaveKeys::kTimeToFreeUnlockEnd},
+      {SaveKeys::kTimeToNextEnergy},
+      {SaveKeys::kTimeToAdsRefill},
+      {SaveKeys::kTimeToBonusEnd},
   };
   const std::span<const SavedMoment> challenges = GamePorts::challenges->SavedMoments();
   std::vector<SavedMoment> moments(std::begin(kGameMoments), std::end(kGameMoments));

@@ -19,6 +19,7 @@
 #include "game/sdk/analytics.h"
 #include "game/sdk/duder_uzurido.h"
 #include "game/slots/slot_machine_manager.h"
+#include "game/timers/real_time.h"
 #include "game/timers/saved_moment.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -483,7 +484,7 @@ TimeSpan ProgressionManager::SavedBonusLength() {
     return TimeSpan::FromSeconds(seconds);
   }
   const std::optional<DateTime> end = LoadMoment(SaveKeys::kTimeToBonusEnd);
-  const std::optional<DateTime> lastSeen = LoadMoment(SaveKeys::kLastTime);
+  const std::optional<DateTime> lastSeen = RealTime::LastRecorded();
   return end && lastSeen ? *end - *lastSeen : TimeSpan{std::numeric_limits<std::int64_t>::max()};
 }
 

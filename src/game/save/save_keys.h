@@ -75,6 +75,8 @@ inline constexpr NumberKey kTimeInGame{"_game_timeInGame", Ranges::kNonNegative}
 inline constexpr std::string_view kTimeToBonusEnd = "_game_timeToBonusEnd";
 /// Whole seconds: the bonus's duration and what videos added to it; 0 when not saved.
 inline constexpr NumberKey kBonusLength{"_game_bonusLength", Ranges::kNonNegative};
+/// When the player was last seen, as an older game kept it: read only from such a save, which has
+/// no boot record.
 inline constexpr std::string_view kLastTime = "lastTime";
 inline constexpr std::string_view kTimeToFreeUnlockEnd = "_game_timeToFreeUnlockEnd";
 /// Whole seconds: the length of the free item's countdown when it started; 0 when not saved.
@@ -84,6 +86,9 @@ inline constexpr NumberKey kFreeUnlockLength{"_game_freeUnlockLength", Ranges::k
 inline constexpr std::string_view kBootId = "bootId";
 inline constexpr std::string_view kBootClock = "bootClock";
 inline constexpr std::string_view kBootClockMoment = "bootClockMoment";
+/// Ticks: how far behind the moment last seen on an earlier boot this boot's clock was taken to
+/// stand, by which its moments were held back.
+inline constexpr std::string_view kBootClockBehind = "bootClockBehind";
 inline constexpr NumberKey kFloatingGiftStage{"FloatingGiftStage", Ranges::kNonNegative};
 
 // Rewards decided but not yet handed out: saved when earned, and taken off in the save that pays

@@ -14,21 +14,28 @@ bool Countdown::Load(TimeSpan fullLength) {
   fullLength_ = std::max(fullLength, TimeSpan{});
   deadline_ = LoadMoment(key_);
   if (deadline_) {
-    Read(*deadline_ - Now());
+    const DateTime now = Now();
+    // One further ahead than the timer's length, which only a damaged or edited save or a clock
+    // once far ahead leaves, is saved bounded, so that every later start counts on from there: it
+    // costs the timer its full length once, never more.
+    if (*deadline_ - now > fullLength_ + ZoneSlack()) {
+      deadline_ = RealTime::SaveMoment(key_, now + fullLength_);
+    }
+    Read(*deadline_ - now);
   }
   return WasMomentEverSaved(key_);
 }
 
 void Countdown::Start(TimeSpan length) {
   fullLength_ = std::max(length, TimeSpan{});
-  deadline_ = SaveMoment(key_, Now() + length);
+  deadline_ = RealTime::SaveMoment(key_, Now() + length);
   // Counted from the length itself, which a deadline at the calendar's end cannot hold.
   Read(length);
 }
 
 void Countdown::StartUntil(DateTime moment, TimeSpan fullLength) {
   fullLength_ = std::max(fullLength, TimeSpan{});
-  deadline_ = SaveMoment(key_, moment);
+  deadline_ = RealTime::SaveMoment(key_, moment);
   Read(moment - Now());
 }
 
@@ -36,7 +43,7 @@ void Countdown::Lengthen(TimeSpan more) {
   if (!deadline_ || more <= TimeSpan{}) {
     return;
   }
-  deadline_ = SaveMoment(key_, *deadline_ + more);
+  deadline_ = RealTime::SaveMoment(key_, *deadline_ + more);
   dueAt_ = dueAt_ + more;
   fullLength_ = fullLength_ + more;
 }
@@ -65,6 +72,13 @@ TimeSpan Countdown::Left() const {
 DateTime Countdown::Now() const {
   const DateTime utc = RealTime::UtcNow();
   return ticks_ == Ticks::Local ? utc.ToLocal() : utc;
+}
+
+TimeSpan Countdown::ZoneSlack() const {
+  // The furthest apart that two zones' local clocks are, which a local deadline may lie beyond
+  // its length once the zone changes.
+  constexpr TimeSpan kZonesApart = TimeSpan::FromHours(26);
+  return ticks_ == Ticks::Local ? kZonesApart : TimeSpan{};
 }
 
 TimeSpan Countdown::ZoneOffset() const {

@@ -14,14 +14,15 @@ namespace gb {
 /// one boot, so that no change of the wall clock ends a timer sooner or later than real time does,
 /// and where nothing can be measured, across a restart of the machine, late and never early. The
 /// deadline is read when it is loaded or set, and then lies never more than the timer's full length
-/// ahead, however far away the saved one is; from there on it is counted on the boot clock alone.
-/// A local deadline moves with summer time and the zone. A timer started in a run is due its full
-/// length of real time after it started, whatever the wall clock did before. The saved deadline is
-/// written when the timer is set, lengthened or runs out, or when a start on the same boot places
-/// every saved moment again, never because the clock moved: a clock set back and right again finds
-/// it where it was. What is tied to the calendar, such as the challenge's local days and its daily
-/// entries, reads `RealTime::LocalNow` by the same rule, and a challenge's end is placed from the
-/// real date of its start.
+/// ahead: one found further ahead, which a clock once ahead left, is saved so, and a clock wrong
+/// once holds the timer back by one full length at most. From there on it is counted on the boot
+/// clock alone. A local deadline moves with summer time and the zone. A timer started in a run is
+/// due its full length of real time after it started, whatever the wall clock did before. The
+/// saved deadline is written with the clock it was placed on when the timer is set, lengthened,
+/// bounded or runs out, or when a start on the same boot moves it to that boot's clock, never
+/// because the clock moved: a clock set back and right again finds it where it was. What is tied
+/// to the calendar, such as the challenge's local days and its daily entries, reads
+/// `RealTime::LocalNow` by the same rule.
 class Countdown {
  public:
   /// How the deadline is saved: UTC ticks, or ticks of the local clock.
@@ -52,6 +53,8 @@ class Countdown {
 
  private:
   DateTime Now() const;
+  /// How much further than its length a deadline may lie without a clock's fault.
+  TimeSpan ZoneSlack() const;
   /// How far the local clock is ahead of UTC now; zero for a UTC deadline.
   TimeSpan ZoneOffset() const;
   /// Counts the time left from now on the boot clock.

@@ -27,8 +27,9 @@ namespace {
 using RemoteParameters::GetParameter;
 
 constexpr std::string_view kWelcomeBackCall = "TryShowWelcomeBack";
-constexpr std::string_view kRecordCall = "RecordRealTime";
 constexpr float kWelcomeBackRetrySeconds = 0.5f;
+/// Records of the game running, one a second, between two saves of their own.
+constexpr int kRecordsPerSave = 10;
 constexpr int kRewardStep = 5;
 constexpr int kAmountWorthNaming = 1000;
 
@@ -71,8 +72,6 @@ int OwedSeconds() {
 }  // namespace
 
 void IdleManager::Init() {
-  // Whatever saves the progress next takes along how far the boot clock has come.
-  CallEvery(kRecordCall, 1, 1, [] { RealTime::Record(); });
   const int owedBefore = OwedGold();
   if (QueueIsSetup()) {
     OnActive();
@@ -86,6 +85,7 @@ void IdleManager::Init() {
 }
 
 void IdleManager::OnUpdate() {
+  RecordRunning();
   idleTimer_ += Clock::DeltaTime();
   if (AnythingWentDown()) {
     idleTimer_ = 0;
@@ -99,7 +99,6 @@ void IdleManager::OnUpdate() {
 void IdleManager::OnPause(bool paused) {
   if (paused) {
     OnIdle();
-    RealTime::Record();
     ScheduleNotification();
   } else {
     GameNotifications::Clear();
@@ -109,12 +108,27 @@ void IdleManager::OnPause(bool paused) {
 
 void IdleManager::OnQuit() {
   OnIdle();
+}
+
+// While the player is here, the record of the game running follows every second of real time,
+// also while a popup stops the game's own, and a save of its own keeps it within a few seconds of
+// the truth on the disk, whatever stops the game: the time away counts from it. While idle it
+// stays where the player left.
+void IdleManager::RecordRunning() {
+  constexpr TimeSpan kRecordEvery = TimeSpan::FromSeconds(1);
+  if (currentState_ != TimerState::Active || Clock::Uptime() - recordedAt_ < kRecordEvery) {
+    return;
+  }
+  recordedAt_ = Clock::Uptime();
   RealTime::Record();
+  if (++recordsUnsaved_ >= kRecordsPerSave) {
+    recordsUnsaved_ = 0;
+    SaveDataManager::Save();
+  }
 }
 
 void IdleManager::OnIdle() {
   if (currentState_ == TimerState::Active) {
-    SaveLatestMoment(SaveKeys::kLastTime, RealTime::UtcNow());
     RealTime::Record();
     currentState_ = TimerState::Idle;
   }
@@ -124,15 +138,17 @@ void IdleManager::OnActive() {
   if (!QueueIsSetup() || currentState_ == TimerState::Active) {
     return;
   }
-  // Real time away: a clock set back and forward again pays no more than the time really away.
+  // Real time away, from the last moment that the game recorded itself running with the player
+  // here: a clock set back and forward again pays no more than the time really away, and a session
+  // played and stopped by a kill pays nothing.
   const DateTime now = RealTime::UtcNow();
-  const std::optional<DateTime> lastTime = LoadMoment(SaveKeys::kLastTime);
-  // Moved on before the reward is owed, so that the save that owes it also ends the absence: a
+  const std::optional<DateTime> lastSeen = RealTime::LastRecorded();
+  // Recorded before the reward is owed, so that the save that owes it also ends the absence: a
   // kill after it cannot pay the same time again.
-  SaveLatestMoment(SaveKeys::kLastTime, now);
+  RealTime::Record();
   currentState_ = TimerState::Active;
-  if (lastTime) {
-    GiveReward(now - *lastTime);
+  if (lastSeen) {
+    GiveReward(now - *lastSeen);
   }
 }
 

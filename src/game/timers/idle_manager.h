@@ -37,12 +37,15 @@ class IdleManager : public Component, public SceneInstance<IdleManager> {
   void OnQuit() override;
 
  private:
+  void RecordRunning();
   /// Shows the popup now, or as soon as it may be shown.
   void OfferWelcomeBack();
   bool TryShowWelcomeBack();
   void ScheduleNotification();
 
   TimerState currentState_ = TimerState::Idle;
+  TimeSpan recordedAt_;
+  int recordsUnsaved_ = 0;
   float idleTimer_ = 0;
   TimeSpan lastOfflineTime_;
   int lastBaseVcValue_ = 0;
