@@ -34,12 +34,13 @@ class OwedRewardsOffer final : public Component {
  public:
   /// Records the main prize found in the gifts, and saves.
   static void OweGiftsPrize(int itemId);
-  /// Unlocks it, with its popup, if one is owed.
-  static void UnlockGiftsPrize();
+  /// Unlocks it, with its popup, if one is owed. Tells whether it did.
+  static bool UnlockGiftsPrize();
   /// The slot machine has unlocked the object, and is to show its popup once the reels stop.
   static void OweUnlockedItemPopup(int itemId);
-  /// The popup is up.
-  static void UnlockedItemPopupShown();
+  /// The popup of an unlocked object is up; if it is the one that the slot machine owes, it is
+  /// owed no more.
+  static void UnlockedItemPopupShown(int itemId);
 
  private:
   void OnStart() override;

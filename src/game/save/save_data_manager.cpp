@@ -44,12 +44,12 @@ Property<T> PropertyOf(std::string_view key, const T& defaultValue) {
                          : nullptr;
 }
 
-// A leftover of the device reads only in its type's stored form; anything else reads as null.
+// A leftover of the device reads only in its type's stored form; anything else reads as null. An
+// integer beyond what an int holds reads as the nearest it holds, which its key's range then
+// judges.
 std::optional<int> ReadFromDevice(const StoredValue& stored, int /*type*/) {
   const auto* integer = std::get_if<std::int64_t>(&stored);
-  return integer != nullptr && std::in_range<int>(*integer)
-             ? std::optional(static_cast<int>(*integer))
-             : std::nullopt;
+  return integer != nullptr ? std::optional(SaturateToInt(*integer)) : std::nullopt;
 }
 
 // A double beyond the largest float would read as an infinity.
@@ -96,8 +96,8 @@ bool MoveIntoContainer(std::string_view key, const T& value) {
   }
   property->SetValue(value);
   Prefs().DeleteKey(key);
-  // No other container may be saved first, or the deletion would reach the disk without the value.
-  data->SaveImmediately(data->DefaultCloudContainerKey());
+  // With the frame's other changes, since this may come in the middle of a decision.
+  data->SaveAtEndOfFrame(data->DefaultCloudContainerKey());
   return true;
 }
 
@@ -278,18 +278,10 @@ std::optional<SaveDataManager::StoredValue> SaveDataManager::Peek(std::string_vi
 void SaveDataManager::Save() {
   // The container's save takes the device's changes along, which makes one transaction of both.
   if (IDataService* data = ServiceWithProgress()) {
-    data->SaveImmediately(data->DefaultCloudContainerKey());
-  }
-  static_cast<void>(Prefs().Save());
-}
-
-void SaveDataManager::SoftSave() {
-  if (IDataService* data = RunningService()) {
-    data->SaveAll([](bool success) {
-      if (success) {
-        static_cast<void>(Prefs().Save());
-      }
-    });
+    data->SaveAtEndOfFrame(data->DefaultCloudContainerKey(),
+                           [](bool /*saved*/) { static_cast<void>(Prefs().Save()); });
+  } else {
+    static_cast<void>(Prefs().Save());
   }
 }
 
