@@ -92,7 +92,17 @@ TEST_F(SaveDataManagerTest, ADeviceKeyWinsAndLeavesTheDiskOnlyWithItsValueInTheC
                                             [&](const std::string& key) { saved.push_back(key); });
   EXPECT_EQ(Store::GetInt(Key("read")), 2);
   Store::SetInt(Key("written"), 3);
+  EXPECT_EQ(Store::GetInt(Key("written")), 3);
   EXPECT_TRUE(saved.empty());
+  // Another commit of the device's store before the frame ends keeps the keys, and a kill then
+  // finds them.
+  EXPECT_TRUE(Prefs().Save());
+  Start();
+  EXPECT_EQ(Store::GetInt(Key("read")), 2);
+  EXPECT_EQ(Store::GetInt(Key("written")), 2);
+  Store::SetInt(Key("written"), 3);
+  Core::Data()->WillSaveContainer.Subscribe(world.Root(),
+                                            [&](const std::string& key) { saved.push_back(key); });
   // Both moves in one save, with whatever else the frame changed.
   Step(1);
   EXPECT_EQ(saved, std::vector<std::string>(1, "Cloud"));
@@ -144,6 +154,9 @@ TEST_F(SaveDataManagerTest, ValuesWaitOnTheDeviceUntilTheContainerHasLoaded) {
 
   Core::Data()->InitializeDataContainer("Cloud");
   EXPECT_EQ(Store::GetLong(Key("without container")), 2);
+  // It leaves the device with the container's save, at the frame's end.
+  EXPECT_TRUE(Prefs().HasKey("without container"));
+  Step(1);
   EXPECT_FALSE(Prefs().HasKey("without container"));
 }
 
@@ -186,6 +199,7 @@ TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneRe
     EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 2);
     EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.25f);
     EXPECT_EQ(Store::GetInt(SaveKeys::kCrystals), 30);
+    Step(1);
     for (const char* key : {"_game_unlocked_item_6", "_game_unlocked_item_7",
                             "_game_upgrade_damage", "_game_gold_new", "_game_crystals"}) {
       EXPECT_FALSE(Prefs().HasKey(key)) << key;

@@ -83,6 +83,39 @@ void WriteToDevice(std::string_view key, const NullableString& value) {
   Prefs().SetString(key, *value);
 }
 
+/// Device keys whose values the container holds now. They leave the device in the container's next
+/// save, which is at the end of the frame: removed before it, any other commit of the device's
+/// store would take them off the disk without their values.
+std::set<std::string, std::less<>>& MovedLeftovers() {
+  static std::set<std::string, std::less<>> keys;
+  // A new start of the framework reads the container anew, and the keys that are still there.
+  static const bool forgotAtEachStart = [] {
+    Core::WillInitialize.Subscribe(Lifetime::Forever(), [] { keys.clear(); });
+    return true;
+  }();
+  static_cast<void>(forgotAtEachStart);
+  return keys;
+}
+
+bool IsMoved(std::string_view key) {
+  return MovedLeftovers().contains(key);
+}
+
+/// Removes the moved keys as the container's save begins, so that both go in its transaction.
+void RemoveMovedLeftoversWithSave(IDataService& data) {
+  static LifetimeScope watch;
+  watch.Reset();
+  data.WillSaveContainer.Subscribe(
+      watch, [cloud = data.DefaultCloudContainerKey()](const std::string& key) {
+        if (key != cloud) {
+          return;
+        }
+        for (const std::string& moved : std::exchange(MovedLeftovers(), {})) {
+          Prefs().DeleteKey(moved);
+        }
+      });
+}
+
 /// Puts the value into the container in place of the device's key; false if that cannot be saved.
 template <class T>
 bool MoveIntoContainer(std::string_view key, const T& value) {
@@ -95,7 +128,8 @@ bool MoveIntoContainer(std::string_view key, const T& value) {
     return false;
   }
   property->SetValue(value);
-  Prefs().DeleteKey(key);
+  MovedLeftovers().emplace(key);
+  RemoveMovedLeftoversWithSave(*data);
   // With the frame's other changes, since this may come in the middle of a decision.
   data->SaveAtEndOfFrame(data->DefaultCloudContainerKey());
   return true;
@@ -154,7 +188,7 @@ T InsideRange(const NumberKey& key, T value, T defaultValue, std::string_view us
 template <class T>
 T Get(std::string_view key, const ValueRange& range, const T& defaultValue,
       const std::function<bool(const T&)>& isReadable = {}) {
-  if (const StoredValue* stored = Prefs().Find(key)) {
+  if (const StoredValue* stored = Prefs().Find(key); stored != nullptr && !IsMoved(key)) {
     const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
     if (value && (!isReadable || isReadable(*value)) && range.Contains(NumberOf(*value))) {
       MoveIntoContainer(key, *value);
@@ -172,7 +206,7 @@ bool IsDecimal(const NullableString& text) {
 
 template <class T>
 void Set(std::string_view key, const T& value) {
-  if (Prefs().HasKey(key) || ServiceWithProgress() == nullptr) {
+  if ((Prefs().HasKey(key) && !IsMoved(key)) || ServiceWithProgress() == nullptr) {
     if (!MoveIntoContainer(key, value)) {
       WriteToDevice(key, value);
     }
@@ -260,7 +294,7 @@ void SaveDataManager::SetBool(const NumberKey& key, bool value) {
 }
 
 std::optional<SaveDataManager::StoredValue> SaveDataManager::Peek(std::string_view key) {
-  if (const StoredValue* value = Prefs().Find(key)) {
+  if (const StoredValue* value = Prefs().Find(key); value != nullptr && !IsMoved(key)) {
     return *value;
   }
   const IDataService* data = ServiceWithProgress();
@@ -286,6 +320,7 @@ void SaveDataManager::Save() {
 }
 
 void SaveDataManager::DeleteAll() {
+  MovedLeftovers().clear();
   Prefs().DeleteAll();
   if (IDataService* data = RunningService()) {
     data->ClearAll();
