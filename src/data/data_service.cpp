@@ -51,6 +51,7 @@ void DataService::Initialize(ResultCallback callback) {
   CreateControllers();
   saves_.Initialize(InternalContainerKey(), dataConfigNode_->saveRequestBatcherTypeName);
   automaticSaves_.AttachSaveEvents();
+  Core::ComponentHost()->FrameEnded.Subscribe(running_, [this] { SaveWhatWaitsForFrameEnd(); });
   callback(true);
 }
 
@@ -103,6 +104,7 @@ void DataService::CreateControllers() {
 }
 
 void DataService::Deinitialize(Action callback) {
+  SaveWhatWaitsForFrameEnd();
   running_.Reset();
   const auto stop = [this, callback](bool /*saved*/) {
     automaticSaves_.DetachSaveEvents();
@@ -277,6 +279,28 @@ void DataService::RequestSave(const std::string& containerKey, bool isImmediate,
   if (!RefuseUnlessStarted("Cannot save data container '{0}' until '{1}' is initialized.",
                            containerKey, callback)) {
     saves_.SaveContainer(containerKey, isImmediate, std::move(callback));
+  }
+}
+
+void DataService::SaveAtEndOfFrame(const std::string& containerKey, ResultCallback callback) {
+  if (RefuseUnlessStarted("Cannot save data container '{0}' until '{1}' is initialized.",
+                          containerKey, callback)) {
+    return;
+  }
+  std::vector<ResultCallback>& callbacks = savesAtFrameEnd_[containerKey];
+  if (callback) {
+    callbacks.push_back(std::move(callback));
+  }
+}
+
+void DataService::SaveWhatWaitsForFrameEnd() {
+  // A save's callback may ask for another, which then waits for the next end of a frame.
+  for (const auto& [key, callbacks] : std::exchange(savesAtFrameEnd_, {})) {
+    saves_.SaveContainer(key, true, [callbacks](bool success) {
+      for (const ResultCallback& callback : callbacks) {
+        callback(success);
+      }
+    });
   }
 }
 

@@ -56,6 +56,8 @@ class DataService final : public AsyncCoreService, public IDataService {
   void ClearProfileData(const std::string& profileKey, ResultCallback callback) override;
   void ClearProfileData(const std::string& profileKey, const std::string& containerKey,
                         ResultCallback callback) override;
+  void SaveAtEndOfFrame(const std::string& containerKey, ResultCallback callback) override;
+  void SaveWhatWaitsForFrameEnd() override;
 
  private:
   void Initialize(ResultCallback callback) override;
@@ -93,6 +95,9 @@ class DataService final : public AsyncCoreService, public IDataService {
   DataContainerControllers controllers_{properties_, conflicts_, *this};
   DataSaveController saves_{properties_, controllers_, *this};
   AutomaticSaveController automaticSaves_{properties_, controllers_, saves_};
+  /// By container, in the order first asked: the callbacks of the saves that wait for the frame's
+  /// end.
+  OrderedMap<std::string, std::vector<ResultCallback>> savesAtFrameEnd_;
   LifetimeScope running_;
 };
 

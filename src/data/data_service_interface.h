@@ -117,6 +117,13 @@ class IDataService : public virtual ICoreService,
   void SaveImmediately(const std::string& containerKey, ResultCallback callback = {}) {
     RequestSave(containerKey, true, std::move(callback));
   }
+  /// Saves the container immediately at the end of this frame, once however often it is asked
+  /// for within the frame, so that the steps of one decision reach the disk in one save and a stop
+  /// between two of them keeps none of it. A pause, the quit and the service's stop save first
+  /// what waits. Callbacks are called in the order they were given.
+  virtual void SaveAtEndOfFrame(const std::string& containerKey, ResultCallback callback = {}) = 0;
+  /// Carries out now what waits for the end of the frame.
+  virtual void SaveWhatWaitsForFrameEnd() = 0;
   void SaveProperty(const std::string& key, ResultCallback callback = {}) {
     RequestPropertySave(key, false, std::move(callback));
   }

@@ -3,6 +3,18 @@
 namespace gb::Vorlen::Data {
 namespace {
 
+/// A component of the scene that acts as it hears of a pause, or of the quit.
+class Hearing final : public Component {
+ public:
+  explicit Hearing(std::function<void(bool)> act) : act_(std::move(act)) {}
+
+ private:
+  void OnPause(bool paused) override { act_(paused); }
+  void OnQuit() override { act_(true); }
+
+  std::function<void(bool)> act_;
+};
+
 class BatcherTest : public DataTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
@@ -108,6 +120,68 @@ TEST_P(ThreadedSaveTest, ARequestQueuedDuringAMoveIsCarriedOut) {
   Await(answers, 4);
   Step(5);
   EXPECT_EQ(answers.results, std::vector(4, true));
+}
+
+using FrameEndSaveTest = DataTest;
+
+// The steps of one decision reach the disk together or not at all, however many saves they ask for.
+TEST_F(FrameEndSaveTest, TheSavesAskedForInAFrameAreOneSaveAtItsEnd) {
+  Other().savingMode = SavingMode::ManualOnly;
+  Start();
+  Set("gold", 1);
+  Service().SaveAtEndOfFrame("Local", answers.Callback());
+  Set("level", 1);
+  Service().SaveAtEndOfFrame("Local", answers.Callback());
+  Service().SaveAtEndOfFrame("Other");
+  EXPECT_TRUE(events.empty());
+  Start();
+  EXPECT_EQ(Value("gold"), std::nullopt);
+
+  Set("gold", 1);
+  Service().SaveAtEndOfFrame("Local", answers.Callback());
+  Set("level", 1);
+  Service().SaveAtEndOfFrame("Local", answers.Callback());
+  Service().SaveAtEndOfFrame("Other");
+  Step(1);
+  EXPECT_THAT(events, ElementsAre("save Local", "save Other"));
+  EXPECT_THAT(answers.results, ElementsAre(true, true));
+  Step(1);
+  EXPECT_EQ(events.size(), 2u);
+  Start();
+  EXPECT_EQ(Value("gold"), 1);
+  EXPECT_EQ(Value("level"), 1);
+}
+
+// What a component asks for as it hears of a pause or the quit has no later frame to wait for, and
+// neither has what waits when the service stops.
+TEST_F(FrameEndSaveTest, APauseTheQuitAndTheStopSaveWhatWaits) {
+  Other().savingMode = SavingMode::ManualOnly;
+  Local().savingMode = SavingMode::ManualOnly;
+  const auto askAs = [](const char* what) {
+    return [what](bool hears) {
+      if (hears) {
+        Set(what, 1, "Other");
+        Service().SaveAtEndOfFrame("Other");
+      }
+    };
+  };
+  for (const char* stop : {"pause", "quit", "stop"}) {
+    SCOPED_TRACE(stop);
+    Start();
+    const std::string key(stop);
+    if (key == "pause") {
+      world.Root().Add<Hearing>(askAs("pause"));
+      world.SetPaused(true);
+    } else if (key == "quit") {
+      world.Root().Add<Hearing>(askAs("quit"));
+      world.Quit();
+    } else {
+      askAs("stop")(true);
+      ASSERT_TRUE(RestartCore());
+    }
+    Start();
+    EXPECT_EQ(Value(key), 1);
+  }
 }
 
 using AutomaticSaveTest = DataTest;

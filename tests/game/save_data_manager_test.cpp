@@ -43,6 +43,12 @@ class SaveDataManagerTest : public CoreTest {
         StartCore(ShippedNode("data"), R"({"data": {"dataContainers": {"1": )" + cloud + "}}}"));
   }
 
+  /// What the game's save does, with the end of the frame that writes it.
+  void Save() {
+    Store::Save();
+    Step(1);
+  }
+
   LogCapture log;
 };
 
@@ -54,7 +60,7 @@ TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
   Store::SetBool(Key("bool"), true);
   Store::SetInt(Key("two"), 2);
   EXPECT_EQ(Store::GetInt(Key("created"), 7), 7);
-  Store::Save();
+  Save();
   Store::SetInt(Key("unsaved"), 1);
   Start();
 
@@ -70,15 +76,6 @@ TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
   // Read so, and saved so from now on.
   EXPECT_EQ(Store::GetFloat(Key("two"), 4), 2);
 
-  // A soft save takes every container to the disk, and the device's keys after them.
-  Store::SetInt(Key("soft"), 3);
-  Prefs().SetInt("device", 4);
-  Store::SoftSave();
-  Step(2);
-  Start();
-  EXPECT_EQ(Store::GetInt(Key("soft")), 3);
-  EXPECT_EQ(Prefs().GetInt("device", 0), 4);
-
   Store::DeleteAll();
   Start();
   EXPECT_EQ(Store::Peek("long"), std::nullopt);
@@ -87,7 +84,7 @@ TEST_F(SaveDataManagerTest, SavedValuesComeBackInTheirStoredForms) {
 TEST_F(SaveDataManagerTest, ADeviceKeyWinsAndLeavesTheDiskOnlyWithItsValueInTheContainer) {
   Start();
   Store::SetInt(Key("read"), 1);
-  Store::Save();
+  Save();
   Prefs().SetInt("read", 2);
   Prefs().SetInt("written", 2);
   EXPECT_TRUE(Prefs().Save());
@@ -96,7 +93,20 @@ TEST_F(SaveDataManagerTest, ADeviceKeyWinsAndLeavesTheDiskOnlyWithItsValueInTheC
                                             [&](const std::string& key) { saved.push_back(key); });
   EXPECT_EQ(Store::GetInt(Key("read")), 2);
   Store::SetInt(Key("written"), 3);
-  EXPECT_EQ(saved, std::vector<std::string>(2, "Cloud"));
+  EXPECT_EQ(Store::GetInt(Key("written")), 3);
+  EXPECT_TRUE(saved.empty());
+  // Another commit of the device's store before the frame ends keeps the keys, and a kill then
+  // finds them.
+  EXPECT_TRUE(Prefs().Save());
+  Start();
+  EXPECT_EQ(Store::GetInt(Key("read")), 2);
+  EXPECT_EQ(Store::GetInt(Key("written")), 2);
+  Store::SetInt(Key("written"), 3);
+  Core::Data()->WillSaveContainer.Subscribe(world.Root(),
+                                            [&](const std::string& key) { saved.push_back(key); });
+  // Both moves in one save, with whatever else the frame changed.
+  Step(1);
+  EXPECT_EQ(saved, std::vector<std::string>(1, "Cloud"));
 
   Start();
   EXPECT_FALSE(Prefs().HasKey("read") || Prefs().HasKey("written"));
@@ -110,7 +120,7 @@ TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheS
   Store::SetLong(Key("gold"), 12'345'678'901);
   Store::SetFloat(Key("chance"), 0.5f);
   Store::SetString("name", "saved");
-  Store::Save();
+  Save();
   const auto text = [](const char* key) { Prefs().SetString(key, "abc"); };
   const auto real = [](const char* key) { Prefs().SetFloat(key, 7.9f); };
   const auto null = [](const char* key) { Prefs().SetFloat(key, std::nanf("")); };
@@ -129,7 +139,7 @@ TEST_F(SaveDataManagerTest, ADeviceKeyOfAnotherTypeIsIgnoredAndNeverReplacesTheS
       EXPECT_EQ(Store::GetFloat(Key("chance")), 0.5f);
       EXPECT_EQ(Store::GetString("name"), "saved");
       EXPECT_FALSE(Prefs().HasKey(key));
-      Store::Save();
+      Save();
     }
   }
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'crystals' cannot be read")));
@@ -222,7 +232,7 @@ TEST_F(SaveDataManagerTest, AValueStoredAsAnotherTypeReadsWhereItConvertsExactly
 
 TEST_F(SaveDataManagerTest, ValuesWaitOnTheDeviceUntilTheContainerHasLoaded) {
   Store::SetInt(Key("without service"), 1);
-  Store::Save();
+  Save();
   Start(false);
   Store::SetLong(Key("without container"), 2);
   EXPECT_EQ(Store::GetInt(Key("without service")), 1);
@@ -230,16 +240,19 @@ TEST_F(SaveDataManagerTest, ValuesWaitOnTheDeviceUntilTheContainerHasLoaded) {
 
   Core::Data()->InitializeDataContainer("Cloud");
   EXPECT_EQ(Store::GetLong(Key("without container")), 2);
+  // It leaves the device with the container's save, at the frame's end.
+  EXPECT_TRUE(Prefs().HasKey("without container"));
+  Step(1);
   EXPECT_FALSE(Prefs().HasKey("without container"));
 }
 
 TEST_F(SaveDataManagerTest, AContainerThatWasStoppedLeavesNothingOnTheDeviceToWinLater) {
   Start();
   Store::SetInt(Key("gold"), 1);
-  Store::Save();
+  Save();
   Core::Data()->DeinitializeDataContainer("Cloud");
   Store::SetInt(Key("gold"), Store::GetInt(Key("gold")) + 1);
-  Store::Save();
+  Save();
   EXPECT_EQ(Store::GetInt(Key("gold")), 2);
   Start();
   EXPECT_EQ(Store::GetInt(Key("gold")), 1);
@@ -253,7 +266,7 @@ TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneRe
   Store::SetLong(SaveKeys::kGold, 250);
   Store::SetInt(SaveKeys::kKeys, 2);
   Store::SetFloat(SaveKeys::kChanceToSpawnGoldModifier, 0.25f);
-  Store::Save();
+  Save();
   // What no build writes, beside a leftover that one could have written.
   Prefs().SetInt("_game_unlocked_item_6", 2);
   Prefs().SetInt("_game_unlocked_item_7", -1);
@@ -272,11 +285,12 @@ TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneRe
     EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 2);
     EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.25f);
     EXPECT_EQ(Store::GetInt(SaveKeys::kCrystals), 30);
+    Step(1);
     for (const char* key : {"_game_unlocked_item_6", "_game_unlocked_item_7",
                             "_game_upgrade_damage", "_game_gold_new", "_game_crystals"}) {
       EXPECT_FALSE(Prefs().HasKey(key)) << key;
     }
-    Store::Save();
+    Save();
   }
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'_game_upgrade_damage' cannot")));
 
@@ -291,7 +305,7 @@ TEST_F(SaveDataManagerTest, ALeftoverOutsideItsKeysRangeIsIgnoredAndAStoredOneRe
   storeAsOlder(SaveKeys::kKeys, 9);
   storeAsOlder(SaveKeys::UnlockedItem(6), 2);
   storeAsOlder(SaveKeys::kChanceToSpawnGoldModifier, 1e30f);
-  Store::Save();
+  Save();
   Start();
   EXPECT_EQ(Store::GetInt(SaveKeys::kUpgradeDamage), 1'000'000);
   EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 0);
@@ -317,7 +331,7 @@ TEST_F(SaveDataManagerTest, AValueOutsideItsKeysRangeIsSavedAsTheNearestInside) 
     EXPECT_EQ(Store::GetLong(SaveKeys::kGold), 1'000'000'000'000'000);
     EXPECT_EQ(Store::GetInt(SaveKeys::kKeys), 3);
     EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.0f);
-    Store::Save();
+    Save();
   }
 }
 
@@ -330,7 +344,7 @@ TEST_F(SaveDataManagerTest, ALeftoverBeyondWhatTheGameCanCountWithIsIgnored) {
   Store::SetLong(SaveKeys::kAnalyticsGoldTotal, 400);
   Store::SetFloat(SaveKeys::kChanceToSpawnGoldModifier, 0.25f);
   Store::SetString(SaveKeys::kLastTime, "638000000000000000");
-  Store::Save();
+  Save();
   const auto text = [](std::string_view key, const char* value) {
     return [key, value] { Prefs().SetString(key, value); };
   };
@@ -353,7 +367,7 @@ TEST_F(SaveDataManagerTest, ALeftoverBeyondWhatTheGameCanCountWithIsIgnored) {
     EXPECT_EQ(Store::GetLong(SaveKeys::kAnalyticsGoldTotal), 400);
     EXPECT_EQ(Store::GetFloat(SaveKeys::kChanceToSpawnGoldModifier), 0.25f);
     EXPECT_EQ(LoadMoment(SaveKeys::kLastTime), DateTime{638'000'000'000'000'000});
-    Store::Save();
+    Save();
   }
   EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("'lastTime' cannot be read")));
 }

@@ -111,7 +111,9 @@ TEST_F(KeysGameTest, ACounterCountsOnlyTheCoinsThatHaveLanded) {
   };
   for (const int seed : {1, 2, 3}) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
-    Start(3, seed);
+    // Each in a save of its own: a main prize found in an earlier visit is unlocked first.
+    TemporaryFolder folder;
+    StartIn(folder.Path(), 3, seed);
     game->Await("expect screen Gifts");
     for (int index = 0; index < 3; ++index) {
       TapBox(index);
@@ -167,7 +169,8 @@ TEST_F(KeysGameTest, OpensNothingWithoutAFullSet) {
 TEST_F(KeysGameTest, TheMainPrizeInTheLastBoxSurvivesAHastyExit) {
   constexpr int kVisits = 60;
   for (int seed = 1; seed <= kVisits; ++seed) {
-    Start(3, seed);
+    TemporaryFolder folder;
+    StartIn(folder.Path(), 3, seed);
     game->Await("expect screen Gifts");
     OpenBoxes(0, 2);
     const bool foundEarly = Succeeds("tap imageFreeItem");
@@ -177,6 +180,7 @@ TEST_F(KeysGameTest, TheMainPrizeInTheLastBoxSurvivesAHastyExit) {
     game->Do("wait 1");
     game->Do("expect screen Gifts");
     if (foundEarly || !Succeeds("tap imageFreeItem")) {
+      game->Quit();
       continue;
     }
     EXPECT_FALSE(Succeeds("expect _game_unlocked_item_4 1"));
@@ -219,6 +223,40 @@ TEST_F(KeysGameTest, TheMainPrizeFoundOutlivesAQuitOrAKill) {
     game->AwaitGameScreen();
     game->Do("wait 2");
     game->Do("expect popup None");
+    game->Do("expect totalUnlockedItems 1");
+    game->Quit();
+  }
+}
+
+// With the main prize found and three more keys watched for, the next start gives the prize before
+// it draws a board, so that no board offers it again.
+TEST_F(KeysGameTest, AnOwedMainPrizeIsGivenBeforeTheNextBoard) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "quit");
+    TemporaryFolder folder;
+    StartIn(folder.Path(), 3);
+    game->Await("expect screen Gifts");
+    OpenBoxes(1, 2);
+    OpenBoxes(0, 1);
+    ASSERT_TRUE(Succeeds("tap imageFreeItem")) << "with this seed the first box holds the prize";
+    OpenBoxes(2, 3);
+    game->Do("tap buttonGetMoreKeys");
+    game->Do("wait 7");
+    game->Do("tap adClose");
+    game->Do("wait 2");
+    game->Do("expect keys 3");
+    Stop(kill);
+
+    Restart(folder.Path());
+    game->Await("expect popup UnlockedItem");
+    game->Do("expect screen Game");
+    game->Do("expect _game_unlocked_item_4 1");
+    game->Do("tap buttonBackground");
+    game->Await("expect popup None");
+    game->Do("tap buttonKeys");
+    game->Await("expect screen Gifts");
+    OpenBoxes(0, 3);
+    EXPECT_FALSE(Succeeds("expect _game_giftsMainPrize 4"));
     game->Do("expect totalUnlockedItems 1");
     game->Quit();
   }

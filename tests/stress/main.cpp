@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "stress/decisions.h"
 #include "stress/false_answers.h"
 #include "stress/false_downloads.h"
 #include "stress/kills.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* kUsage = R"(Tries to break the real game.
 usage: stress kills COUNT            kill it at random moments; no saved gold may be lost
+       stress decisions RUNS         kill and quit it right after each decision that pays,
+                                     spends, unlocks or owes; none may be kept in part
        stress monkey MINUTES [SEED]  play at random; an even seed begins with a late-game save
        stress remote MIXES           play with bad remote values
        stress fuzz ROUNDS [SEED]     give damaged samples to every reader of outside bytes
@@ -34,6 +37,8 @@ int main(int argc, char** argv) try {
   const auto seed = gb::ParseNumber<int>(argc > 3 ? argv[3] : "0");
   if (amount && trial == "kills") {
     SurviveKills(*amount);
+  } else if (amount && trial == "decisions") {
+    KeepDecisionsWhole(*amount);
   } else if (amount && seed && trial == "monkey") {
     Monkey(*seed, *seed % 2 == 0).Play(*amount * 60.0);
     fmt::print("Seed {} survived {} minutes\n", *seed, *amount);

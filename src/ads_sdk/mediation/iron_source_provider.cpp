@@ -25,7 +25,8 @@ using Vorlen::Core;
 using Vorlen::Log;
 
 constexpr double kResetAdsCacheTime = 5;
-// The SDK may report the reward shortly after the video has closed.
+// The SDK may report the reward shortly after the video has closed; one reported before is decided
+// at once, so that a quit right after the video keeps it.
 constexpr double kLateRewardSeconds = 1;
 constexpr double kBannerRetrySeconds = 1;
 constexpr const char* kShowedVideosKey = "daroz_showed_video";
@@ -262,11 +263,20 @@ void IronSourceProvider::ListenToVideos(MediationSdk& sdk) {
   sdk.RewardedVideoRewarded.Subscribe(this, [this](const std::string& rewardName) {
     LogStep("RewardedVideoAdRewardedEvent :: " + rewardName);
     wasRewarded_ = true;
+    if (lateReward_.IsRunning()) {
+      lateReward_.Stop();
+      DecideVideoOutcome();
+    }
   });
   sdk.RewardedVideoClosed.Subscribe(this, [this] {
     LogStep("RewardedVideoAdClosedEvent");
     isVideoShowed_ = false;
-    StartRoutine(CallAfterRealSeconds(kLateRewardSeconds, [this] { DecideVideoOutcome(); }));
+    if (wasRewarded_) {
+      DecideVideoOutcome();
+    } else {
+      lateReward_ =
+          StartRoutine(CallAfterRealSeconds(kLateRewardSeconds, [this] { DecideVideoOutcome(); }));
+    }
   });
   sdk.RewardedVideoShowFailed.Subscribe(this, [this](const auto&) {
     LogStep("VideoFailEvent");

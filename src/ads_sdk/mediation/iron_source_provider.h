@@ -81,6 +81,8 @@ class IronSourceProvider final : public Component, public IAdsProvider {
 
   bool isVideoShowed_ = false;
   bool wasRewarded_ = false;
+  /// The wait, after a video closed unrewarded, for a reward that the SDK reports late.
+  Routine lateReward_;
   std::string lastRewardedPlacement_;
 
   PendingLoad bannerLoad_;

@@ -3,6 +3,7 @@
 #include "challenges/rules/challenge_manager.h"
 #include "game/catalogue/shreddable_objects_manager.h"
 #include "game/loop/game_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/remote/remote_parameters.h"
 #include "interface/theme/theme.h"
@@ -95,6 +96,8 @@ void UIChallengeClaims::Grant(bool adSuccess) {
   claimForAd_.button->Notification().Deactivate();
   ProgressionManager& progression = ProgressionManager::Instance();
   if (reward_.itemId) {
+    // Its popup comes only once this one has gone: owed until it is up, in the unlock's save.
+    OwedRewardsOffer::OweUnlockedItemPopup(*reward_.itemId);
     progression.UnlockElement(*reward_.itemId, true, true);
     return;
   }

@@ -295,7 +295,7 @@ void UIPopupChallenges::ClaimForAd() {
   const Analytics::AdSource source = currentChallengeViewMode_ == SummaryMatch
                                          ? Analytics::AdSource::challengeMatchSummary
                                          : Analytics::AdSource::challengeEnd;
-  WatchVideo({VideoVariant::LevelUp, source}, [this] {
+  WatchVideo({VideoVariant::ChallengeReward, source}, [this] {
     adSuccess_ = true;
     DismissPopup();
   });

@@ -169,6 +169,9 @@ void ChallengeManager::RefreshTimes() {
   }
   // It only moves forward, so that a clock set back and forth again starts no new day.
   RealTime::SaveOnClockOf(kLastRefresh, lastRefresh ? std::max(*lastRefresh, now) : now);
+  // The state, the day's entries, the ranking and the refresh's time in one save, so that a stop
+  // at any moment keeps all of them or none.
+  SaveDataManager::Save();
 
   OnTimeChange.Raise();
   CancelCalls(kIterateTime);
@@ -190,6 +193,7 @@ void ChallengeManager::IterateTime() {
   RefreshTimes();
   if (challengeIsOver) {
     ManageRanking();
+    SaveDataManager::Save();
   }
   RefreshView.Raise();
 }
@@ -210,9 +214,11 @@ void ChallengeManager::OnChallengeStarted() {
   myPlayer_.points = 0;
   SaveDataManager::SetInt(kMyPoints, 0);
   currentRanking_.PrepareRankingOnStart(settings_);
-  currentRanking_.SaveRanking();
   SetFinishTime(RealTime::LocalNow().Date().AddDays(settings_.challengeDurationInDays));
   ManageRanking();
+  // After its first steps, which a start within the ranking's rest shows as they are.
+  currentRanking_.SaveRanking();
+  SaveDataManager::Save();
 }
 
 void ChallengeManager::OnRewardCollected() {
@@ -249,13 +255,15 @@ std::vector<const Player*> ChallengeManager::GetCurrentRanking() {
 
 // A match.
 
+// Only counted here: the match's result saves it, so that a match that a stop cuts short gives
+// its entry back, and one that ends is never played for free.
 bool ChallengeManager::SpendEntry() {
   if (currentFreeEntries_ > 0) {
-    SaveDataManager::SetInt(kFreeEntries, --currentFreeEntries_);
+    --currentFreeEntries_;
     return true;
   }
   if (currentAdsEntries_ > 0) {
-    SaveDataManager::SetInt(kAdsEntries, --currentAdsEntries_);
+    --currentAdsEntries_;
     return true;
   }
   return false;
@@ -320,10 +328,12 @@ void ChallengeManager::GameFinish() {
       RemoteParameters::GetParameter("summaryMatchGoldModifier", 7, Ranges::kNonNegative));
   matchSummaryDue_ = true;
   SaveUnclaimedMatch();
+  SaveDataManager::SetInt(kFreeEntries, currentFreeEntries_);
+  SaveDataManager::SetInt(kAdsEntries, currentAdsEntries_);
   SaveDataManager::SetFloat(
       kAverageTickOpponent,
       NextOpponentPace(currentAverageTime_, settings_.gameDurationInSeconds, lastMyResult_.score));
-  // The result and the summary that it owes in one save.
+  // The result, the entry it spent and the summary that it owes in one save.
   SaveDataManager::Save();
   OnGameFinish.Raise();
 }

@@ -75,6 +75,7 @@ void World::Step(double realSeconds) {
   if (const auto name = std::exchange(nextScene_, std::nullopt)) {
     ReplaceScene(*name);
   }
+  RunLogged([this] { FrameEnded.Raise(); });
 }
 
 void World::Post(Lifetime owner, Action call) {

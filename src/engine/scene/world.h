@@ -87,6 +87,8 @@ class World {
   Event<> SceneLoaded;
   /// Follows a pause and the quit, once every component has had its turn.
   Event<> Suspended;
+  /// Last in each frame, after destruction and a scene load.
+  Event<> FrameEnded;
 
  private:
   friend class Component;

@@ -74,11 +74,16 @@ ComponentHostService::~ComponentHostService() {
 }
 
 void ComponentHostService::Initialize() {
-  host_ = World::Current().PersistentRoot().AddChild("ComponentHost");
+  World& world = World::Current();
+  host_ = world.PersistentRoot().AddChild("ComponentHost");
   host_->Add<HostComponent>(*this);
+  for (Event<>* ending : {&world.FrameEnded, &world.Suspended}) {
+    ending->Subscribe(worldEvents_, [this] { FrameEnded.Raise(); });
+  }
 }
 
 void ComponentHostService::Deinitialize() {
+  worldEvents_.Reset();
   for (Routine& routine : std::exchange(routines_, {})) {
     routine.Stop();
   }

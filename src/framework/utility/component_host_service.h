@@ -21,6 +21,9 @@ class IComponentHostService : public virtual ICoreService {
   Event<bool> ApplicationFocus;
   Event<> ApplicationQuit;
   Event<> Disable;
+  /// Last in each frame, and once more when every component has heard of a pause or the quit,
+  /// since what they ask for then may have no later frame.
+  Event<> FrameEnded;
 
   /// Calls in the first later frame by whose start `time` seconds of game time have passed,
   /// counting the whole of this frame.
@@ -57,6 +60,7 @@ class ComponentHostService final : public CoreService, public IComponentHostServ
 
   Handle<Node> host_;
   std::vector<Routine> routines_;
+  LifetimeScope worldEvents_;
 };
 
 }  // namespace gb::Vorlen

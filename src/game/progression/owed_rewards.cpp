@@ -35,10 +35,10 @@ void OwedRewardsOffer::OweGiftsPrize(int itemId) {
   SaveDataManager::Save();
 }
 
-void OwedRewardsOffer::UnlockGiftsPrize() {
+bool OwedRewardsOffer::UnlockGiftsPrize() {
   const int itemId = SaveDataManager::GetInt(SaveKeys::kGiftsMainPrize, kNoPrize);
   if (itemId == kNoPrize) {
-    return;
+    return false;
   }
   // Cleared first, so that the unlock's own save holds both.
   SaveDataManager::SetInt(SaveKeys::kGiftsMainPrize, kNoPrize);
@@ -46,18 +46,21 @@ void OwedRewardsOffer::UnlockGiftsPrize() {
   const std::vector<int>& unlocked = progression.UnlockedElements();
   if (std::ranges::find(unlocked, itemId) == unlocked.end()) {
     progression.UnlockElement(itemId, true, false);
-  } else {
-    SaveDataManager::Save();
+    return true;
   }
+  SaveDataManager::Save();
+  return false;
 }
 
 void OwedRewardsOffer::OweUnlockedItemPopup(int itemId) {
   SaveDataManager::SetInt(SaveKeys::kSlotsItemUnseen, itemId);
 }
 
-void OwedRewardsOffer::UnlockedItemPopupShown() {
-  SaveDataManager::SetInt(SaveKeys::kSlotsItemUnseen, kNoPrize);
-  SaveDataManager::Save();
+void OwedRewardsOffer::UnlockedItemPopupShown(int itemId) {
+  if (SaveDataManager::GetInt(SaveKeys::kSlotsItemUnseen, kNoPrize) == itemId) {
+    SaveDataManager::SetInt(SaveKeys::kSlotsItemUnseen, kNoPrize);
+    SaveDataManager::Save();
+  }
 }
 
 void OwedRewardsOffer::OnStart() {
@@ -75,7 +78,6 @@ void OwedRewardsOffer::Offer() {
   }
   if (const int unseen = SaveDataManager::GetInt(SaveKeys::kSlotsItemUnseen, kNoPrize);
       unseen != kNoPrize) {
-    UnlockedItemPopupShown();
     GamePorts::unlockedItem->SetupUnlockedItem(unseen);
     GamePorts::navigation->ShowPopup(PopupId::UnlockedItem);
     return;

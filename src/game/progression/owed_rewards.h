@@ -34,12 +34,14 @@ class OwedRewardsOffer final : public Component {
  public:
   /// Records the main prize found in the gifts, and saves.
   static void OweGiftsPrize(int itemId);
-  /// Unlocks it, with its popup, if one is owed.
-  static void UnlockGiftsPrize();
-  /// The slot machine has unlocked the object, and is to show its popup once the reels stop.
+  /// Unlocks it, with its popup, if one is owed. Tells whether it did.
+  static bool UnlockGiftsPrize();
+  /// An object is unlocked, and its popup is to come later: once the slot machine's reels stop, or
+  /// once the challenge's summary has gone. Saved with the unlock.
   static void OweUnlockedItemPopup(int itemId);
-  /// The popup is up.
-  static void UnlockedItemPopupShown();
+  /// The popup of an unlocked object is up; if it is the one that the slot machine owes, it is
+  /// owed no more.
+  static void UnlockedItemPopupShown(int itemId);
 
  private:
   void OnStart() override;

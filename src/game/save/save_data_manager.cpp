@@ -146,12 +146,12 @@ Property<T> PropertyOf(std::string_view key, const T& defaultValue) {
   return data->GetProperty<T>(name, defaultValue, data->DefaultCloudContainerKey());
 }
 
-// A leftover of the device reads only in its type's stored form; anything else reads as null.
+// A leftover of the device reads only in its type's stored form; anything else reads as null. An
+// integer beyond what an int holds reads as the nearest it holds, which its key's range then
+// judges.
 std::optional<int> ReadFromDevice(const StoredValue& stored, int /*type*/) {
   const auto* integer = std::get_if<std::int64_t>(&stored);
-  return integer != nullptr && std::in_range<int>(*integer)
-             ? std::optional(static_cast<int>(*integer))
-             : std::nullopt;
+  return integer != nullptr ? std::optional(SaturateToInt(*integer)) : std::nullopt;
 }
 
 // A double beyond the largest float would read as an infinity.
@@ -185,6 +185,39 @@ void WriteToDevice(std::string_view key, const NullableString& value) {
   Prefs().SetString(key, *value);
 }
 
+/// Device keys whose values the container holds now. They leave the device in the container's next
+/// save, which is at the end of the frame: removed before it, any other commit of the device's
+/// store would take them off the disk without their values.
+std::set<std::string, std::less<>>& MovedLeftovers() {
+  static std::set<std::string, std::less<>> keys;
+  // A new start of the framework reads the container anew, and the keys that are still there.
+  static const bool forgotAtEachStart = [] {
+    Core::WillInitialize.Subscribe(Lifetime::Forever(), [] { keys.clear(); });
+    return true;
+  }();
+  static_cast<void>(forgotAtEachStart);
+  return keys;
+}
+
+bool IsMoved(std::string_view key) {
+  return MovedLeftovers().contains(key);
+}
+
+/// Removes the moved keys as the container's save begins, so that both go in its transaction.
+void RemoveMovedLeftoversWithSave(IDataService& data) {
+  static LifetimeScope watch;
+  watch.Reset();
+  data.WillSaveContainer.Subscribe(
+      watch, [cloud = data.DefaultCloudContainerKey()](const std::string& key) {
+        if (key != cloud) {
+          return;
+        }
+        for (const std::string& moved : std::exchange(MovedLeftovers(), {})) {
+          Prefs().DeleteKey(moved);
+        }
+      });
+}
+
 /// Puts the value into the container in place of the device's key; false if that cannot be saved.
 template <class T>
 bool MoveIntoContainer(std::string_view key, const T& value) {
@@ -197,9 +230,10 @@ bool MoveIntoContainer(std::string_view key, const T& value) {
     return false;
   }
   property->SetValue(value);
-  Prefs().DeleteKey(key);
-  // No other container may be saved first, or the deletion would reach the disk without the value.
-  data->SaveImmediately(data->DefaultCloudContainerKey());
+  MovedLeftovers().emplace(key);
+  RemoveMovedLeftoversWithSave(*data);
+  // With the frame's other changes, since this may come in the middle of a decision.
+  data->SaveAtEndOfFrame(data->DefaultCloudContainerKey());
   return true;
 }
 
@@ -256,7 +290,7 @@ T InsideRange(const NumberKey& key, T value, T defaultValue, std::string_view us
 template <class T>
 T Get(std::string_view key, const ValueRange& range, const T& defaultValue,
       const std::function<bool(const T&)>& isReadable = {}) {
-  if (const StoredValue* stored = Prefs().Find(key)) {
+  if (const StoredValue* stored = Prefs().Find(key); stored != nullptr && !IsMoved(key)) {
     const std::optional<T> value = ReadFromDevice(*stored, defaultValue);
     if (value && (!isReadable || isReadable(*value)) && range.Contains(NumberOf(*value))) {
       MoveIntoContainer(key, *value);
@@ -274,7 +308,7 @@ bool IsDecimal(const NullableString& text) {
 
 template <class T>
 void Set(std::string_view key, const T& value) {
-  if (Prefs().HasKey(key) || ServiceWithProgress() == nullptr) {
+  if ((Prefs().HasKey(key) && !IsMoved(key)) || ServiceWithProgress() == nullptr) {
     if (!MoveIntoContainer(key, value)) {
       WriteToDevice(key, value);
     }
@@ -356,7 +390,7 @@ void SaveDataManager::SetBool(const NumberKey& key, bool value) {
 }
 
 std::optional<SaveDataManager::StoredValue> SaveDataManager::Peek(std::string_view key) {
-  if (const StoredValue* value = Prefs().Find(key)) {
+  if (const StoredValue* value = Prefs().Find(key); value != nullptr && !IsMoved(key)) {
     return *value;
   }
   const IDataService* data = ServiceWithProgress();
@@ -374,22 +408,15 @@ std::optional<SaveDataManager::StoredValue> SaveDataManager::Peek(std::string_vi
 void SaveDataManager::Save() {
   // The container's save takes the device's changes along, which makes one transaction of both.
   if (IDataService* data = ServiceWithProgress()) {
-    data->SaveImmediately(data->DefaultCloudContainerKey());
-  }
-  static_cast<void>(Prefs().Save());
-}
-
-void SaveDataManager::SoftSave() {
-  if (IDataService* data = RunningService()) {
-    data->SaveAll([](bool success) {
-      if (success) {
-        static_cast<void>(Prefs().Save());
-      }
-    });
+    data->SaveAtEndOfFrame(data->DefaultCloudContainerKey(),
+                           [](bool /*saved*/) { static_cast<void>(Prefs().Save()); });
+  } else {
+    static_cast<void>(Prefs().Save());
   }
 }
 
 void SaveDataManager::DeleteAll() {
+  MovedLeftovers().clear();
   Prefs().DeleteAll();
   if (IDataService* data = RunningService()) {
     data->ClearAll();

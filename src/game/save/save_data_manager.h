@@ -52,10 +52,10 @@ class SaveDataManager {
   /// The stored form of a key, without creating or moving it.
   static std::optional<StoredValue> Peek(std::string_view key);
 
-  /// Saves the progress and the device's key-value store now.
+  /// Saves the progress and the device's key-value store at the end of this frame, in one save
+  /// with every other change of the frame: each decision is saved whole or not at all. Before the
+  /// progress has loaded, saves the device's store now.
   static void Save();
-  /// Asks for every container to be saved, and saves the key-value store once they are.
-  static void SoftSave();
   /// Forgets the progress and the device's preferences.
   static void DeleteAll();
 };

@@ -17,6 +17,8 @@ enum class VideoVariant : int {
   LevelUp,
   FloatingGift,
   ChallengeInitiation,
+  /// The video that multiplies a match's or a challenge's gold.
+  ChallengeReward,
 };
 
 /// What makes the game ask for an interstitial.
@@ -33,9 +35,18 @@ enum class PloxaVariant : int { Menu, Popup };
 inline constexpr std::string_view kInterstitialPlacement = "MENU";
 
 constexpr std::string_view ToString(VideoVariant variant) {
-  constexpr std::string_view kNames[] = {
-      "Diamond",  "Multiplier", "Upgrade", "WelcomeBack",  "FreeItem",           "AutoShred",
-      "MoreSpin", "Keys",       "LevelUp", "FloatingGift", "ChallengeInitiation"};
+  constexpr std::string_view kNames[] = {"Diamond",
+                                         "Multiplier",
+                                         "Upgrade",
+                                         "WelcomeBack",
+                                         "FreeItem",
+                                         "AutoShred",
+                                         "MoreSpin",
+                                         "Keys",
+                                         "LevelUp",
+                                         "FloatingGift",
+                                         "ChallengeInitiation",
+                                         "ChallengeReward"};
   return kNames[static_cast<int>(variant)];
 }
 

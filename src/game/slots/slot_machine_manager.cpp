@@ -253,6 +253,8 @@ std::vector<int> SlotMachineManager::Spin(const ReelStrip& trackReelContent) {
   }
   ChangeEnergy(-1);
   lastReward_ = rewards_.GetReward();
+  // With what the spin pays, which the same frame gives.
+  SaveDataManager::Save();
 
   std::vector<int> positions;
   for (const SlotContentType symbol : ReelSymbols::Showing(*lastReward_, GetSlotContent())) {

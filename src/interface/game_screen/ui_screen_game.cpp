@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "game/loop/game_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/progression/progression_manager.h"
 #include "game/sdk/analytics.h"
 #include "game/sdk/duder_uzurido.h"
@@ -138,8 +139,9 @@ void UIScreenGame::GoToShop() {
   Navigation().ChangeScreen(ScreenId::Shop);
 }
 
+// A main prize still owed is the player's first, so that the board never offers it again.
 void UIScreenGame::GoToGifts() {
-  if (!Navigation().IsTweening()) {
+  if (!Navigation().IsTweening() && !OwedRewardsOffer::UnlockGiftsPrize()) {
     Navigation().ChangeScreen(ScreenId::Gifts);
   }
 }

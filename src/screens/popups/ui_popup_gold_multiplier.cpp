@@ -63,7 +63,12 @@ void UIPopupGoldMultiplier::ClaimForAd() {
   }
 }
 
+// A bonus taken starts here, in the save that ends the free try, so that a stop while the popup
+// leaves neither spends the video or the try for nothing nor keeps the try.
 void UIPopupGoldMultiplier::Grant(bool offerTaken) {
+  if (offerTaken) {
+    BonusButtonController::Instance().ActivateBonus();
+  }
   SaveDataManager::SetBool(kTryIsActiveKey, false);
   SaveDataManager::Save();
   if (offerTaken) {
@@ -73,13 +78,6 @@ void UIPopupGoldMultiplier::Grant(bool offerTaken) {
   if (!RemoteParameters::GetParameter("interstitialMissOutMultiplierDisabled", false)) {
     ShowInterstitialAfterRejection();
   }
-}
-
-void UIPopupGoldMultiplier::AnimateOutFinished() {
-  if (OfferTaken()) {
-    BonusButtonController::Instance().ActivateBonus();
-  }
-  RewardPopup::AnimateOutFinished();
 }
 
 }  // namespace gb

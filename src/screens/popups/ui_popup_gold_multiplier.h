@@ -5,12 +5,10 @@
 namespace gb {
 
 /// Offers the timed gold bonus for a video or, the very first time, perhaps as a free try. The
-/// bonus starts only once the popup has gone.
+/// bonus starts as the offer is taken.
 class UIPopupGoldMultiplier final : public RewardPopup {
  public:
   UIPopupGoldMultiplier();
-
-  void AnimateOutFinished() override;
 
  private:
   static bool TryIsActive();

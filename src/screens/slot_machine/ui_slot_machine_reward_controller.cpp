@@ -4,7 +4,6 @@
 #include "game/audio/game_audio.h"
 #include "game/audio/sound_clips.h"
 #include "game/loop/game_manager.h"
-#include "game/progression/owed_rewards.h"
 #include "game/slots/slot_machine_manager.h"
 #include "interface/navigation/panels_manager.h"
 #include "interface/theme/theme.h"
@@ -82,7 +81,6 @@ bool UISlotMachineRewardController::HandleReward() {
       break;
     case RewardType::itemNormal:
     case RewardType::itemEpic:
-      OwedRewardsOffer::UnlockedItemPopupShown();
       PanelsManager::Instance().ShowPopup(PopupId::UnlockedItem);
       return false;
   }

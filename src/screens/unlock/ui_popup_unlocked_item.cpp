@@ -8,6 +8,7 @@
 #include "game/audio/game_audio.h"
 #include "game/audio/sound_clips.h"
 #include "game/catalogue/shreddable_objects_manager.h"
+#include "game/progression/owed_rewards.h"
 #include "game/sdk/analytics.h"
 #include "game/sdk/duder_uzurido.h"
 #include "interface/navigation/back_button_controller.h"
@@ -64,8 +65,10 @@ void UIPopupUnlockedItem::AnimateIn(bool ignoreAnimations) {
   DUDERUzurido::HidePloxa(true, PloxaVariant::Menu);
 }
 
+// Only once it is up: a stop while it comes in leaves it owed.
 void UIPopupUnlockedItem::AnimateInFinished() {
   UIPopup::AnimateInFinished();
+  OwedRewardsOffer::UnlockedItemPopupShown(itemId_);
   BackButtonController::Instance().SetCurrentBackState(BackState::Enabled);
 }
 
