@@ -209,13 +209,13 @@ TEST_F(SaveDataManagerTest, AValueStoredAsAnotherTypeReadsWhereItConvertsExactly
   for (const Case& test : cases) {
     test.store(*Core::Data(), test.key);
   }
-  Store::Save();
+  Save();
   for (const Case& test : cases) {
     SCOPED_TRACE(test.key);
     Start();
     const std::string read = test.read();
     const std::string set = test.set();
-    Store::Save();
+    Save();
     EXPECT_EQ(read + " " + set, test.expected);
     EXPECT_EQ(std::ranges::count_if(log.lines,
                                     [&](const std::string& line) {
