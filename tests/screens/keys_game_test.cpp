@@ -53,6 +53,16 @@ class KeysGameTest : public testing::Test {
     }
   }
 
+  /// Starts with three keys on a board whose first box holds the main prize, opens the second box
+  /// and then the first, and answers whether the prize was found there.
+  bool FindMainPrize(const std::string& folder) {
+    StartIn(folder, 3);
+    game->Await("expect screen Gifts");
+    OpenBoxes(1, 2);
+    OpenBoxes(0, 1);
+    return Succeeds("tap imageFreeItem");
+  }
+
   Winnings Shown() {
     Winnings shown;
     const auto answer = game->Do("ui");
@@ -199,13 +209,7 @@ TEST_F(KeysGameTest, TheMainPrizeFoundOutlivesAQuitOrAKill) {
   for (const bool kill : {false, true}) {
     SCOPED_TRACE(kill ? "killed" : "quit");
     TemporaryFolder folder;
-    StartIn(folder.Path(), 3);
-    game->Await("expect screen Gifts");
-    TapBox(1);
-    game->Do("wait 0.7");
-    TapBox(0);
-    game->Do("wait 0.7");
-    ASSERT_TRUE(Succeeds("tap imageFreeItem")) << "with this seed the first box holds the prize";
+    ASSERT_TRUE(FindMainPrize(folder.Path())) << "with this seed the first box holds the prize";
     const int gold = game->Do("state")["gold"];
     Stop(kill);
 
@@ -234,11 +238,7 @@ TEST_F(KeysGameTest, AnOwedMainPrizeIsGivenBeforeTheNextBoard) {
   for (const bool kill : {false, true}) {
     SCOPED_TRACE(kill ? "killed" : "quit");
     TemporaryFolder folder;
-    StartIn(folder.Path(), 3);
-    game->Await("expect screen Gifts");
-    OpenBoxes(1, 2);
-    OpenBoxes(0, 1);
-    ASSERT_TRUE(Succeeds("tap imageFreeItem")) << "with this seed the first box holds the prize";
+    ASSERT_TRUE(FindMainPrize(folder.Path())) << "with this seed the first box holds the prize";
     OpenBoxes(2, 3);
     game->Do("tap buttonGetMoreKeys");
     game->Do("wait 7");
