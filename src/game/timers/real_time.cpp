@@ -1,11 +1,11 @@
 #include "game/timers/real_time.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "base/clock.h"
+#include "base/number.h"
 #include "game/save/save_data_manager.h"
 #include "game/save/save_keys.h"
 #include "game/timers/saved_moment.h"
@@ -61,12 +61,8 @@ std::string ClockText(const MomentClock& clock) {
 }
 
 std::optional<TimeSpan> ParseTicks(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return TimeSpan{value};
+  const std::optional<std::int64_t> ticks = ParseNumber<std::int64_t>(text);
+  return ticks ? std::optional(TimeSpan{*ticks}) : std::nullopt;
 }
 
 std::optional<MomentClock> ParseMomentClock(std::string_view text) {
